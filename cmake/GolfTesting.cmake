@@ -1,0 +1,16 @@
+# golf_add_test(NAME LABEL label SOURCES a.cpp ... LIBS lib ...)
+# Builds one GoogleTest executable and registers its cases with CTest under the subsystem label,
+# so that `ctest -L play` runs one subsystem's tests.
+include(GoogleTest)
+function(golf_add_test name)
+  cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
+    DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+endfunction()
