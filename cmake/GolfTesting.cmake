@@ -14,3 +14,10 @@ function(golf_add_test name)
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endfunction()
+
+# golf_add_folder_tests(LABEL LIBS lib ...): one test executable per tests/ folder, from every .cpp in it.
+function(golf_add_folder_tests label)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  golf_add_test(${label}_tests LABEL ${label} SOURCES ${sources} LIBS ${T_LIBS})
+endfunction()
