@@ -18,7 +18,11 @@ public:
         // Contacts against an edge shared with a coplanar (or gently bent) neighbour are turned to the face
         // normal; without it a rolling ball hops at every seam.
         btGenerateInternalEdgeInfo(this, &edgeInfo_);
+        // Flat triangles have flat bounding boxes: without a margin, a ball resting exactly on one falls out
+        // of the broad test for a step whenever rounding lifts it by a hair.
+        setMargin(kMargin);
     }
+    static constexpr float kMargin = 0.005f;
 
 private:
     std::unique_ptr<btTriangleMesh> triangles_;
