@@ -34,7 +34,7 @@ eng::Vector4 PullReading::Tint() const {
 }
 
 float PullReading::ForceMagnitude() const {
-    return countOfArrows <= 0 ? 0.0f : GetMagnitude(arrows - 1);
+    return ForceFor(countOfArrows, arrows - 1);
 }
 
 eng::Vector3 PullReading::PowerCircleScale() const {

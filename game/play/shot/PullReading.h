@@ -35,6 +35,10 @@ struct PullReading {
     eng::Vector3 PullbackScale() const;
 
     static float GetMagnitude(float value) { return (value - 1) * 1.95f + 0.2f; }
+    // Strength for a pull that shows `countOfArrows` arrows; none shown means no shot.
+    static float ForceFor(int countOfArrows, float noOfArrows) {
+        return countOfArrows <= 0 ? 0.0f : GetMagnitude(noOfArrows);
+    }
 };
 
 }  // namespace golf
