@@ -7,25 +7,48 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 
 namespace eng {
 class GameObject;
+namespace ui {
+class Animator;
+class Image;
+class NavigationGraph;
+class Text;
+class View;
+}  // namespace ui
 }  // namespace eng
 
 namespace golf {
 
 class BallBehaviour;
+class CameraHolder;
+class HoleEffectControl;
 
 class GameController : public eng::Component {
 public:
     static constexpr const char* ObjectName = "GameController";
 
-    // ---- wired in the scene (see GameControllerViews for the user-interface parts)
-    BallBehaviour* myBall = nullptr;
+    // ---- wired in the scene
+    eng::ui::Animator* finishAnimator = nullptr;
+    eng::ui::Animator* failedAnimator = nullptr;
     eng::GameObject* threeStarPanel = nullptr;
     eng::GameObject* holeOnePanel = nullptr;
+    std::vector<eng::ui::Text*> levelNumberText;
+    std::vector<eng::ui::Image*> ballImages;  // one per life on hole-in-one levels
+    std::vector<eng::ui::Text*> coinsText;
+    eng::ui::Text* coinsWonText = nullptr;
+    std::vector<eng::ui::Text*> xText;
+    eng::ui::Text* shotTextMesh = nullptr;
+    eng::ui::Text* parTextMesh = nullptr;
+    eng::ui::NavigationGraph* singlePlayerGraph = nullptr;
+    BallBehaviour* myBall = nullptr;
     eng::GameObject* threeStarBonus = nullptr;
+    eng::ui::View* progressView = nullptr;
+    HoleEffectControl* holeEffectController = nullptr;
     eng::GameObject* gemContain = nullptr;
+    CameraHolder* _camScript = nullptr;
 
     // ---- state
     int ballLives = 3;
@@ -71,6 +94,18 @@ public:
     bool failIsActive() const { return failIsActive_; }
 
 private:
+    void SetAds();
+    void SetTexts();
+    void ShowCoins();
+    void ShowStrokes();
+    void PayOut(int stars);
+    void GoToNode(const std::string& node);
+    bool InterstitialDue() const;
+    void ShowInterstitial(const std::string& zone);
+    void Leave(const std::string& scene);
+    eng::Coroutine StillBallLater();
+    eng::Coroutine FireLater(eng::ui::Animator* animator, std::string trigger);
+
     bool failIsActive_ = false;
 };
 
