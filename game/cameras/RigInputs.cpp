@@ -1,5 +1,7 @@
 #include "game/cameras/RigInputs.h"
 
+#include "engine/store/PlayerPrefs.h"
+
 namespace golf {
 namespace {
 eng::Event g_ballShot;
@@ -9,13 +11,11 @@ eng::Event g_ballStopped;
 eng::Transform* RigInputs::Stand::ball = nullptr;
 float RigInputs::Stand::turnInput = 0;
 bool RigInputs::Stand::pointerDown = false;
-int RigInputs::Stand::cinemaVal = 1;
 
 void RigInputs::Stand::Reset() {
     ball = nullptr;
     turnInput = 0;
     pointerDown = false;
-    cinemaVal = 1;
     g_ballShot.Clear();
     g_ballStopped.Clear();
 }
@@ -25,6 +25,7 @@ eng::Event& RigInputs::BallShot() { return g_ballShot; }
 eng::Event& RigInputs::BallStopped() { return g_ballStopped; }
 float RigInputs::TurnInput() { return Stand::turnInput; }
 bool RigInputs::PointerDown() { return Stand::pointerDown; }
-int RigInputs::CinemaVal() { return Stand::cinemaVal; }
+// Dynamic camera switching is on unless the settings screen stored 0.
+int RigInputs::CinemaVal() { return eng::PlayerPrefs::GetInt("CinemaVal", 1); }
 
 }  // namespace golf

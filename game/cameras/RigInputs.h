@@ -22,7 +22,6 @@ struct RigInputs {
         static eng::Transform* ball;
         static float turnInput;
         static bool pointerDown;
-        static int cinemaVal;
         static void Reset();
     };
 };
