@@ -20,7 +20,7 @@ namespace {
 const char* kUsage =
     "usage:\n"
     "  golf-backend serve --title FILE --database URL [--schema NAME] [--listen HOST:PORT]\n"
-    "                     [--threads N] [--db-connections N] [--port-file FILE]\n"
+    "                     [--threads N] [--db-connections N] [--keep-alive-seconds N] [--port-file FILE]\n"
     "  golf-backend admin --title FILE --database URL [--schema NAME] inspect PLAYER_ID\n"
     "  golf-backend admin ... find android|ios|custom|apple EXTERNAL_ID\n"
     "  golf-backend admin ... delete PLAYER_ID\n"
@@ -88,7 +88,8 @@ int serve(const Options& o) {
   server.set_tcp_nodelay(true);  // otherwise every response waits for a delayed ACK
   server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
   server.set_keep_alive_max_count(10000);
-  server.set_keep_alive_timeout(30);
+  // An idle keep-alive connection holds its worker until this runs out, so it also bounds a graceful stop.
+  server.set_keep_alive_timeout(o.number("keep-alive-seconds", 5));
   server.set_payload_max_length(title.limits.max_body_bytes);
   install_api(server, ctx);
 
