@@ -10,9 +10,9 @@
 #include "engine/core/Coroutine.h"
 
 namespace eng {
+class Animator;
 class GameObject;
 namespace ui {
-class Animator;
 class Image;
 class NavigationGraph;
 class Text;
@@ -31,8 +31,8 @@ public:
     static constexpr const char* ObjectName = "GameController";
 
     // ---- wired in the scene
-    eng::ui::Animator* finishAnimator = nullptr;
-    eng::ui::Animator* failedAnimator = nullptr;
+    eng::Animator* finishAnimator = nullptr;
+    eng::Animator* failedAnimator = nullptr;
     eng::GameObject* threeStarPanel = nullptr;
     eng::GameObject* holeOnePanel = nullptr;
     std::vector<eng::ui::Text*> levelNumberText;
@@ -104,7 +104,7 @@ private:
     void ShowInterstitial(const std::string& zone);
     void Leave(const std::string& scene);
     eng::Coroutine StillBallLater();
-    eng::Coroutine FireLater(eng::ui::Animator* animator, std::string trigger);
+    eng::Coroutine FireLater(eng::Animator* animator, std::string trigger);
 
     bool failIsActive_ = false;
 };
