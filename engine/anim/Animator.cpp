@@ -61,7 +61,7 @@ bool Animator::Holds(const AnimatorCondition& c) const {
 bool Animator::CanFire(const AnimatorTransition& t) const {
     if (!t.from.empty() && t.from != state_) return false;
     if (t.to == state_ && !t.canTransitionToSelf) return false;
-    if (t.exitTime >= 0 && time_ < t.exitTime) return false;
+    if (t.exitTime >= 0 && time_ + 1e-5f < t.exitTime) return false;  // summed frame times round
     for (const AnimatorCondition& c : t.conditions)
         if (!Holds(c)) return false;
     return true;
