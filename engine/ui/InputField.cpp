@@ -67,9 +67,10 @@ void InputField::OnPointerDown(PointerEventData& e) {
 void InputField::OnSelect() { ActivateInputField(); }
 void InputField::OnDeselect() { DeactivateInputField(); }
 void InputField::OnEnable() { Refresh(); }
+// Losing the object drops the focus without onEndEdit: listeners may already be gone at a teardown.
 void InputField::OnDisable() {
     Selectable::OnDisable();
-    DeactivateInputField();
+    focused_ = false;
 }
 
 void InputField::Update() {

@@ -33,7 +33,11 @@ void ScrollRect::SetNormalized(int axis, float value, bool notify) {
     }
     Vector2 before = normalizedPosition();
     MoveContent(delta);
-    if (notify && normalizedPosition() != before) onValueChanged.Invoke(normalizedPosition());
+    if (notify) NotifyIfMoved(before);
+}
+
+void ScrollRect::NotifyIfMoved(Vector2 before) {
+    if (normalizedPosition() != before) onValueChanged.Invoke(normalizedPosition());
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 v) {
@@ -65,7 +69,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     if (!vertical) d.y = 0;
     MoveContent(d);
     Clamp();
-    if (normalizedPosition() != before) onValueChanged.Invoke(normalizedPosition());
+    NotifyIfMoved(before);
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
@@ -77,7 +81,7 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     Vector2 d{horizontal ? e.scrollDelta.x * scrollSensitivity : 0, vertical ? -e.scrollDelta.y * scrollSensitivity : 0};
     MoveContent(d);
     Clamp();
-    if (normalizedPosition() != before) onValueChanged.Invoke(normalizedPosition());
+    NotifyIfMoved(before);
 }
 
 }  // namespace eng::ui

@@ -46,6 +46,7 @@ private:
     void SetNormalized(int axis, float v, bool notify = true);
     void MoveContent(Vector2 canvasDelta);  // canvas units
     void Clamp();
+    void NotifyIfMoved(Vector2 before);
     bool dragging_ = false;
 };
 

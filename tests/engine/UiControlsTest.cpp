@@ -121,9 +121,9 @@ protected:
         eng::InputFeed::Type(text);
         ui.Frame();
     }
+    std::vector<std::string> changes, ended;  // before the world, so they outlive its listeners
     uitest::UiTestWorld ui;
     eng::ui::InputField* field = nullptr;
-    std::vector<std::string> changes, ended;
 };
 
 TEST_F(InputFieldTest, TypingNeedsFocusAndRespectsTheLimit) {
@@ -182,9 +182,9 @@ protected:
         });
         scroll->onValueChanged.AddListener([&](Vector2 v) { heard.push_back(v.y); });
     }
+    std::vector<float> heard;
     uitest::UiTestWorld ui;
     eng::ui::ScrollRect* scroll = nullptr;
-    std::vector<float> heard;
 };
 
 TEST_F(ScrollRectTest, StartsAtTheTopAndDragScrollsWithinBounds) {

@@ -41,8 +41,8 @@ protected:
 };
 
 TEST_F(UiKitTest, PopupsByNameWithLabelsAndAShownRecord) {
-    eng::ui::CreatePopup(*ui.canvas, {.name = "Popup2", .labels = {"Title", "Message"}, .images = 1});
-    eng::ui::CreatePopup(*ui.canvas, {.name = "OutOfBounds", .labels = {"line"}});
+    eng::ui::CreatePopup(*ui.canvas, eng::ui::PopupDesc("Popup2").Labels({"Title", "Message"}).Images(1));
+    eng::ui::CreatePopup(*ui.canvas, eng::ui::PopupDesc("OutOfBounds").Labels({"line"}));
     EXPECT_EQ(Popups::Get("Missing"), nullptr);
     EXPECT_FALSE(Popups::Show("Missing", {"x"}));
 
@@ -65,8 +65,10 @@ TEST_F(UiKitTest, PopupsByNameWithLabelsAndAShownRecord) {
 
 TEST_F(UiKitTest, PopupButtonsRunTheirActionAndClose) {
     int retries = 0;
-    eng::ui::CreatePopup(*ui.canvas, {.name = "Confirm", .labels = {"Sure?"},
-                                      .buttons = {{"Retry", [&] { ++retries; }}, {"Cancel"}}});
+    eng::ui::CreatePopup(*ui.canvas, eng::ui::PopupDesc("Confirm")
+                                         .Labels({"Sure?"})
+                                         .Button("Retry", [&] { ++retries; })
+                                         .Button("Cancel"));
     Popups::Show("Confirm");
     ui.Frame();
     ui.Tap(CentreOf("Button0"));
@@ -82,7 +84,7 @@ TEST_F(UiKitTest, PopupButtonsRunTheirActionAndClose) {
 TEST_F(UiKitTest, AnOpenPopupBlocksWhatLiesBelow) {
     int clicks = 0;
     eng::ui::CreateButton(*ui.canvas, "Play", eng::ui::Placement::At({0, 0}, {200, 100}), "Play", [&] { ++clicks; });
-    eng::ui::CreatePopup(*ui.canvas, {.name = "Popup1", .labels = {"a", "b"}, .size = {400, 300}});
+    eng::ui::CreatePopup(*ui.canvas, eng::ui::PopupDesc("Popup1").Labels({"a", "b"}).Size({400, 300}));
     Popups::Show("Popup1");
     ui.Tap({960, 540});
     EXPECT_EQ(clicks, 0);
@@ -92,9 +94,9 @@ TEST_F(UiKitTest, AnOpenPopupBlocksWhatLiesBelow) {
 }
 
 TEST_F(UiKitTest, QueuedPopupsWaitTheirTurn) {
-    eng::ui::CreatePopup(*ui.canvas, {.name = "A", .labels = {""}, .queued = true});
-    eng::ui::CreatePopup(*ui.canvas, {.name = "B", .labels = {""}, .queued = true});
-    eng::ui::CreatePopup(*ui.canvas, {.name = "Free", .labels = {""}});
+    eng::ui::CreatePopup(*ui.canvas, eng::ui::PopupDesc("A").Labels({""}).Queued());
+    eng::ui::CreatePopup(*ui.canvas, eng::ui::PopupDesc("B").Labels({""}).Queued());
+    eng::ui::CreatePopup(*ui.canvas, eng::ui::PopupDesc("Free").Labels({""}));
     Popups::Show("A", {"first"});
     Popups::Show("B", {"second"});
     Popups::Show("Free", {"now"});
@@ -139,7 +141,7 @@ TEST_F(UiKitTest, NavigationMovesBetweenNodesAndGoesBack) {
 
 TEST_F(UiKitTest, EscapeClosesThePopupFirstThenGoesBack) {
     eng::ui::CreateNavigation(*ui.canvas, "Menu", {"Main", "Settings"}, "Main");
-    eng::ui::CreatePopup(*ui.canvas, {.name = "Popup1", .labels = {"hi"}});
+    eng::ui::CreatePopup(*ui.canvas, eng::ui::PopupDesc("Popup1").Labels({"hi"}));
     ui.Frame();
     Navigation::Instance().GoTo("Settings");
     Popups::Show("Popup1");

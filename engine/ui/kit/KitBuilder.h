@@ -1,8 +1,7 @@
 #pragma once
 // Popups, views and navigation graphs in a few lines, for scene builders and tests:
 //
-//   ui::CreatePopup(canvas, {.name = "Popup2", .labels = {"Title", "Message"}, .images = 1,
-//                            .buttons = {{"OK"}}});
+//   ui::CreatePopup(canvas, ui::PopupDesc("Popup2").Labels({"Title", "Message"}).Images(1).Button("OK"));
 //   auto& nav = ui::CreateNavigation(canvas, "Screens", {"PlayNode", "FinishNode", "FailNode"}, "PlayNode");
 //   ui::CreateButton(*nav.Node("FinishNode")->gameObject(), ...);   // fill a node like any element
 //
@@ -25,6 +24,28 @@ struct PopupButtonDesc {
 };
 
 struct PopupDesc {
+    explicit PopupDesc(std::string popupName) : name(std::move(popupName)) {}
+    PopupDesc& Labels(std::vector<std::string> texts) {
+        labels = std::move(texts);
+        return *this;
+    }
+    PopupDesc& Images(int count) {
+        images = count;
+        return *this;
+    }
+    PopupDesc& Button(std::string label, std::function<void()> action = {}) {
+        buttons.push_back({std::move(label), std::move(action)});
+        return *this;
+    }
+    PopupDesc& Queued(bool value = true) {
+        queued = value;
+        return *this;
+    }
+    PopupDesc& Size(Vector2 panelSize) {
+        size = panelSize;
+        return *this;
+    }
+
     std::string name;
     std::vector<std::string> labels;  // one label slot per text, with that text
     int images = 0;
