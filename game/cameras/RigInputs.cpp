@@ -1,5 +1,6 @@
 #include "game/cameras/RigInputs.h"
 
+#include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
 
 namespace golf {
@@ -10,13 +11,11 @@ eng::Event g_ballStopped;
 
 eng::Transform* RigInputs::Stand::ball = nullptr;
 float RigInputs::Stand::turnInput = 0;
-bool RigInputs::Stand::pointerDown = false;
 eng::GameObject* RigInputs::Stand::cup = nullptr;
 
 void RigInputs::Stand::Reset() {
     ball = nullptr;
     turnInput = 0;
-    pointerDown = false;
     cup = nullptr;
     g_ballShot.Clear();
     g_ballStopped.Clear();
@@ -26,7 +25,7 @@ eng::Transform* RigInputs::PlayerBall() { return Stand::ball; }
 eng::Event& RigInputs::BallShot() { return g_ballShot; }
 eng::Event& RigInputs::BallStopped() { return g_ballStopped; }
 float RigInputs::TurnInput() { return Stand::turnInput; }
-bool RigInputs::PointerDown() { return Stand::pointerDown; }
+bool RigInputs::PointerDown() { return eng::Input::GetMouseButton(0) || eng::Input::touchCount() > 0; }
 eng::GameObject* RigInputs::Cup() { return Stand::cup; }
 // Dynamic camera switching is on unless the settings screen stored 0.
 int RigInputs::CinemaVal() { return eng::PlayerPrefs::GetInt("CinemaVal", 1); }

@@ -24,7 +24,6 @@ struct RigInputs {
     struct Stand {
         static eng::Transform* ball;
         static float turnInput;
-        static bool pointerDown;
         static eng::GameObject* cup;
         static void Reset();
     };

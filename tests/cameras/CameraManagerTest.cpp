@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RigTestScene.h"
+#include "engine/input/InputFeed.h"
 
 namespace {
 
@@ -79,10 +80,11 @@ TEST_P(AutoTurn, TurnsTheViewTowardsTheTargetUntilATouch) {
     EXPECT_NEAR(scene.rigObject.transform().eulerAngles().x, 0, 1e-3f);
 
     // A touch ends it for good: once released, the player's input turns the rig and the automatic turn stays off.
-    golf::RigInputs::Stand::pointerDown = true;
+    eng::InputFeed::MouseDown({400, 300});
     scene.Frames(1, kFrame);
     EXPECT_FALSE(scene.manager.shouldRotate);
-    golf::RigInputs::Stand::pointerDown = false;
+    eng::InputFeed::MouseUp({400, 300});
+    scene.Frames(1, kFrame);
     golf::RigInputs::Stand::turnInput = 1;
     scene.Frames(30, kFrame);
     golf::RigInputs::Stand::turnInput = 0;
@@ -113,6 +115,28 @@ TEST(CameraManager, AutomaticTurnShareOfTheGapPerFrameGrowsWithSpeedRotation) {
         EXPECT_NEAR(share[i], kFrame * float(speeds[i]), 1e-3f);
     }
     EXPECT_LT(share[0], share[1]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CameraManager, AFingerOrThePrimaryButtonEndsTheAutomaticTurn) {
+    const char* kinds[] = {"finger", "mouse", "none"};
+    for (const char* kind : kinds) {
+        RigTestScene scene;
+        auto& target = scene.world.CreateObject("PointOfInterest");
+        target.transform().SetPosition({10, 0, 0});
+        scene.manager.pointAtObject = &target;
+        scene.manager.shouldRotate = true;
+        if (std::string_view(kind) == "finger") eng::InputFeed::TouchDown(3, {100, 100});
+        if (std::string_view(kind) == "mouse") eng::InputFeed::MouseDown({100, 100});
+        float yaw = scene.Yaw();
+        scene.Frames(1, kFrame);
+        bool touched = std::string_view(kind) != "none";
+        EXPECT_EQ(scene.manager.shouldRotate, !touched) << kind;
+        EXPECT_EQ(scene.Yaw() == yaw, touched) << kind << ": the touched frame does not turn";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // A world with a ball and a bare rig (CameraManager + CameraHolder), stepped at a fixed frame time.
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/cameras/CameraHolder.h"
 #include "game/cameras/CameraManager.h"
 #include "game/cameras/RigInputs.h"
@@ -22,8 +23,12 @@ struct RigTestScene {
           holder(rigObject.AddComponentWith<CameraHolder>([&](CameraHolder& h) { h.repositionSpeed = repositionSpeed; })) {
         manager.cameraHolder = &holder;
         RigInputs::Stand::ball = &ball.transform();
+        eng::Input::Install(world);
     }
-    ~RigTestScene() { RigInputs::Stand::Reset(); }
+    ~RigTestScene() {
+        RigInputs::Stand::Reset();
+        eng::Input::Reset();
+    }
 
     void Frames(int count, float frameSeconds) {
         for (int i = 0; i < count; ++i) world.Step(frameSeconds);
@@ -33,6 +38,7 @@ struct RigTestScene {
 private:
     static eng::World& Reset(eng::World& world) {
         RigInputs::Stand::Reset();
+        eng::Input::Reset();
         return world;
     }
 };
