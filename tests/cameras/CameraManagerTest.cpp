@@ -23,11 +23,11 @@ TEST(CameraManager, IsTheInstanceAndFindsTheHolderOnItsObject) {
 
 TEST(CameraManager, ResetShotCameraRestoresTheRotationOfTheLastShot) {
     RigTestScene scene;
-    golf::RigInputs::Stand::turnInput = 1;
+    scene.inputs.turn = 1;
     const float shotYaws[] = {25, 300};
     for (float shotYaw : shotYaws) {
         scene.rigObject.transform().SetEulerAngles({0, shotYaw, 0});
-        golf::RigInputs::BallShot().Raise();
+        scene.inputs.shot.Raise();
         scene.Frames(20, kFrame);  // the player turns away after the shot
         ASSERT_GT(std::fabs(eng::DeltaAngle(shotYaw, scene.Yaw())), 20);
         golf::CameraManager::Instance->ResetShotCamera();
@@ -38,10 +38,10 @@ TEST(CameraManager, ResetShotCameraRestoresTheRotationOfTheLastShot) {
 TEST(CameraManager, StopsRememberingShotsWhenDisabled) {
     RigTestScene scene;
     scene.rigObject.transform().SetEulerAngles({0, 50, 0});
-    golf::RigInputs::BallShot().Raise();
+    scene.inputs.shot.Raise();
     scene.manager.SetEnabled(false);
     scene.rigObject.transform().SetEulerAngles({0, 80, 0});
-    golf::RigInputs::BallShot().Raise();
+    scene.inputs.shot.Raise();
     scene.manager.ResetShotCamera();
     EXPECT_NEAR(scene.Yaw(), 50, 1e-3f);
 }
@@ -85,9 +85,9 @@ TEST_P(AutoTurn, TurnsTheViewTowardsTheTargetUntilATouch) {
     EXPECT_FALSE(scene.manager.shouldRotate);
     eng::InputFeed::MouseUp({400, 300});
     scene.Frames(1, kFrame);
-    golf::RigInputs::Stand::turnInput = 1;
+    scene.inputs.turn = 1;
     scene.Frames(30, kFrame);
-    golf::RigInputs::Stand::turnInput = 0;
+    scene.inputs.turn = 0;
     float turnedAway = viewError();
     scene.Frames(60, kFrame);
     EXPECT_GT(turnedAway, 40);
