@@ -6,6 +6,8 @@ function(golf_add_test name)
   cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Tests that start our executables or read content find them here, whichever build tree runs them.
+  target_compile_definitions(${name} PRIVATE GOLF_BIN_DIR="${CMAKE_BINARY_DIR}/bin" GOLF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
@@ -13,4 +15,14 @@ function(golf_add_test name)
     PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# golf_add_folder_tests(LABEL LIBS lib ...): one test executable per tests/ folder, from every .cpp in it.
+function(golf_add_folder_tests label)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  golf_add_test(${label}_tests LABEL ${label} SOURCES ${sources} LIBS ${T_LIBS})
 endfunction()
