@@ -6,6 +6,8 @@ function(golf_add_test name)
   cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Tests that start our executables or read content find them here, whichever build tree runs them.
+  target_compile_definitions(${name} PRIVATE GOLF_BIN_DIR="${CMAKE_BINARY_DIR}/bin" GOLF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
