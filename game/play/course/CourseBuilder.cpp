@@ -1,11 +1,14 @@
 #include "game/play/course/CourseBuilder.h"
 
+#include "engine/cameras/ImpulseSource.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/play/course/CourseHooks.h"
 #include "game/play/course/CourseMeshes.h"
 #include "game/play/course/Scenery.h"
+#include "game/play/elements/EliminationControl.h"
+#include "game/play/elements/HoleEffectControl.h"
 #include "game/play/elements/MovingPlatform.h"
 #include "game/play/elements/RotateObject.h"
 #include "game/play/elements/RotateTo.h"
@@ -69,7 +72,28 @@ struct Builder {
         Render(pole, eng::Mesh::Cylinder(0.015f, 1.5f), {0.9f, 0.9f, 0.9f, 1});
         GameObject& flag = Child(cup, "Flag", {0.2f, 1.35f, 0});
         Render(flag, eng::Mesh::Box({0.4f, 0.25f, 0.02f}), {0.9f, 0.15f, 0.15f, 1});
-        Child(*root, "EliminationEffects");
+        cup.AddComponentWith<HoleEffectControl>([&](HoleEffectControl& h) { h.effects = Templates(course.holeEffects); });
+        GameObject& elimination = Child(*root, "EliminationEffects");
+        auto& impulse = elimination.AddComponent<eng::ImpulseSource>();
+        elimination.AddComponentWith<EliminationControl>([&](EliminationControl& e) {
+            e.vFXs = Templates(course.eliminationEffects);
+            e.impulse = &impulse;
+        });
+    }
+
+    static std::vector<eng::Prefab> Templates(const std::vector<EffectData>& list) {
+        std::vector<eng::Prefab> out;
+        for (const EffectData& d : list)
+            out.push_back([d](eng::World& world) -> GameObject& {
+                GameObject& o = world.CreateObject(d.effect);
+                auto& p = o.AddComponent<eng::ParticleEffect>();
+                p.effect = d.effect;
+                p.color = d.color;
+                p.duration = d.duration;
+                p.loop = false;
+                return o;
+            });
+        return out;
     }
 
     void OutOfBounds() {
