@@ -98,8 +98,8 @@ struct Builder {
 
     void OutOfBounds() {
         GameObject& group = Group("OutOfBounds");
-        for (size_t i = 0; i < course.outOfBounds.size(); ++i) {
-            GameObject& o = BoxObject(group, "OutOfBounds_" + std::to_string(i), course.outOfBounds[i]);
+        for (const VolumeData& v : course.outOfBounds) {
+            GameObject& o = BoxObject(group, v.name, v.box);
             o.SetLayer(eng::layers::GameOverTrigger);
         }
     }

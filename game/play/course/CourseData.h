@@ -46,6 +46,12 @@ struct SolidData {
     eng::Vector4 color{0.85f, 0.85f, 0.8f, 1};
 };
 
+// A named trigger volume (out of bounds).
+struct VolumeData {
+    std::string name;
+    BoxShape box;
+};
+
 struct CupData {
     eng::Vector2 position{0, 0};  // (x, z); the height is the green's surface there
     float radius = 0.2f;
@@ -138,7 +144,7 @@ struct CourseData {
     CupData cup;
     std::vector<GreenData> greens;
     std::vector<SolidData> solids;
-    std::vector<BoxShape> outOfBounds;
+    std::vector<VolumeData> outOfBounds;
     std::vector<ElementData> elements;
     std::vector<CameraZoneData> cameraZones;
     std::vector<PointerZoneData> pointerZones;

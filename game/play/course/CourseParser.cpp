@@ -277,7 +277,9 @@ CourseData ReadCourse(const json& root, std::string name) {
     EachElement(f, "walls", false, [&](JsonFields& e, size_t i) { ReadWall(e, i, course); });
     EachElement(f, "ramps", false, [&](JsonFields& e, size_t i) { ReadRamp(e, i, course); });
     EachElement(f, "blocks", false, [&](JsonFields& e, size_t i) { ReadBlock(e, i, course); });
-    EachElement(f, "outOfBounds", false, [&](JsonFields& e, size_t) { course.outOfBounds.push_back(ReadBox(e)); });
+    EachElement(f, "outOfBounds", false, [&](JsonFields& e, size_t i) {
+        course.outOfBounds.push_back(VolumeData{NameOr(e, "OutOfBounds_" + std::to_string(i)), ReadBox(e)});
+    });
     EachElement(f, "elements", false, [&](JsonFields& e, size_t i) { ReadElement(e, i, course); });
     EachElement(f, "cameraZones", false, [&](JsonFields& e, size_t i) {
         CameraZoneData z;

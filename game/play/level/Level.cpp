@@ -1,6 +1,7 @@
 #include "game/play/level/Level.h"
 
 #include "engine/core/World.h"
+#include "game/match/MatchInfo.h"
 
 namespace golf {
 
@@ -13,7 +14,16 @@ void Level::Awake() {
     landscapeObject->transform().SetPositionAndRotation({xLocal, yLocal, zLocal}, eng::Euler(0, yRotation, 0));
 }
 
-void Level::Start() { SetSky(world(), skyMaterial); }
+void Level::Start() {
+    SetSky(world(), skyMaterial);
+    switch (MatchInfo::SetModeType) {
+        case MatchInfo::ModeType::Race:
+            if (raceTimeLimit) raceTimeLimit(float(par) * kRaceSecondsPerPar);
+            break;
+        case MatchInfo::ModeType::SinglePlayer:
+        case MatchInfo::ModeType::Closest: break;
+    }
+}
 
 void Level::OnDisable() {
     if (landscapeObject) eng::GameObject::Destroy(landscapeObject);

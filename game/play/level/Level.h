@@ -1,6 +1,8 @@
 #pragma once
 // One per loaded hole: its par, the scenery around it and the sky. The latest one created is Level::Instance;
 // match controllers destroy the current hole through it.
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,6 +16,9 @@ namespace golf {
 class Level : public eng::Component {
 public:
     static Level* Instance;
+    // The race controller's hole time limit, installed by that controller while it lives.
+    static inline std::function<void(float seconds)> raceTimeLimit;
+    static constexpr float kRaceSecondsPerPar = 15;
 
     int par = 4;
     eng::Prefab landscape;  // empty: no scenery
