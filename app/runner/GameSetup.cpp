@@ -3,7 +3,7 @@
 #include "app/runner/Runner.h"
 #include "engine/core/Random.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/store/SqliteSettingsStore.h"
+#include "engine/store/SettingsJson.h"
 
 namespace golf {
 namespace {
@@ -30,16 +30,7 @@ runner::StepError SetStoredKey(runner::Runner&, const nlohmann::json& step) {
     return "set: " + key + ": expected an \"int\", a \"string\" or \"delete\": true";
 }
 
-void ReportStore(nlohmann::json& out) {
-    nlohmann::json store = nlohmann::json::object();
-    for (const auto& [key, value] : eng::PlayerPrefs::Entries()) {
-        if (auto* i = std::get_if<int32_t>(&value))
-            store[key] = *i;
-        else
-            store[key] = std::get<std::string>(value);
-    }
-    out["store"] = store;
-}
+void ReportStore(nlohmann::json& out) { out["store"] = eng::SettingsJson::Dump(eng::PlayerPrefs::Current()); }
 
 void RegisterRunnerExtensions() {
     runner::Runner::RegisterStep("set", SetStoredKey);
@@ -50,9 +41,9 @@ void RegisterRunnerExtensions() {
 
 bool SetUpGame(eng::World& world, const AppOptions& options, std::string& error) {
     if (options.seed) eng::Random::InitState(*options.seed);
-    std::filesystem::path storePath =
-        options.store.empty() ? eng::SqliteSettingsStore::DefaultPath() : std::filesystem::path(options.store);
-    eng::PlayerPrefs::Use(std::make_shared<eng::SqliteSettingsStore>(storePath));
+    // The install id lives beside the store, so a --store folder is a whole device of its own.
+    eng::PlayerPrefs::UseDeviceStore(options.store.empty() ? std::nullopt
+                                                           : std::optional(std::filesystem::path(options.store)));
     RegisterRunnerExtensions();
     return true;
 }

@@ -38,18 +38,21 @@ CameraView VirtualCamera::State() const {
 
 void VirtualCamera::UpdateCamera(float dt) {
     Transform& self = transform();
+    float bodyDamping = fresh_ ? 0 : positionDamping;
+    float aimLag = fresh_ ? 0 : aimDamping;
+    fresh_ = false;
     if (follow_) {
         Vector3 offset = followOffset;
         if (binding == Binding::TargetLocal) offset = follow_->rotation() * followOffset;
         if (binding == Binding::KeepOffset) offset = keptOffset_;
         Vector3 desired = follow_->position() + offset;
-        self.SetPosition(Lerp(self.position(), desired, DampFraction(positionDamping, dt)));
+        self.SetPosition(Lerp(self.position(), desired, DampFraction(bodyDamping, dt)));
     }
     if (lookAt_) {
         Vector3 direction = lookAt_->position() + lookAtOffset - self.position();
         if (SqrMagnitude(direction) > 1e-10f) {
             Quaternion desired = LookRotation(direction);
-            self.SetRotation(Slerp(self.rotation(), desired, DampFraction(aimDamping, dt)));
+            self.SetRotation(Slerp(self.rotation(), desired, DampFraction(aimLag, dt)));
         }
     }
 }
@@ -58,6 +61,7 @@ bool VirtualCamera::IsLive() const { return brain_ && brain_->LiveCamera() == th
 
 void VirtualCamera::OnEnable() {
     CaptureOffset();
+    fresh_ = true;
     brain_ = &CameraBrain::Of(world());
     brain_->Register(*this);
 }

@@ -2,6 +2,8 @@
 // A virtual camera: a pose (its transform), a lens and a priority. The camera brain makes the active camera of
 // highest priority the live view. With a follow target the body moves the transform after the target; with a
 // look-at target the aim turns it towards the target. Without targets the transform is the pose as set.
+// A camera just switched on takes its place at once; damping smooths its motion from then on (the brain's blend
+// hides the jump).
 #include <cstdint>
 
 #include "engine/cameras/CameraView.h"
@@ -53,6 +55,7 @@ private:
     Transform* follow_ = nullptr;
     Transform* lookAt_ = nullptr;
     Vector3 keptOffset_{0, 0, 0};
+    bool fresh_ = true;
     CameraBrain* brain_ = nullptr;
     uint64_t activationOrder_ = 0;
 };

@@ -48,10 +48,11 @@ public:
     DateTime AddSeconds(double seconds) const;
     DateTime AddHours(double hours) const { return AddSeconds(hours * 3600.0); }
 
-    // Differences and comparisons look at the ticks only, whatever the kinds.
+    // Differences and comparisons look at the ticks only, whatever the kinds (as .NET's DateTime does).
     friend int64_t operator-(const DateTime& a, const DateTime& b) { return a.ticks_ - b.ticks_; }
-    friend bool operator==(const DateTime& a, const DateTime& b) = default;
+    friend bool operator==(const DateTime& a, const DateTime& b) { return a.ticks_ == b.ticks_; }
     friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.ticks_ <=> b.ticks_; }
+    bool SameAs(const DateTime& other) const { return ticks_ == other.ticks_ && kind_ == other.kind_; }
 
 private:
     int64_t ticks_ = 0;

@@ -1,6 +1,8 @@
 #include "engine/store/PlayerPrefs.h"
 
+#include "engine/services/Device.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "engine/store/SqliteSettingsStore.h"
 
 namespace eng {
 namespace {
@@ -12,6 +14,12 @@ std::shared_ptr<SettingsStore>& Slot() {
 
 void PlayerPrefs::Use(std::shared_ptr<SettingsStore> store) {
     Slot() = store ? std::move(store) : std::make_shared<MemorySettingsStore>();
+}
+
+void PlayerPrefs::UseDeviceStore(std::optional<std::filesystem::path> file) {
+    auto path = file.value_or(SqliteSettingsStore::DefaultPath());
+    Device::UseFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::current_path());
+    Use(std::make_shared<SqliteSettingsStore>(path));
 }
 
 SettingsStore& PlayerPrefs::Current() { return *Slot(); }

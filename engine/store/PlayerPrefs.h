@@ -2,7 +2,9 @@
 // The store the whole game talks to. Starts as an in-memory store; the app swaps in the device's file store
 // at start-up and tests swap in a fresh memory store.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,9 @@ namespace eng {
 class PlayerPrefs {
 public:
     static void Use(std::shared_ptr<SettingsStore> store);
+    // The game's start-up: the SQLite store at `file` (SqliteSettingsStore::DefaultPath() when not given),
+    // with the device id kept in the same folder.
+    static void UseDeviceStore(std::optional<std::filesystem::path> file = std::nullopt);
     static SettingsStore& Current();
     static std::shared_ptr<SettingsStore> Shared();
 

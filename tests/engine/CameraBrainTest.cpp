@@ -183,7 +183,7 @@ TEST(VirtualCamera, BodyKeepsTheOffsetOfItsBinding) {
     }
 }
 
-TEST(VirtualCamera, DampedBodyClosesTheGapGraduallyAndAimLooksAtTarget) {
+TEST(VirtualCamera, SnapsWhenSwitchedOnThenDampsTowardsTheTarget) {
     eng::World world;
     auto& target = world.CreateObject("target");
     auto& cam = MakeCamera(world, "cam", 10, {0, 0, -10});
@@ -191,6 +191,9 @@ TEST(VirtualCamera, DampedBodyClosesTheGapGraduallyAndAimLooksAtTarget) {
     cam.positionDamping = 0.5f;
     cam.SetFollow(&target.transform());
     cam.SetLookAt(&target.transform());
+    target.transform().SetPosition({3, 0, 0});
+    world.Step(kFrame);
+    EXPECT_EQ(cam.transform().position(), Vector3(3, 0, -10)) << "switched on: in place at once";
     target.transform().SetPosition({10, 0, 0});
     float last = eng::Distance(cam.transform().position(), Vector3(10, 0, -10));
     for (int i = 0; i < 30; ++i) {

@@ -36,11 +36,11 @@ TEST(Coroutine, WaitsResumeOnTheRightFrame) {
     for (const auto& c : cases) {
         World world;
         auto& s = world.CreateObject("s").AddComponentWith<Sequencer>([&](Sequencer& q) { q.wait = c.wait; });
-        for (int i = 0; i < c.frames - 1 + 1; ++i) {
-            world.Step(1.0f / float(c.fps));
-            if (i < c.frames) EXPECT_EQ(s.progress, 0) << c.wait << "s at " << c.fps << " fps, frame " << i;
-        }
+        // The sequence starts on the first frame; it must still be waiting one frame before its end.
+        for (int64_t i = 0; i < c.frames; ++i) world.Step(1.0f / float(c.fps));
+        EXPECT_EQ(s.progress, 0) << c.wait << "s at " << c.fps << " fps resumed early";
         world.Step(1.0f / float(c.fps));
+        EXPECT_EQ(s.progress, 1) << c.wait << "s at " << c.fps << " fps resumed late";
         EXPECT_EQ(s.resumedAtFrame - s.startedAtFrame, c.frames) << c.wait << "s at " << c.fps << " fps";
     }
 }

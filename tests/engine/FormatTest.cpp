@@ -131,7 +131,8 @@ TEST(DateTimeClock, TestsCanPinTheClockAndLocalFollowsTheZone) {
     EXPECT_EQ(DateTime::UtcNow(), pinned);
     EXPECT_EQ(DateTime::Now().Kind(), DateTimeKind::Local);
     EXPECT_EQ(DateTime::Now() - pinned, 2 * DateTime::TicksPerHour);
-    EXPECT_EQ(DateTime::Now().ToUniversalTime(), pinned);
+    EXPECT_TRUE(DateTime::Now().ToUniversalTime().SameAs(pinned));
+    EXPECT_EQ(DateTime(5, DateTimeKind::Utc), DateTime(5, DateTimeKind::Local)) << "equality ignores the kind";
     DateTime::SetClock(nullptr);
     EXPECT_GT(DateTime::UtcNow().Civil().year, 2020);
 }
@@ -157,7 +158,9 @@ TEST(FormatRoundTrip, WritesAndReadsTheOFormat) {
         civil.fractionTicks = c.fraction;
         auto moment = *DateTime::FromCivil(civil, c.kind);
         EXPECT_EQ(Format::RoundTrip(moment), c.text);
-        EXPECT_EQ(Format::ParseRoundTrip(c.text), moment) << c.text;
+        auto parsed = Format::ParseRoundTrip(c.text);
+        ASSERT_TRUE(parsed) << c.text;
+        EXPECT_TRUE(parsed->SameAs(moment)) << c.text << " read back as " << Format::RoundTrip(*parsed);
     }
 }
 
@@ -193,7 +196,9 @@ TEST(FormatBinary, PacksTicksAndKindIntoSigned64Bits) {
     for (const auto& c : cases) {
         DateTime moment(y2k, c.kind);
         EXPECT_EQ(Format::ToBinary(moment), c.packed);
-        EXPECT_EQ(Format::FromBinary(c.packed), moment);
+        auto unpacked = Format::FromBinary(c.packed);
+        ASSERT_TRUE(unpacked);
+        EXPECT_TRUE(unpacked->SameAs(moment)) << Format::RoundTrip(*unpacked);
     }
     EXPECT_LT(cases[2].packed, 0);
 
@@ -210,7 +215,9 @@ TEST(FormatBinary, PacksTicksAndKindIntoSigned64Bits) {
     EXPECT_EQ(Format::FromBinary(int64_t(uint64_t(DateTime::MaxTicks + 1) | (uint64_t(1) << 62))), std::nullopt);
     // Decimal text is how the free-reward timer keeps it.
     auto text = Format::Plain(Format::ToBinary(DateTime(y2k, DateTimeKind::Local)));
-    EXPECT_EQ(Format::FromBinary(*Format::ParseInt64(text)), DateTime(y2k, DateTimeKind::Local));
+    auto unpacked = Format::FromBinary(*Format::ParseInt64(text));
+    ASSERT_TRUE(unpacked);
+    EXPECT_TRUE(unpacked->SameAs(DateTime(y2k, DateTimeKind::Local)));
 }
 
 }  // namespace

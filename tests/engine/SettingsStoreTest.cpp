@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/services/Device.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqliteSettingsStore.h"
@@ -128,6 +129,23 @@ TEST(PlayerPrefs, ForwardsToTheStoreInUseAndFallsBackToMemory) {
     eng::PlayerPrefs::DeleteKey("x");
     eng::PlayerPrefs::Flush();
     EXPECT_TRUE(eng::PlayerPrefs::Entries().empty());
+}
+
+TEST(PlayerPrefs, TheDeviceStoreKeepsSettingsAndTheInstallIdInOneFolder) {
+    eng::Log::SetEcho(false);
+    testing_support::TempDir dir;
+    auto file = dir / "profile/settings.sqlite";
+    eng::PlayerPrefs::UseDeviceStore(file);
+    eng::PlayerPrefs::SetInt("XLevel", 9);
+    std::string id = eng::Device::UniqueIdentifier();
+    EXPECT_TRUE(std::filesystem::exists(dir / "profile/device-id"));
+
+    eng::PlayerPrefs::Use(nullptr);  // closes the file, as quitting the app does
+    eng::Device::UseFolder(dir / "elsewhere");
+    eng::PlayerPrefs::UseDeviceStore(file);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("XLevel"), 9);
+    EXPECT_EQ(eng::Device::UniqueIdentifier(), id);
+    eng::PlayerPrefs::Use(nullptr);
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                    sqlite3_close(db);
                }},
         Damage{"DirectoryInItsPlace", [](const fs::path& f) { fs::create_directories(f / "inner"); }},
+        Damage{"SymlinkLoop", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }},
         Damage{"NoPermission",
                [](const fs::path& f) {
                    MakeLargeStore(f);
