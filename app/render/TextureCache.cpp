@@ -26,6 +26,12 @@ GLuint TextureCache::Put(const std::string& name, const art::Image& image, bool 
     return id;
 }
 
+GLuint TextureCache::Find(const std::string& name) {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    auto image = art::TextureArt(name);
+    return image ? Put(name, *image, name != "blob" && name != "particle") : 0;
+}
+
 GLuint TextureCache::Get(const std::string& name) {
     const std::string& key = name.empty() ? std::string("white") : name;
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;

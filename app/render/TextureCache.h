@@ -18,6 +18,8 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     GLuint Get(const std::string& name);
+    // The texture of a name that has art (made now if need be), else 0.
+    GLuint Find(const std::string& name);
     // Registers a picture under a name (UI sprites made at run time), replacing an older one.
     GLuint Put(const std::string& name, const art::Image& image, bool repeat = true);
     size_t size() const { return textures_.size(); }

@@ -22,7 +22,7 @@ void main() {
     gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
-// vLocal: pixels from the quad's centre in its own frame; vParams: half width, half height, radius or
+// vLocal: pixels from the quad's centre in its own frame; vParams: hs width, hs height, radius or
 // thickness packed with the shape (shape * 4096 + thickness), corner radius.
 const char* kFragment = R"(#version 330 core
 in vec2 vUv;
@@ -70,7 +70,7 @@ float star(vec2 p, float r) {
     return inside > 0.5 ? -best : best;
 }
 void main() {
-    vec2 half = vParams.xy;
+    vec2 hs = vParams.xy;
     int shape = int(vParams.z / 4096.0);
     float thickness = vParams.z - float(shape) * 4096.0;
     float radius = vParams.w;
@@ -78,24 +78,24 @@ void main() {
     float d;
     if (shape == 0) { oColor = texture(uPicture, vUv) * vColor; return; }
     if (shape == 1) { oColor = vec4(vColor.rgb, vColor.a * texture(uFont, vUv).r); return; }
-    if (shape == 2) d = box(p, half, radius);
-    else if (shape == 3) d = (length(p / half) - 1.0) * min(half.x, half.y);
-    else if (shape == 4) d = star(p, min(half.x, half.y));
+    if (shape == 2) d = box(p, hs, radius);
+    else if (shape == 3) d = (length(p / hs) - 1.0) * min(hs.x, hs.y);
+    else if (shape == 4) d = star(p, min(hs.x, hs.y));
     else if (shape == 5) {
-        float headH = half.y * 0.9;
-        float head = triangle(p, vec2(-half.x, half.y - headH), vec2(half.x, half.y - headH), vec2(0.0, half.y));
-        float stem = box(p - vec2(0.0, -headH * 0.5), vec2(half.x * 0.35, half.y - headH * 0.5), 0.0);
+        float headH = hs.y * 0.9;
+        float head = triangle(p, vec2(-hs.x, hs.y - headH), vec2(hs.x, hs.y - headH), vec2(0.0, hs.y));
+        float stem = box(p - vec2(0.0, -headH * 0.5), vec2(hs.x * 0.35, hs.y - headH * 0.5), 0.0);
         d = min(head, stem);
     } else if (shape == 6) {
-        float w = min(half.x, half.y) * 0.22;
-        d = min(segment(p, vec2(-half.x * 0.7, 0.0), vec2(-half.x * 0.15, -half.y * 0.6)),
-                segment(p, vec2(-half.x * 0.15, -half.y * 0.6), vec2(half.x * 0.75, half.y * 0.65))) - w;
-    } else if (shape == 7) d = triangle(p, vec2(-half.x, -half.y), vec2(half.x, -half.y), vec2(0.0, half.y));
+        float w = min(hs.x, hs.y) * 0.22;
+        d = min(segment(p, vec2(-hs.x * 0.7, 0.0), vec2(-hs.x * 0.15, -hs.y * 0.6)),
+                segment(p, vec2(-hs.x * 0.15, -hs.y * 0.6), vec2(hs.x * 0.75, hs.y * 0.65))) - w;
+    } else if (shape == 7) d = triangle(p, vec2(-hs.x, -hs.y), vec2(hs.x, -hs.y), vec2(0.0, hs.y));
     else {
         // A band: full width at the top, a third at the bottom, rounded ends.
-        float t = clamp((p.y + half.y) / (2.0 * half.y), 0.0, 1.0);
-        float w = mix(half.x * 0.35, half.x, t);
-        d = max(abs(p.x) - w, abs(p.y) - half.y);
+        float t = clamp((p.y + hs.y) / (2.0 * hs.y), 0.0, 1.0);
+        float w = mix(hs.x * 0.35, hs.x, t);
+        d = max(abs(p.x) - w, abs(p.y) - hs.y);
     }
     if (thickness > 0.0) d = abs(d + thickness * 0.5) - thickness * 0.5;
     float aa = max(fwidth(d), 0.0001);
@@ -135,10 +135,10 @@ Batch2D::~Batch2D() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void Batch2D::Begin(int width, int height, GLuint fontTexture) {
+void Batch2D::Begin(int width, int height, FontAtlas* fonts) {
     width_ = width;
     height_ = height;
-    font_ = fontTexture;
+    fonts_ = fonts;
     picture_ = white_;
     drawCalls_ = quads_ = 0;
     clips_.clear();
@@ -160,13 +160,13 @@ void Batch2D::Add(const Quad& q, GLuint picture) {
         picture_ = wanted;
     }
     eng::Vector2 right = q.corners[1] - q.corners[0], up = q.corners[3] - q.corners[0];
-    eng::Vector2 half{glm::length(right) * 0.5f, glm::length(up) * 0.5f};
-    const eng::Vector2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    eng::Vector2 hs{glm::length(right) * 0.5f, glm::length(up) * 0.5f};
+    const eng::Vector2 local[4] = {{-hs.x, -hs.y}, {hs.x, -hs.y}, {hs.x, hs.y}, {-hs.x, hs.y}};
     const eng::Vector2 uv[4] = {{q.uv0.x, q.uv1.y}, {q.uv1.x, q.uv1.y}, {q.uv1.x, q.uv0.y}, {q.uv0.x, q.uv0.y}};
     float packed = float(int(q.shape)) * 4096.0f + std::clamp(q.thickness, 0.0f, 4000.0f);
     auto vertex = [&](int i) {
         return Vertex{{q.corners[i].x, q.corners[i].y}, {uv[i].x, uv[i].y}, {q.color.r, q.color.g, q.color.b, q.color.a},
-                      {local[i].x, local[i].y}, {half.x, half.y, packed, q.radius}};
+                      {local[i].x, local[i].y}, {hs.x, hs.y, packed, q.radius}};
     };
     for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(vertex(i));
     ++quads_;
@@ -222,7 +222,7 @@ void Batch2D::Flush() {
     shader_.Set("uFont", 0);
     shader_.Set("uPicture", 1);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, font_);
+    if (fonts_) fonts_->Bind();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, picture_);
     glBindVertexArray(vao_);

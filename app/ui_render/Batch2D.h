@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include "app/render/ShaderProgram.h"
+#include "app/ui_render/FontAtlas.h"
 #include "app/ui_render/Shape.h"
 
 namespace golf::ui_render {
@@ -27,7 +28,8 @@ public:
     Batch2D(const Batch2D&) = delete;
     Batch2D& operator=(const Batch2D&) = delete;
 
-    void Begin(int width, int height, GLuint fontTexture);
+    // Glyphs packed while the frame is built are uploaded before each draw call.
+    void Begin(int width, int height, FontAtlas* fonts);
     void Add(const Quad& quad, GLuint picture = 0);
     // Axis-aligned helper: x, y of the lower-left corner.
     void AddRect(eng::Vector2 min, eng::Vector2 size, const eng::Vector4& color, Shape shape = Shape::RoundedRect,
@@ -52,7 +54,7 @@ private:
     GLuint vao_ = 0, vbo_ = 0;
     GLuint white_ = 0;
     GLuint picture_ = 0;
-    GLuint font_ = 0;
+    FontAtlas* fonts_ = nullptr;
     std::vector<Vertex> vertices_;
     std::vector<ClipRect> clips_;
     int width_ = 0, height_ = 0;

@@ -49,7 +49,7 @@ std::vector<Token> Tokenize(const std::string& s, const TextStyle& style) {
                 else if (tag == "i" || tag == "/i") {}
                 else if (tag.rfind("color=", 0) == 0) {
                     eng::Vector4 c;
-                    if (ParseColor(tag.substr(6), c)) colors.push_back(c);
+                    if (ParseColor(tag.substr(6), c)) colors.push_back({c.r, c.g, c.b, c.a * style.color.a});
                     else handled = false;
                 } else if (tag == "/color") { if (colors.size() > 1) colors.pop_back(); }
                 else if (tag.rfind("size=", 0) == 0) {

@@ -4,6 +4,9 @@
 
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace golf {
 
@@ -78,6 +81,17 @@ void BuildFixtureHole(eng::World& world) {
     auto& ball = Solid(world, "Ball", eng::Mesh::Sphere(0.5f, 16, 24), {0, 0.11f, 1.0f}, {1, 1, 1, 1}, "ball/0");
     ball.SetTag("ball");
     ball.transform().SetLocalScale(Vector3(0.22f));
+
+    namespace ui = eng::ui;
+    auto& hud = ui::CreateCanvas(world, "HUD");
+    ui::CreateImage(hud, "LevelPanel", ui::Placement::Anchored({0, 1}, {30, -30}, {330, 110}), "panel",
+                    {0, 0, 0, 0.45f});
+    ui::CreateText(hud, "LevelText", ui::Placement::Anchored({0, 1}, {50, -45}, {300, 80}), "Level 1", 56).font =
+        "DejaVuSans-Bold";
+    ui::CreateImage(hud, "ShotPanel", ui::Placement::Anchored({1, 1}, {-30, -30}, {360, 110}), "panel",
+                    {0, 0, 0, 0.45f});
+    ui::CreateText(hud, "ShotText", ui::Placement::Anchored({1, 1}, {-50, -45}, {320, 80}),
+                   "Shots <b>0</b>   Par <color=#ffd54a>3</color>", 44);
     world.EndBuild();
 }
 

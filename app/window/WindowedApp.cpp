@@ -4,10 +4,12 @@
 #include <epoxy/gl.h>
 
 #include "app/render/SceneRenderer.h"
+#include "app/ui_render/UiRenderer.h"
 #include "app/window/LiveCamera.h"
 #include "app/window/Screenshot.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Screen.h"
 
 namespace golf {
 
@@ -17,15 +19,18 @@ double Seconds(uint64_t ticks) { return double(ticks) / double(SDL_GetPerformanc
 
 WindowedApp::WindowedApp(eng::World& world, int width, int height, bool fullscreen)
     : world_(world), window_("Mini Golf", width, height, fullscreen),
-      scene_(std::make_unique<render::SceneRenderer>()) {
+      scene_(std::make_unique<render::SceneRenderer>()),
+      ui_(std::make_unique<ui_render::UiRenderer>(scene_->textures(), GOLF_FONT_DIR)) {
     if (eng::Time::targetFrameRate <= 0) eng::Time::targetFrameRate = 60;
     lastFrame_ = frameStart_ = SDL_GetPerformanceCounter();
+    eng::Screen::SetSize(window_.width(), window_.height());
 }
 
 WindowedApp::~WindowedApp() = default;
 
 void WindowedApp::HandleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: input_.Release(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             if (!paused_) world_.SetApplicationPaused(paused_ = true);
@@ -41,6 +46,11 @@ void WindowedApp::HandleWindowEvent(const SDL_Event& e) {
 bool WindowedApp::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
+            window_.ToggleFullscreen();
+            continue;
+        }
+        if (input_.Handle(e)) continue;
         switch (e.type) {
             case SDL_QUIT: quit_ = true; break;
             case SDL_APP_WILLENTERBACKGROUND:
@@ -50,14 +60,10 @@ bool WindowedApp::PumpEvents() {
                 if (paused_) world_.SetApplicationPaused(paused_ = false);
                 break;
             case SDL_WINDOWEVENT: HandleWindowEvent(e); break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 ||
-                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
-                    window_.ToggleFullscreen();
-                break;
             default: break;
         }
     }
+    eng::Screen::SetSize(window_.width(), window_.height());
     return !quit_;
 }
 
@@ -69,6 +75,7 @@ float WindowedApp::FrameSeconds() const {
 void WindowedApp::Draw(bool pace, art::Image* capture) {
     int w = window_.width(), h = window_.height();
     scene_->Render(world_, LiveCamera(world_), w, h, eng::Time::time);
+    ui_->Render(world_, w, h, eng::Time::unscaledTime);
     // The back buffer is only defined until the swap.
     if (capture) *capture = ReadFramebuffer(w, h);
     window_.Swap();

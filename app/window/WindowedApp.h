@@ -7,6 +7,7 @@
 
 #include "app/art/Image.h"
 #include "app/window/FrameStats.h"
+#include "app/window/SdlInput.h"
 #include "app/window/Window.h"
 
 union SDL_Event;
@@ -19,6 +20,9 @@ namespace golf {
 
 namespace render {
 class SceneRenderer;
+}
+namespace ui_render {
+class UiRenderer;
 }
 
 class WindowedApp {
@@ -42,7 +46,9 @@ private:
 
     eng::World& world_;
     Window window_;
+    SdlInput input_{window_};
     std::unique_ptr<render::SceneRenderer> scene_;
+    std::unique_ptr<ui_render::UiRenderer> ui_;
     FrameStats stats_;
     uint64_t lastFrame_ = 0;
     uint64_t frameStart_ = 0;
