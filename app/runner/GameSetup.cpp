@@ -1,6 +1,9 @@
 #include "app/runner/GameSetup.h"
 
+#include "app/runner/InputSteps.h"
 #include "app/runner/Runner.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/Random.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SettingsJson.h"
@@ -35,6 +38,7 @@ void ReportStore(nlohmann::json& out) { out["store"] = eng::SettingsJson::Dump(e
 void RegisterRunnerExtensions() {
     runner::Runner::RegisterStep("set", SetStoredKey);
     runner::Runner::RegisterReport("store", ReportStore);
+    runner::RegisterInputSteps();
 }
 
 }  // namespace
@@ -44,6 +48,8 @@ bool SetUpGame(eng::World& world, const AppOptions& options, std::string& error)
     // The install id lives beside the store, so a --store folder is a whole device of its own.
     eng::PlayerPrefs::UseDeviceStore(options.store.empty() ? std::nullopt
                                                            : std::optional(std::filesystem::path(options.store)));
+    eng::Screen::SetSize(options.width, options.height);
+    eng::ui::EventSystem::Install(world);
     RegisterRunnerExtensions();
     return true;
 }

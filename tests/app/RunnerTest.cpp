@@ -11,6 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace {
 
@@ -160,6 +163,48 @@ TEST(HeadlessExecutable, KeepsTheStoreBetweenRuns) {
     std::ofstream(dir / "bad.json") << "{not json";
     EXPECT_NE(run(dir / "bad.json", dir / "out3.json"), 0);
     fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+struct DragCounter : eng::Component, eng::ui::IBeginDragHandler, eng::ui::IDragHandler, eng::ui::IEndDragHandler {
+    int begins = 0, drags = 0, ends = 0;
+    eng::Vector2 last{};
+    void OnBeginDrag(eng::ui::PointerEventData&) override { ++begins; }
+    void OnDrag(eng::ui::PointerEventData& e) override {
+        ++drags;
+        last = e.position;
+    }
+    void OnEndDrag(eng::ui::PointerEventData&) override { ++ends; }
+};
+
+TEST_F(RunnerTest, ClicksAndDragsGoThroughTheRealPointerRouting) {
+    eng::GameObject& canvas = eng::ui::CreateCanvas(world, "HUD");
+    int clicks = 0;
+    auto& retry = eng::ui::CreateButton(canvas, "RetryButton", eng::ui::Placement::At({600, -300}, {300, 100}), "Retry");
+    retry.onClick.AddListener([&] { ++clicks; });
+    eng::GameObject& pad = eng::ui::CreateElement(canvas, "Pad", eng::ui::Placement::At({-400, 0}, {600, 600}));
+    eng::ui::CreateImage(pad, "PadImage", eng::ui::Placement::Stretch());
+    auto& counter = pad.AddComponent<DragCounter>();
+
+    // The pad spans pixels (213, 160) to (640, 560) of the 1280x720 screen.
+    Runner runner(world, Parse(json::parse(R"({"steps": [
+        {"click": "RetryButton"},
+        {"drag": {"from": [420, 360], "to": [420, 200], "frames": 8}},
+        {"click": "Pad"}]})")));
+    std::string error;
+    ASSERT_TRUE(runner.Run(error)) << error;
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(counter.begins, 1);
+    EXPECT_EQ(counter.ends, 1);
+    EXPECT_GE(counter.drags, 6);
+    EXPECT_NEAR(counter.last.y, 200, 1e-3);
+
+    Runner missing(world, Parse(json::parse(R"({"steps": [{"click": "NoSuchButton"}]})")));
+    EXPECT_FALSE(missing.Run(error));
+    EXPECT_NE(error.find("NoSuchButton"), std::string::npos);
 }
 
 }  // namespace
