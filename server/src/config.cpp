@@ -1,0 +1,146 @@
+#include "config.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace golf::backend {
+
+using nlohmann::json;
+
+const Currency* TitleConfig::currency(const std::string& code) const {
+  for (const auto& c : currencies) {
+    if (c.code == code) return &c;
+  }
+  return nullptr;
+}
+
+const Statistic* TitleConfig::statistic(const std::string& name) const {
+  for (const auto& s : statistics) {
+    if (s.name == name) return &s;
+  }
+  return nullptr;
+}
+
+std::int64_t statistic_period(Reset reset, std::int64_t now) {
+  auto floor_div = [](std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+  std::int64_t day = floor_div(now, 86400);
+  switch (reset) {
+    case Reset::never: return 0;
+    case Reset::daily: return day;
+    case Reset::weekly: return floor_div(day + 3, 7);  // 1970-01-01 was a Thursday
+  }
+  return 0;
+}
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error("title config: " + what); }
+
+template <class T>
+T get(const json& j, const char* key, const std::string& where) {
+  if (!j.contains(key)) fail(where + " lacks \"" + key + "\"");
+  try {
+    return j.at(key).get<T>();
+  } catch (const json::exception&) {
+    fail(where + ": \"" + key + "\" has the wrong type");
+  }
+}
+
+template <class T>
+void optional_field(const json& j, const char* key, T& out, const std::string& where) {
+  if (j.contains(key)) out = get<T>(j, key, where);
+}
+
+StoreKeys store_keys(const json& j, const std::filesystem::path& dir, const char* name, const char* package_key) {
+  std::string where = std::string("receipts.") + name;
+  StoreKeys s;
+  s.package_name = get<std::string>(j, package_key, where);
+  s.key = load_public_key((dir / get<std::string>(j, "public_key", where)).string());
+  return s;
+}
+
+Reset parse_reset(const std::string& s, const std::string& stat) {
+  if (s == "never") return Reset::never;
+  if (s == "daily") return Reset::daily;
+  if (s == "weekly") return Reset::weekly;
+  fail("statistic " + stat + ": reset must be never, daily or weekly");
+}
+
+}  // namespace
+
+TitleConfig load_title_config(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) fail("cannot read " + path);
+  json j;
+  try {
+    j = json::parse(in);
+  } catch (const json::exception& e) {
+    fail(path + " is not valid JSON: " + e.what());
+  }
+  std::filesystem::path dir = std::filesystem::path(path).parent_path();
+  TitleConfig c;
+  c.title_id = get<std::string>(j, "title_id", "top level");
+  if (c.title_id.empty()) fail("title_id is empty");
+  optional_field(j, "ticket_ttl_seconds", c.ticket_ttl_seconds, "top level");
+  if (c.ticket_ttl_seconds <= 0) fail("ticket_ttl_seconds must be positive");
+
+  for (const json& cur : get<json>(j, "currencies", "top level")) {
+    Currency x{get<std::string>(cur, "code", "currency"), 0};
+    optional_field(cur, "initial", x.initial, "currency " + x.code);
+    if (x.code.size() != 2) fail("currency code " + x.code + " must have two characters");
+    if (c.currency(x.code)) fail("currency " + x.code + " listed twice");
+    c.currencies.push_back(x);
+  }
+  for (const json& st : get<json>(j, "statistics", "top level")) {
+    Statistic x{get<std::string>(st, "name", "statistic"), Reset::never};
+    x.reset = parse_reset(get<std::string>(st, "reset", "statistic " + x.name), x.name);
+    if (x.name.empty() || x.name.size() > 64) fail("statistic name must have 1 to 64 characters");
+    if (c.statistic(x.name)) fail("statistic " + x.name + " listed twice");
+    c.statistics.push_back(x);
+  }
+
+  if (j.contains("apple_sign_in")) {
+    const json& a = j["apple_sign_in"];
+    AppleSignIn apple;
+    apple.issuer = get<std::string>(a, "issuer", "apple_sign_in");
+    apple.audience = get<std::string>(a, "audience", "apple_sign_in");
+    for (const json& k : get<json>(a, "keys", "apple_sign_in")) {
+      apple.keys[get<std::string>(k, "kid", "apple_sign_in key")] =
+          load_public_key((dir / get<std::string>(k, "public_key", "apple_sign_in key")).string());
+    }
+    if (apple.keys.empty()) fail("apple_sign_in has no keys");
+    c.apple = std::move(apple);
+  }
+
+  if (j.contains("receipts")) {
+    const json& r = j["receipts"];
+    if (r.contains("google_play")) c.google_play = store_keys(r["google_play"], dir, "google_play", "package_name");
+    if (r.contains("app_store")) c.app_store = store_keys(r["app_store"], dir, "app_store", "bundle_id");
+    for (const json& p : get<json>(r, "products", "receipts")) c.products.insert(p.get<std::string>());
+  }
+
+  if (j.contains("limits")) {
+    const json& l = j["limits"];
+    Limits& m = c.limits;
+    optional_field(l, "max_body_bytes", m.max_body_bytes, "limits");
+    optional_field(l, "max_json_depth", m.max_json_depth, "limits");
+    optional_field(l, "max_key_length", m.max_key_length, "limits");
+    optional_field(l, "max_value_length", m.max_value_length, "limits");
+    optional_field(l, "max_user_data_keys", m.max_user_data_keys, "limits");
+    optional_field(l, "max_user_data_updates", m.max_user_data_updates, "limits");
+    optional_field(l, "max_statistic_updates", m.max_statistic_updates, "limits");
+    optional_field(l, "max_currency_amount", m.max_currency_amount, "limits");
+    optional_field(l, "max_balance", m.max_balance, "limits");
+    optional_field(l, "max_statistic_increment", m.max_statistic_increment, "limits");
+    optional_field(l, "max_statistic_value", m.max_statistic_value, "limits");
+    optional_field(l, "max_leaderboard_entries", m.max_leaderboard_entries, "limits");
+    if (m.max_balance <= 0 || m.max_balance > (std::int64_t{1} << 62)) fail("limits.max_balance out of range");
+    if (m.max_statistic_value <= 0 || m.max_statistic_value > (std::int64_t{1} << 62))
+      fail("limits.max_statistic_value out of range");
+  }
+  return c;
+}
+
+}  // namespace golf::backend

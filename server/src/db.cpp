@@ -1,0 +1,172 @@
+#include "db.hpp"
+
+#include <charconv>
+#include <ctime>
+
+namespace golf::backend {
+
+const std::string& Row::text(std::size_t i) const {
+  const auto& c = cols.at(i);
+  if (!c) throw DbError("unexpected NULL in column " + std::to_string(i), false);
+  return *c;
+}
+
+std::int64_t Row::integer(std::size_t i) const {
+  const std::string& s = text(i);
+  std::int64_t v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) throw DbError("not an integer: " + s, false);
+  return v;
+}
+
+namespace {
+
+// Versioned schema. A migration is never edited once released: changes go into a new, higher version.
+struct Migration {
+  std::int64_t version;
+  std::vector<std::string> statements;
+};
+
+const std::vector<Migration>& migrations() {
+  static const std::vector<Migration> list = {
+      {1,
+       {
+           "CREATE TABLE players ("
+           " id TEXT PRIMARY KEY,"
+           " created_at BIGINT NOT NULL,"
+           " display_name TEXT,"
+           " avatar_url TEXT,"
+           " country_code TEXT,"
+           " continent_code TEXT)",
+           "CREATE TABLE identities ("
+           " kind TEXT NOT NULL,"
+           " external_id TEXT NOT NULL,"
+           " player_id TEXT NOT NULL REFERENCES players(id) DEFERRABLE INITIALLY DEFERRED,"
+           " device_os TEXT,"
+           " device_model TEXT,"
+           " created_at BIGINT NOT NULL,"
+           " PRIMARY KEY (kind, external_id))",
+           "CREATE INDEX identities_player ON identities(player_id)",
+           "CREATE TABLE tickets ("
+           " hash TEXT PRIMARY KEY,"
+           " player_id TEXT NOT NULL REFERENCES players(id),"
+           " created_at BIGINT NOT NULL,"
+           " expires_at BIGINT NOT NULL)",
+           "CREATE INDEX tickets_player ON tickets(player_id)",
+           "CREATE TABLE user_data ("
+           " player_id TEXT NOT NULL REFERENCES players(id),"
+           " key TEXT NOT NULL,"
+           " value TEXT NOT NULL,"
+           " permission TEXT NOT NULL,"
+           " updated_at BIGINT NOT NULL,"
+           " PRIMARY KEY (player_id, key))",
+           "CREATE TABLE balances ("
+           " player_id TEXT NOT NULL REFERENCES players(id),"
+           " code TEXT NOT NULL,"
+           " amount BIGINT NOT NULL,"
+           " PRIMARY KEY (player_id, code))",
+           // One row per player, statistic and period: a new period starts from nothing and old ones stay.
+           "CREATE TABLE statistics ("
+           " player_id TEXT NOT NULL REFERENCES players(id),"
+           " name TEXT NOT NULL,"
+           " period BIGINT NOT NULL,"
+           " value BIGINT NOT NULL,"
+           " updated_at BIGINT NOT NULL,"
+           " PRIMARY KEY (player_id, name, period))",
+           "CREATE INDEX statistics_board ON statistics(name, period, value DESC, player_id)",
+           // Kept after a player is deleted, so that a purchase stays redeemed.
+           "CREATE TABLE receipts ("
+           " store TEXT NOT NULL,"
+           " token TEXT NOT NULL,"
+           " player_id TEXT NOT NULL,"
+           " product_id TEXT NOT NULL,"
+           " currency_code TEXT NOT NULL,"
+           " purchase_price BIGINT NOT NULL,"
+           " created_at BIGINT NOT NULL,"
+           " PRIMARY KEY (store, token))",
+       }},
+  };
+  return list;
+}
+
+std::string url_kind(const std::string& url) {
+  if (url.starts_with("sqlite:")) return "sqlite";
+  if (url.starts_with("postgresql://") || url.starts_with("postgres://")) return "postgresql";
+  throw std::invalid_argument("database URL must start with sqlite: or postgresql://");
+}
+
+}  // namespace
+
+Database::Database(DbSettings settings) : settings_(std::move(settings)), kind_(url_kind(settings_.url)) {
+  if (settings_.pool_size == 0) settings_.pool_size = 1;
+  release(connect());  // fail at start, not at the first request, when the database is unreachable
+}
+
+Database::~Database() = default;
+
+std::unique_ptr<Connection> Database::connect() {
+  if (kind_ == "sqlite") return open_sqlite(settings_.url.substr(7));
+  return open_postgres(settings_.url, settings_.schema);
+}
+
+std::unique_ptr<Connection> Database::acquire() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (!idle_.empty()) {
+      auto conn = std::move(idle_.back());
+      idle_.pop_back();
+      return conn;
+    }
+    if (open_ < settings_.pool_size) {
+      ++open_;
+      lock.unlock();
+      try {
+        return connect();
+      } catch (...) {
+        std::lock_guard relock(mutex_);
+        --open_;
+        throw;
+      }
+    }
+    available_.wait(lock);
+  }
+}
+
+void Database::release(std::unique_ptr<Connection> conn) {
+  std::lock_guard lock(mutex_);
+  if (conn && conn->healthy()) {
+    idle_.push_back(std::move(conn));
+  } else if (open_ > 0) {
+    --open_;
+  }
+  available_.notify_one();
+}
+
+Database::Lease::Lease(Database& db) : db_(db), conn_(db.acquire()) {}
+
+Database::Lease::~Lease() { db_.release(std::move(conn_)); }
+
+void Database::Lease::rollback() {
+  try {
+    conn_->execute("ROLLBACK");
+  } catch (const DbError&) {
+    conn_.reset();  // a connection that cannot roll back is not reused
+  }
+}
+
+void Database::migrate() {
+  transact(true, [](Connection& c) {
+    c.lock_for_migration();
+    c.execute("CREATE TABLE IF NOT EXISTS schema_migrations (version BIGINT PRIMARY KEY, applied_at BIGINT NOT NULL)");
+    std::int64_t current = 0;
+    for (const Row& r : c.query("SELECT COALESCE(MAX(version), 0) FROM schema_migrations", {})) current = r.integer(0);
+    for (const Migration& m : migrations()) {
+      if (m.version <= current) continue;
+      for (const std::string& sql : m.statements) c.execute(sql);
+      c.query("INSERT INTO schema_migrations (version, applied_at) VALUES ($1, $2)",
+              {m.version, static_cast<std::int64_t>(std::time(nullptr))});
+    }
+  });
+}
+
+}  // namespace golf::backend

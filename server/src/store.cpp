@@ -1,0 +1,303 @@
+#include "store.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+#include "validate.hpp"
+
+namespace golf::backend {
+namespace {
+
+const char* kProfileColumns = "p.id, p.display_name, p.avatar_url, p.country_code, p.continent_code, p.created_at";
+
+// Reads the six columns of kProfileColumns starting at `first`.
+Profile read_profile(const Row& r, std::size_t first) {
+  Profile p;
+  p.player_id = r.text(first);
+  p.display_name = r.opt_text(first + 1);
+  p.avatar_url = r.opt_text(first + 2);
+  if (!r.null(first + 3)) p.location = Location{r.text(first + 3), r.opt_text(first + 4).value_or("")};
+  p.created_at = r.integer(first + 5);
+  return p;
+}
+
+std::string new_player_id() {
+  std::string id = random_hex(8);
+  for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return id;
+}
+
+const std::string kBoardQuery = std::string("SELECT s.value, ") + kProfileColumns +
+                                " FROM statistics s JOIN players p ON p.id = s.player_id"
+                                " WHERE s.name = $1 AND s.period = $2"
+                                " ORDER BY s.value DESC, s.player_id ASC LIMIT $3 OFFSET $4";
+
+std::vector<LeaderboardEntry> board_page(Connection& c, const std::string& statistic, std::int64_t period,
+                                         std::int64_t start, std::int64_t count) {
+  std::vector<LeaderboardEntry> out;
+  std::int64_t position = start;
+  for (const Row& r : c.query(kBoardQuery, {statistic, period, count, start})) {
+    out.push_back(LeaderboardEntry{position++, r.integer(0), read_profile(r, 1)});
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<SignIn> Store::sign_in(const Identity& id, bool create, const std::optional<Location>& location,
+                                     const std::string& ticket_hash, std::int64_t now) {
+  return db_.transact(true, [&](Connection& c) -> std::optional<SignIn> {
+    SignIn result;
+    auto found = c.query("SELECT player_id FROM identities WHERE kind = $1 AND external_id = $2", {id.kind, id.external_id});
+    if (!found.empty()) {
+      result.player_id = found[0].text(0);
+    } else {
+      if (!create) return std::nullopt;
+      std::string player = new_player_id();
+      // A concurrent sign-in of the same identity may win the insert; then both use its account.
+      auto inserted = c.query(
+          "INSERT INTO identities (kind, external_id, player_id, device_os, device_model, created_at)"
+          " VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (kind, external_id) DO NOTHING RETURNING player_id",
+          {id.kind, id.external_id, player, id.device_os, id.device_model, now});
+      if (inserted.empty()) {
+        result.player_id =
+            c.query("SELECT player_id FROM identities WHERE kind = $1 AND external_id = $2", {id.kind, id.external_id})
+                .at(0)
+                .text(0);
+      } else {
+        result.player_id = player;
+        result.newly_created = true;
+        c.query("INSERT INTO players (id, created_at) VALUES ($1, $2)", {player, now});
+        for (const Currency& cur : title_.currencies) {
+          c.query("INSERT INTO balances (player_id, code, amount) VALUES ($1, $2, $3)", {player, cur.code, cur.initial});
+        }
+      }
+    }
+    if (location) {
+      c.query("UPDATE players SET country_code = $2, continent_code = $3 WHERE id = $1",
+              {result.player_id, location->country_code, location->continent_code});
+    }
+    c.query("DELETE FROM tickets WHERE player_id = $1 AND expires_at <= $2", {result.player_id, now});
+    c.query("INSERT INTO tickets (hash, player_id, created_at, expires_at) VALUES ($1, $2, $3, $4)",
+            {ticket_hash, result.player_id, now, now + title_.ticket_ttl_seconds});
+    return result;
+  });
+}
+
+std::optional<std::string> Store::player_for_ticket(const std::string& ticket_hash, std::int64_t now) {
+  return db_.transact(false, [&](Connection& c) -> std::optional<std::string> {
+    auto rows = c.query("SELECT player_id FROM tickets WHERE hash = $1 AND expires_at > $2", {ticket_hash, now});
+    if (rows.empty()) return std::nullopt;
+    return rows[0].text(0);
+  });
+}
+
+std::optional<std::string> Store::set_display_name(const std::string& player, const std::string& name) {
+  return db_.transact(true, [&](Connection& c) -> std::optional<std::string> {
+    auto rows = c.query("UPDATE players SET display_name = $2 WHERE id = $1 RETURNING display_name", {player, name});
+    if (rows.empty()) return std::nullopt;
+    return rows[0].text(0);
+  });
+}
+
+bool Store::set_avatar_url(const std::string& player, const std::string& url) {
+  return db_.transact(true, [&](Connection& c) {
+    return !c.query("UPDATE players SET avatar_url = $2 WHERE id = $1 RETURNING id", {player, url}).empty();
+  });
+}
+
+std::optional<Profile> Store::profile(const std::string& player) {
+  return db_.transact(false, [&](Connection& c) -> std::optional<Profile> {
+    auto rows = c.query(std::string("SELECT ") + kProfileColumns + " FROM players p WHERE p.id = $1", {player});
+    if (rows.empty()) return std::nullopt;
+    return read_profile(rows[0], 0);
+  });
+}
+
+std::map<std::string, UserDataEntry> Store::user_data(const std::string& player, bool include_private,
+                                                      const std::vector<std::string>& keys) {
+  return db_.transact(false, [&](Connection& c) {
+    std::map<std::string, UserDataEntry> out;
+    auto rows = c.query(
+        "SELECT key, value, permission, updated_at FROM user_data WHERE player_id = $1"
+        " AND (permission = 'Public' OR $2 = 1) ORDER BY key",
+        {player, std::int64_t{include_private}});
+    for (const Row& r : rows) {
+      if (!keys.empty() && std::find(keys.begin(), keys.end(), r.text(0)) == keys.end()) continue;
+      out[r.text(0)] = UserDataEntry{r.text(1), r.text(2), r.integer(3)};
+    }
+    return out;
+  });
+}
+
+void Store::update_user_data(const std::string& player,
+                             const std::map<std::string, std::optional<std::string>>& changes,
+                             const std::string& permission, std::int64_t now) {
+  db_.transact(true, [&](Connection& c) {
+    for (const auto& [key, value] : changes) {
+      if (value) {
+        c.query(
+            "INSERT INTO user_data (player_id, key, value, permission, updated_at) VALUES ($1, $2, $3, $4, $5)"
+            " ON CONFLICT (player_id, key) DO UPDATE SET value = excluded.value, permission = excluded.permission,"
+            " updated_at = excluded.updated_at",
+            {player, key, *value, permission, now});
+      } else {
+        c.query("DELETE FROM user_data WHERE player_id = $1 AND key = $2", {player, key});
+      }
+    }
+    auto count = c.query("SELECT COUNT(*) FROM user_data WHERE player_id = $1", {player}).at(0).integer(0);
+    if (count > static_cast<std::int64_t>(title_.limits.max_user_data_keys)) {
+      throw ApiError(400, "limit_exceeded",
+                     "a player holds at most " + std::to_string(title_.limits.max_user_data_keys) + " user data keys");
+    }
+  });
+}
+
+std::map<std::string, std::int64_t> Store::balances(const std::string& player) {
+  return db_.transact(false, [&](Connection& c) {
+    std::map<std::string, std::int64_t> out;
+    for (const Currency& cur : title_.currencies) out[cur.code] = cur.initial;  // a currency added after sign-up
+    for (const Row& r : c.query("SELECT code, amount FROM balances WHERE player_id = $1", {player})) {
+      if (out.count(r.text(0))) out[r.text(0)] = r.integer(1);
+    }
+    return out;
+  });
+}
+
+std::int64_t Store::change_balance(const std::string& player, const std::string& code, std::int64_t delta) {
+  const Currency* cur = title_.currency(code);
+  return db_.transact(true, [&](Connection& c) {
+    c.query("INSERT INTO balances (player_id, code, amount) VALUES ($1, $2, $3) ON CONFLICT (player_id, code) DO NOTHING",
+            {player, code, cur->initial});
+    // One statement reads and writes the row under its lock, so concurrent changes from any instance all count.
+    auto rows = c.query(
+        "UPDATE balances SET amount = amount + $3 WHERE player_id = $1 AND code = $2"
+        " AND amount + $3 BETWEEN -$4 AND $4 RETURNING amount",
+        {player, code, delta, title_.limits.max_balance});
+    if (rows.empty()) {
+      throw ApiError(409, "balance_limit",
+                     "the balance would leave the range of +/-" + std::to_string(title_.limits.max_balance));
+    }
+    return rows[0].integer(0);
+  });
+}
+
+std::vector<StatisticValue> Store::statistics(const std::string& player, std::int64_t now) {
+  return db_.transact(false, [&](Connection& c) {
+    std::vector<StatisticValue> out;
+    for (const Statistic& s : title_.statistics) {
+      std::int64_t period = statistic_period(s.reset, now);
+      auto rows = c.query("SELECT value FROM statistics WHERE player_id = $1 AND name = $2 AND period = $3",
+                          {player, s.name, period});
+      if (!rows.empty()) out.push_back(StatisticValue{s.name, rows[0].integer(0), period});
+    }
+    return out;
+  });
+}
+
+std::vector<StatisticValue> Store::add_statistics(const std::string& player,
+                                                  const std::map<std::string, std::int64_t>& increments,
+                                                  std::int64_t now) {
+  // The map is ordered by name, so concurrent updates lock rows in one order and cannot deadlock.
+  return db_.transact(true, [&](Connection& c) {
+    std::vector<StatisticValue> out;
+    for (const auto& [name, delta] : increments) {
+      std::int64_t period = statistic_period(title_.statistic(name)->reset, now);
+      auto rows = c.query(
+          "INSERT INTO statistics (player_id, name, period, value, updated_at) VALUES ($1, $2, $3, $4, $5)"
+          " ON CONFLICT (player_id, name, period) DO UPDATE SET value = statistics.value + excluded.value,"
+          " updated_at = excluded.updated_at RETURNING value",
+          {player, name, period, delta, now});
+      std::int64_t value = rows.at(0).integer(0);
+      if (value > title_.limits.max_statistic_value || value < -title_.limits.max_statistic_value) {
+        throw ApiError(409, "statistic_limit", "statistic " + name + " would leave its allowed range");
+      }
+      out.push_back(StatisticValue{name, value, period});
+    }
+    return out;
+  });
+}
+
+std::vector<LeaderboardEntry> Store::leaderboard(const std::string& statistic, std::int64_t period, std::int64_t start,
+                                                 std::int64_t count) {
+  return db_.transact(false, [&](Connection& c) { return board_page(c, statistic, period, start, count); });
+}
+
+std::vector<LeaderboardEntry> Store::leaderboard_around(const std::string& player, const std::string& statistic,
+                                                        std::int64_t period, std::int64_t count) {
+  return db_.transact(false, [&](Connection& c) -> std::vector<LeaderboardEntry> {
+    auto own = c.query("SELECT value FROM statistics WHERE player_id = $1 AND name = $2 AND period = $3",
+                       {player, statistic, period});
+    if (own.empty()) return {};
+    std::int64_t value = own[0].integer(0);
+    // The player's position under the board's order: higher values first, ties by player id.
+    std::int64_t rank =
+        c.query(
+             "SELECT (SELECT COUNT(*) FROM statistics WHERE name = $1 AND period = $2 AND value > $3)"
+             " + (SELECT COUNT(*) FROM statistics WHERE name = $1 AND period = $2 AND value = $3 AND player_id < $4)",
+             {statistic, period, value, player})
+            .at(0)
+            .integer(0);
+    return board_page(c, statistic, period, std::max<std::int64_t>(0, rank - (count - 1) / 2), count);
+  });
+}
+
+bool Store::redeem(const std::string& player, const Redemption& r, std::int64_t now) {
+  return db_.transact(true, [&](Connection& c) {
+    return !c.query(
+                 "INSERT INTO receipts (store, token, player_id, product_id, currency_code, purchase_price, created_at)"
+                 " VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (store, token) DO NOTHING RETURNING token",
+                 {r.store, r.token, player, r.product_id, r.currency_code, r.purchase_price, now})
+                .empty();
+  });
+}
+
+std::optional<std::string> Store::find_player(const std::string& kind, const std::string& external_id) {
+  return db_.transact(false, [&](Connection& c) -> std::optional<std::string> {
+    auto rows = c.query("SELECT player_id FROM identities WHERE kind = $1 AND external_id = $2", {kind, external_id});
+    if (rows.empty()) return std::nullopt;
+    return rows[0].text(0);
+  });
+}
+
+std::optional<PlayerDump> Store::inspect(const std::string& player) {
+  return db_.transact(false, [&](Connection& c) -> std::optional<PlayerDump> {
+    auto rows = c.query(std::string("SELECT ") + kProfileColumns + " FROM players p WHERE p.id = $1", {player});
+    if (rows.empty()) return std::nullopt;
+    PlayerDump d;
+    d.profile = read_profile(rows[0], 0);
+    for (const Row& r : c.query("SELECT kind, external_id, device_os, device_model FROM identities WHERE player_id = $1"
+                                " ORDER BY kind, external_id",
+                                {player})) {
+      d.identities.push_back(Identity{r.text(0), r.text(1), r.opt_text(2).value_or(""), r.opt_text(3).value_or("")});
+    }
+    for (const Row& r : c.query("SELECT code, amount FROM balances WHERE player_id = $1", {player}))
+      d.balances[r.text(0)] = r.integer(1);
+    for (const Row& r : c.query("SELECT key, value, permission, updated_at FROM user_data WHERE player_id = $1", {player}))
+      d.user_data[r.text(0)] = UserDataEntry{r.text(1), r.text(2), r.integer(3)};
+    for (const Row& r :
+         c.query("SELECT name, value, period FROM statistics WHERE player_id = $1 ORDER BY name, period", {player}))
+      d.statistics.push_back(StatisticValue{r.text(0), r.integer(1), r.integer(2)});
+    d.live_tickets = c.query("SELECT COUNT(*) FROM tickets WHERE player_id = $1 AND expires_at > $2",
+                             {player, static_cast<std::int64_t>(std::time(nullptr))})
+                         .at(0)
+                         .integer(0);
+    return d;
+  });
+}
+
+bool Store::delete_player(const std::string& player) {
+  return db_.transact(true, [&](Connection& c) {
+    for (const char* table : {"tickets", "user_data", "balances", "statistics", "identities"}) {
+      c.query(std::string("DELETE FROM ") + table + " WHERE player_id = $1", {player});
+    }
+    return !c.query("DELETE FROM players WHERE id = $1 RETURNING id", {player}).empty();
+  });
+}
+
+bool Store::ping() {
+  return db_.transact(false, [](Connection& c) { return c.query("SELECT 1", {}).size() == 1; });
+}
+
+}  // namespace golf::backend

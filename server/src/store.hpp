@@ -1,0 +1,124 @@
+// The game's data, as transactions over the shared Database: one method is one transaction.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config.hpp"
+#include "db.hpp"
+
+namespace golf::backend {
+
+struct Location {
+  std::string country_code;
+  std::string continent_code;
+};
+
+struct Identity {
+  std::string kind;  // "android", "ios", "custom", "apple"
+  std::string external_id;
+  std::string device_os;
+  std::string device_model;
+};
+
+struct SignIn {
+  std::string player_id;
+  bool newly_created = false;
+};
+
+struct Profile {
+  std::string player_id;
+  std::optional<std::string> display_name;
+  std::optional<std::string> avatar_url;
+  std::optional<Location> location;
+  std::int64_t created_at = 0;
+};
+
+struct UserDataEntry {
+  std::string value;
+  std::string permission;
+  std::int64_t updated_at = 0;
+};
+
+struct StatisticValue {
+  std::string name;
+  std::int64_t value = 0;
+  std::int64_t period = 0;
+};
+
+struct LeaderboardEntry {
+  std::int64_t position = 0;
+  std::int64_t value = 0;
+  Profile profile;
+};
+
+struct Redemption {
+  std::string store;  // "google_play" or "app_store"
+  std::string token;  // purchase token or transaction id: redeemable once
+  std::string product_id;
+  std::string currency_code;
+  std::int64_t purchase_price = 0;
+};
+
+struct PlayerDump {
+  Profile profile;
+  std::vector<Identity> identities;
+  std::map<std::string, std::int64_t> balances;
+  std::map<std::string, UserDataEntry> user_data;
+  std::vector<StatisticValue> statistics;  // every period kept
+  std::int64_t live_tickets = 0;
+};
+
+class Store {
+ public:
+  Store(Database& db, const TitleConfig& title) : db_(db), title_(title) {}
+
+  // Finds the account of an identity, or creates it (with the starting balances) when `create` is set;
+  // nullopt when it does not exist and `create` is not set. Stores the ticket hash in the same transaction.
+  std::optional<SignIn> sign_in(const Identity& id, bool create, const std::optional<Location>& location,
+                                const std::string& ticket_hash, std::int64_t now);
+  std::optional<std::string> player_for_ticket(const std::string& ticket_hash, std::int64_t now);
+
+  std::optional<std::string> set_display_name(const std::string& player, const std::string& name);
+  bool set_avatar_url(const std::string& player, const std::string& url);
+  std::optional<Profile> profile(const std::string& player);
+
+  std::map<std::string, UserDataEntry> user_data(const std::string& player, bool include_private,
+                                                 const std::vector<std::string>& keys);
+  // A missing value deletes the key. Throws ApiError when the player would hold too many keys.
+  void update_user_data(const std::string& player, const std::map<std::string, std::optional<std::string>>& changes,
+                        const std::string& permission, std::int64_t now);
+
+  std::map<std::string, std::int64_t> balances(const std::string& player);
+  // Adds delta (negative to subtract) and returns the new balance; throws ApiError past the balance limit.
+  std::int64_t change_balance(const std::string& player, const std::string& code, std::int64_t delta);
+
+  // Current-period values of every statistic the player has.
+  std::vector<StatisticValue> statistics(const std::string& player, std::int64_t now);
+  // Adds increments in their current periods; returns the new values. Throws ApiError past the value limit.
+  std::vector<StatisticValue> add_statistics(const std::string& player,
+                                             const std::map<std::string, std::int64_t>& increments, std::int64_t now);
+
+  std::vector<LeaderboardEntry> leaderboard(const std::string& statistic, std::int64_t period, std::int64_t start,
+                                            std::int64_t count);
+  std::vector<LeaderboardEntry> leaderboard_around(const std::string& player, const std::string& statistic,
+                                                   std::int64_t period, std::int64_t count);
+
+  // False when the token was redeemed before (by anyone).
+  bool redeem(const std::string& player, const Redemption& r, std::int64_t now);
+
+  std::optional<PlayerDump> inspect(const std::string& player);
+  std::optional<std::string> find_player(const std::string& kind, const std::string& external_id);
+  bool delete_player(const std::string& player);
+
+  bool ping();
+
+ private:
+  Database& db_;
+  const TitleConfig& title_;
+};
+
+}  // namespace golf::backend
