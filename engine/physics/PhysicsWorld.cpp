@@ -233,6 +233,23 @@ protected:
     }
 };
 
+// Bullet's ray test against convex shapes is accurate to about 1e-4 of the ray's length, so a long ray misses
+// a small box's face by a centimetre. Cast again over a short stretch around the first hit on that object alone.
+void RefineConvexHit(const btCollisionObject* object, const btVector3& origin, const btVector3& dir, btScalar& distance,
+                     btVector3& point, btVector3& normal) {
+    if (object->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) return;  // exact already
+    const btScalar back = std::min(distance, btScalar(0.5));
+    btVector3 from = origin + dir * (distance - back), to = origin + dir * (distance + 0.05f);
+    btCollisionWorld::ClosestRayResultCallback cb(from, to);
+    btTransform f(btQuaternion::getIdentity(), from), t(btQuaternion::getIdentity(), to);
+    btCollisionWorld::rayTestSingle(f, t, const_cast<btCollisionObject*>(object), object->getCollisionShape(),
+                                    object->getWorldTransform(), cb);
+    if (!cb.hasHit()) return;
+    distance = distance - back + cb.m_closestHitFraction * (back + 0.05f);
+    point = cb.m_hitPointWorld;
+    normal = cb.m_hitNormalWorld;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -766,8 +783,10 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     ClosestRay cb(from, to, {layerMask, hitTriggers});
     bullet_->world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
-    RaycastHit h = MakeHit(cb.m_collisionObject, cb.part, bt::FromBt(cb.m_hitPointWorld),
-                           Normalized(bt::FromBt(cb.m_hitNormalWorld)), cb.m_closestHitFraction * reach);
+    btScalar distance = cb.m_closestHitFraction * reach;
+    btVector3 point = cb.m_hitPointWorld, normal = cb.m_hitNormalWorld;
+    RefineConvexHit(cb.m_collisionObject, from, (to - from) / reach, distance, point, normal);
+    RaycastHit h = MakeHit(cb.m_collisionObject, cb.part, bt::FromBt(point), Normalized(bt::FromBt(normal)), distance);
     if (!h.collider) return false;
     hit = h;
     return true;
@@ -784,8 +803,11 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     AllRays cb(from, to, {layerMask, hitTriggers});
     bullet_->world.rayTest(from, to, cb);
     for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
-        RaycastHit h = MakeHit(cb.m_collisionObjects[i], cb.parts[size_t(i)], bt::FromBt(cb.m_hitPointWorld[i]),
-                               Normalized(bt::FromBt(cb.m_hitNormalWorld[i])), cb.m_hitFractions[i] * reach);
+        btScalar distance = cb.m_hitFractions[i] * reach;
+        btVector3 point = cb.m_hitPointWorld[i], normal = cb.m_hitNormalWorld[i];
+        RefineConvexHit(cb.m_collisionObjects[i], from, (to - from) / reach, distance, point, normal);
+        RaycastHit h = MakeHit(cb.m_collisionObjects[i], cb.parts[size_t(i)], bt::FromBt(point),
+                               Normalized(bt::FromBt(normal)), distance);
         if (h.collider) hits.push_back(h);
     }
     std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
