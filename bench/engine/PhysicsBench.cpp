@@ -29,8 +29,8 @@ constexpr int kBalls = 6;
 constexpr float kRadius = 0.11f;
 constexpr int kStepsPerRound = 150;  // then the balls are shot again, so they keep rolling
 
-const eng::TriangleMesh& Green() {
-    static const eng::TriangleMesh mesh = eng::TriangleMesh::Grid(30, 30, 60, 60);
+std::shared_ptr<const eng::Mesh> Green() {
+    static const std::shared_ptr<const eng::Mesh> mesh = eng::Mesh::Grid(30, 30, 60, 60);
     return mesh;
 }
 
@@ -75,10 +75,10 @@ struct BulletScene {
     std::array<std::unique_ptr<btRigidBody>, kBalls> balls;
 
     BulletScene() {
-        const auto& mesh = Green();
+        const eng::Mesh& mesh = *Green();
         for (auto& v : mesh.vertices) triangles.findOrAddVertex({v.x, v.y, v.z}, false);
         for (size_t i = 0; i < mesh.indices.size(); i += 3)
-            triangles.addTriangleIndices(mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]);
+            triangles.addTriangleIndices(int(mesh.indices[i]), int(mesh.indices[i + 1]), int(mesh.indices[i + 2]));
         greenShape = std::make_unique<btBvhTriangleMeshShape>(&triangles, true);
         btGenerateInternalEdgeInfo(greenShape.get(), &edgeInfo);
         greenShape->setMargin(0.005f);

@@ -741,7 +741,7 @@ void PhysicsWorld::Deliver(Event e, int selfId, int otherId, Collider* leaving) 
             Collider* o = find(otherId);
             if (!s || !o) return;
             Component* c = go->components()[i].get();
-            // As the engine's convention has it, disabled behaviours hear physics events too.
+            // Disabled behaviours hear physics events too, so one can wake itself up on contact.
             if (c->destroyed() || !go->activeInHierarchy()) continue;
             switch (e) {
                 case Event::TriggerEnter: c->OnTriggerEnter(*o); break;

@@ -206,7 +206,7 @@ TEST(Physics, LayersSetToIgnoreEachOtherDoNotCollide) {
 TEST(Physics, SameInputsGiveTheSameResults) {
     auto run = [] {
         Scene s;
-        s.Green(TriangleMesh::Grid(10, 10, 20, 20));
+        s.Green(Mesh::Grid(10, 10, 20, 20));
         GameObject& ball = s.Ball({0, physics_test::kBallRadius, -3});
         s.Run(0.1f);
         Body(ball).AddForce({57, 0, 190});

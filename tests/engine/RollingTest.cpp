@@ -22,7 +22,7 @@ struct Putt {
 
 // Shoots a resting ball along +z (and a little x, to cross the grid's seams at an angle) at the given speed on
 // a flat mesh green and watches it until it rests.
-Putt RollOn(const TriangleMesh& green, float speed, float limitSeconds = 15) {
+Putt RollOn(std::shared_ptr<const Mesh> green, float speed, float limitSeconds = 15) {
     Scene s;
     s.Green(green);
     GameObject& ball = s.Ball({0, kBallRadius, -6});
@@ -57,7 +57,7 @@ class PuttOnMeshGreen : public testing::TestWithParam<float> {};
 
 TEST_P(PuttOnMeshGreen, RollsASensibleDistanceAndComesToRest) {
     const float speed = GetParam();
-    Putt p = RollOn(TriangleMesh::Grid(40, 40, 80, 80), speed);
+    Putt p = RollOn(Mesh::Grid(40, 40, 80, 80), speed);
     std::printf("putt %.1f u/s: rests after %.2f s, %.2f units\n", speed, p.seconds, p.distance);
     EXPECT_GT(p.seconds, 0) << "came to rest";
     // A ball pushed through its centre skids until it rolls at 5/7 of its speed; a green then slows it by
@@ -74,8 +74,8 @@ TEST_P(PuttOnMeshGreen, RollsASensibleDistanceAndComesToRest) {
 INSTANTIATE_TEST_SUITE_P(Rolling, PuttOnMeshGreen, testing::Values(1.0f, 2.0f, 4.0f, 7.0f));
 
 TEST(Rolling, FinerTrianglesRollTheSameWay) {
-    Putt coarse = RollOn(TriangleMesh::Grid(40, 40, 8, 8), 3);
-    Putt fine = RollOn(TriangleMesh::Grid(40, 40, 160, 160), 3);
+    Putt coarse = RollOn(Mesh::Grid(40, 40, 8, 8), 3);
+    Putt fine = RollOn(Mesh::Grid(40, 40, 160, 160), 3);
     EXPECT_NEAR(fine.distance, coarse.distance, 0.05f * coarse.distance);
     EXPECT_LT(fine.maxHeightError, 0.003f);
 }
@@ -85,7 +85,7 @@ struct CupGreen {
     static constexpr float kCell = 0.2f;
     Scene s;
     CupGreen() {
-        s.Green(TriangleMesh::Grid(8, 24, 40, 120, [](int col, int row) {
+        s.Green(Mesh::Grid(8, 24, 40, 120, [](int col, int row) {
             return !(col >= 19 && col <= 20 && row >= 59 && row <= 60);
         }));
         s.Box("under the green", {0, -0.35f, 0}, {2, 0.1f, 2});
@@ -136,7 +136,7 @@ class LandingOnMesh : public testing::TestWithParam<Landing> {};
 TEST_P(LandingOnMesh, AFastFallNeitherPassesThroughNorBouncesOffASeam) {
     const Landing& c = GetParam();
     Scene s;
-    s.Green(TriangleMesh::Grid(40, 40, 200, 200));
+    s.Green(Mesh::Grid(40, 40, 200, 200));
     GameObject& ball = s.Ball({0.05f, kBallRadius + c.height, -10});
     Rigidbody& rb = Body(ball);
     rb.SetVelocity({0, 0, c.across});
