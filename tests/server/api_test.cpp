@@ -17,7 +17,9 @@ class ApiTest : public ServerTest {
     server_.emplace(start_server());
     client_.emplace(server_->port());
   }
-  json title_patch() const override { return {{"limits", {{"max_balance", 1'000'000}, {"max_user_data_keys", 20}}}}; }
+  json title_patch() const override {
+    return {{"limits", {{"max_balance", 1'000'000}, {"max_user_data_keys", 20}, {"max_tickets_per_player", 3}}}};
+  }
 
   Client& c() { return *client_; }
   Player player(const std::string& device) { return sign_in(c(), device + "-" + random_hex(4)); }
@@ -152,6 +154,15 @@ TEST_P(ApiTest, EveryPlayerRouteNeedsAValidTicket) {
     }
   }
   EXPECT_EQ(balances(p)["ST"], 1000) << "no refused call changed the balance";
+}
+
+TEST_P(ApiTest, RepeatedSignInsRetireTheOldestTickets) {
+  std::string device = "many-" + random_hex(4);
+  std::vector<Player> sessions;
+  for (int i = 0; i < 5; ++i) sessions.push_back(sign_in(c(), device));
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(c().get("/v1/currency", sessions[i].ticket).status, i < 2 ? 401 : 200) << "session " << i;
+  }
 }
 
 class ShortTicketTest : public ApiTest {
