@@ -169,7 +169,8 @@ TEST_P(ApiTest, RepeatedSignInsRetireTheOldestTickets) {
 
 class ShortTicketTest : public ApiTest {
  protected:
-  json title_patch() const override { return {{"ticket_ttl_seconds", 1}}; }
+  // Long enough that a slow (sanitized, loaded) machine still uses the ticket before it runs out.
+  json title_patch() const override { return {{"ticket_ttl_seconds", 4}}; }
 };
 GOLF_INSTANTIATE_ENGINES(ShortTicketTest);
 
@@ -177,7 +178,7 @@ TEST_P(ShortTicketTest, AnExpiredTicketIsRefusedAndANewSignInWorks) {
   std::string device = "expiry-" + random_hex(4);
   Player p = sign_in(c(), device);
   EXPECT_EQ(c().get("/v1/currency", p.ticket).status, 200);
-  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  std::this_thread::sleep_for(std::chrono::milliseconds(4500));
   expect_error(c().get("/v1/currency", p.ticket), 401, "unauthorized", "expired ticket");
   Player again = sign_in(c(), device, false);
   EXPECT_EQ(again.id, p.id);

@@ -1,0 +1,19 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/runner/AppOptions.h"
+#include "app/runner/Headless.h"
+#include "app/window/RunWindowed.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    golf::AppOptions options;
+    std::string error;
+    if (!golf::ParseAppOptions(args, options, error)) {
+        std::fprintf(stderr, "golf: %s\n%s", error.c_str(), golf::AppUsage());
+        return 2;
+    }
+    if (options.headless) return golf::RunHeadless(options);
+    return golf::RunWindowed(options);
+}

@@ -1,0 +1,73 @@
+#include "app/runner/AppOptions.h"
+
+#include <charconv>
+
+namespace golf {
+
+const char* AppUsage() {
+    return "usage: golf [--fullscreen] [--size WxH]\n"
+           "       golf --headless --run SCRIPT.json [--store PATH] [--seed N] [--out OUT.json]\n"
+           "       golf --run SCRIPT.json --screenshot OUT.png [--screenshot-step LABEL] [--store PATH] [--seed N]\n";
+}
+
+bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, std::string& error) {
+    auto value = [&](size_t& i, std::string& into) {
+        if (i + 1 >= args.size()) {
+            error = args[i] + " needs a value";
+            return false;
+        }
+        into = args[++i];
+        return true;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string v;
+        if (a == "--headless") {
+            options.headless = true;
+        } else if (a == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (a == "--run") {
+            if (!value(i, options.script)) return false;
+        } else if (a == "--store") {
+            if (!value(i, options.store)) return false;
+        } else if (a == "--out") {
+            if (!value(i, options.out)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(i, options.screenshot)) return false;
+        } else if (a == "--screenshot-step") {
+            if (!value(i, options.screenshotStep)) return false;
+        } else if (a == "--seed") {
+            if (!value(i, v)) return false;
+            uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc() || end != v.data() + v.size()) {
+                error = "--seed expects a whole number, got \"" + v + "\"";
+                return false;
+            }
+            options.seed = seed;
+        } else if (a == "--size") {
+            if (!value(i, v)) return false;
+            int w = 0, h = 0;
+            if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 320 || h < 180) {
+                error = "--size expects WIDTHxHEIGHT, at least 320x180";
+                return false;
+            }
+            options.width = w;
+            options.height = h;
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return false;
+        }
+    }
+    if (options.headless && options.script.empty()) {
+        error = "--headless needs --run SCRIPT.json";
+        return false;
+    }
+    if (!options.screenshot.empty() && options.headless) {
+        error = "--screenshot needs the window; drop --headless";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace golf

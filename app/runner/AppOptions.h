@@ -1,0 +1,30 @@
+#pragma once
+// Command line of the golf executable.
+//   golf                                   play in a window
+//   golf --headless --run SCRIPT.json [--store PATH] [--seed N] [--out OUT.json]
+//   golf --run SCRIPT.json --screenshot OUT.png [--screenshot-step LABEL]   run a script in the window
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace golf {
+
+struct AppOptions {
+    bool headless = false;
+    std::string script;
+    std::string store;  // settings store file; empty for the user's data folder
+    std::optional<uint64_t> seed;
+    std::string out;
+    std::string screenshot;
+    std::string screenshotStep;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+};
+
+// False with a message for an unusable command line.
+bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, std::string& error);
+const char* AppUsage();
+
+}  // namespace golf

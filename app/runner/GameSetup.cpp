@@ -1,0 +1,59 @@
+#include "app/runner/GameSetup.h"
+
+#include "app/runner/InputSteps.h"
+#include "app/runner/Runner.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/core/Random.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/SettingsJson.h"
+
+namespace golf {
+namespace {
+
+runner::StepError SetStoredKey(runner::Runner&, const nlohmann::json& step) {
+    const auto& set = step["set"];
+    if (!set.is_object() || !set.contains("key") || !set["key"].is_string())
+        return "set: expected {\"key\": K, \"int\": N} or {\"key\": K, \"string\": S}";
+    std::string key = set["key"].get<std::string>();
+    if (set.contains("int") && set["int"].is_number_integer()) {
+        int64_t v = set["int"].get<int64_t>();
+        if (v < INT32_MIN || v > INT32_MAX) return "set: int: out of the 32-bit range";
+        eng::PlayerPrefs::SetInt(key, int32_t(v));
+        return {};
+    }
+    if (set.contains("string") && set["string"].is_string()) {
+        eng::PlayerPrefs::SetString(key, set["string"].get<std::string>());
+        return {};
+    }
+    if (set.contains("delete") && set["delete"] == true) {
+        eng::PlayerPrefs::DeleteKey(key);
+        return {};
+    }
+    return "set: " + key + ": expected an \"int\", a \"string\" or \"delete\": true";
+}
+
+void ReportStore(nlohmann::json& out) { out["store"] = eng::SettingsJson::Dump(eng::PlayerPrefs::Current()); }
+
+void RegisterRunnerExtensions() {
+    runner::Runner::RegisterStep("set", SetStoredKey);
+    runner::Runner::RegisterReport("store", ReportStore);
+    runner::RegisterInputSteps();
+}
+
+}  // namespace
+
+bool SetUpGame(eng::World& world, const AppOptions& options, std::string& error) {
+    if (options.seed) eng::Random::InitState(*options.seed);
+    // The install id lives beside the store, so a --store folder is a whole device of its own.
+    eng::PlayerPrefs::UseDeviceStore(options.store.empty() ? std::nullopt
+                                                           : std::optional(std::filesystem::path(options.store)));
+    eng::Screen::SetSize(options.width, options.height);
+    eng::ui::EventSystem::Install(world);
+    RegisterRunnerExtensions();
+    return true;
+}
+
+void ShutDownGame(eng::World& world) { eng::PlayerPrefs::Flush(); }
+
+}  // namespace golf

@@ -1,0 +1,123 @@
+#pragma once
+// A named object in a scene: tag, layer, active flag, a transform and its components.
+// Objects are owned by the world; Destroy takes effect at the end of the frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class World;
+
+class GameObject {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    // Creates an object in the current world's active scene (or in the scene being built).
+    static GameObject& Create(std::string name, Transform* parent = nullptr);
+    static GameObject* Find(std::string_view name);  // active objects only, as the game expects
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    static void Destroy(GameObject* object);
+    static void DontDestroyOnLoad(GameObject& object);
+
+    World& world() const { return world_; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+    bool persistent() const { return persistent_; }
+    bool destroyed() const { return destroyPending_; }
+    int sceneId() const { return sceneId_; }
+
+    template <class T, class... Args> T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    // Sets fields before Awake runs, the way values tuned in a scene are in place before creation.
+    template <class T, class Init> T& AddComponentWith(Init&& init) {
+        auto owned = std::make_unique<T>();
+        init(*owned);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    template <class T> T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+        return out;
+    }
+    // Searches this object and its descendants, depth first. Inactive children only when asked.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_.children())
+            if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T> T* GetComponentInParent() const {
+        for (const Transform* t = &transform_; t; t = t->parent())
+            if (T* c = t->gameObject().GetComponent<T>()) return c;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    void DestroyComponent(Component* component);
+
+    // Calls the named operation on every component of this object and each of its ancestors that handles it.
+    void SendMessageUpwards(std::string_view operation);
+
+private:
+    friend class World;
+    friend class Transform;
+    void Attach(std::unique_ptr<Component> component);
+    void PropagateActive(bool wasActive);
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (Transform* child : transform_.children())
+            child->gameObject().CollectInChildren<T>(out, includeInactive);
+    }
+
+    World& world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool persistent_ = false;
+    bool destroyPending_ = false;
+    int sceneId_ = 0;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+
+}  // namespace eng

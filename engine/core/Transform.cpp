@@ -1,0 +1,134 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+Matrix4 Transform::localToWorldMatrix() const {
+    Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                    glm::scale(Matrix4(1), localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::SetPosition(const Vector3& world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+void Transform::SetRotation(const Quaternion& world) {
+    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    return Vector3(localToWorldMatrix() * Vector4(local, 1));
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(world, 1));
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
+    return glm::inverse(rotation()) * world;
+}
+
+void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
+    Vector3 dir = worldTarget - position();
+    if (SqrMagnitude(dir) < 1e-12f) return;
+    SetRotation(LookRotation(dir, worldUp));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this) return;
+    if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+    bool wasActive = owner_.activeInHierarchy();
+    Vector3 p = position();
+    Quaternion q = rotation();
+    Vector3 s = lossyScale();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(p);
+        SetRotation(q);
+        Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1);
+        localScale_ = Vector3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z);
+    }
+    owner_.PropagateActive(wasActive);  // moving under an inactive object deactivates
+}
+
+Transform* Transform::GetChild(int index) const {
+    return index >= 0 && index < int(children_.size()) ? children_[index] : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (Transform* child : children_) {
+        if (child->gameObject().name() != head) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &other) return true;
+    return false;
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& s = parent_->children_;
+    return int(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& s = parent_->children_;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    index = std::clamp(index, 0, int(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? int(parent_->children_.size()) : 0); }
+
+void Transform::DetachAll() {
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent_ = nullptr;
+    }
+    for (Transform* child : children_) child->parent_ = nullptr;
+    children_.clear();
+}
+
+}  // namespace eng

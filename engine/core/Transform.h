@@ -1,0 +1,80 @@
+#pragma once
+// Position, rotation and scale of a game object, local to its parent.
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace eng {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    const Vector3& localPosition() const { return localPosition_; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
+    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Euler(e); }
+
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 lossyScale() const;
+    void SetPosition(const Vector3& world);
+    void SetRotation(const Quaternion& world);
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+    Vector3 eulerAngles() const { return EulerAngles(rotation()); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Euler(e)); }
+
+    Vector3 forward() const { return rotation() * vec3::forward; }
+    Vector3 right() const { return rotation() * vec3::right; }
+    Vector3 up() const { return rotation() * vec3::up; }
+
+    Matrix4 localToWorldMatrix() const;
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+
+    void Translate(const Vector3& worldDelta) { SetPosition(position() + worldDelta); }
+    // Rotates by Euler angles in local space (about z, then x, then y).
+    void Rotate(const Vector3& eulerDegrees) { localRotation_ = localRotation_ * Euler(eulerDegrees); }
+    void RotateWorld(const Vector3& eulerDegrees) { SetRotation(Euler(eulerDegrees) * rotation()); }
+    void LookAt(const Vector3& worldTarget, const Vector3& worldUp = vec3::up);
+
+    Transform* parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return int(children_.size()); }
+    Transform* GetChild(int index) const;
+    // Direct child by name, or a path "a/b/c" through children.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& other) const;
+    Transform& root();
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+
+private:
+    friend class GameObject;
+    friend class World;
+    void DetachAll();
+
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace eng

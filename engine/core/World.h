@@ -1,0 +1,166 @@
+#pragma once
+// The running game: every object and component, the frame loop, scenes, timed sequences and services.
+// One world is current at a time; statics such as GameObject::Find reach it through World::Current().
+//
+// One frame (Step): input hooks -> UI event hooks -> Start of new components -> as many fixed steps of 0.02 s as
+// the frame's time calls for (FixedUpdate, then the physics hooks, which fire trigger callbacks) -> Update ->
+// timed sequences -> LateUpdate -> late hooks (camera brain) -> destroyed objects removed -> pending scene load
+// -> render hooks.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+class SceneLoad;
+
+enum class FramePhase { Input, UIEvents, PhysicsStep, Late, Render };
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+    void MakeCurrent();
+
+    // ---- objects
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    void Destroy(GameObject* object);         // at the end of the frame
+    void DestroyImmediate(GameObject* object);
+    void DestroyComponent(Component* component);
+    void DontDestroyOnLoad(GameObject& object);
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    std::vector<GameObject*> Objects() const;
+    size_t ObjectCount() const { return objects_.size(); }
+    template <class T> T* FindObjectOfType() const {
+        for (Component* c : components_)
+            if (c && !c->destroyed_ && c->owner_->activeInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (c && !c->destroyed_ && c->owner_->activeInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+
+    // While a build is open, Awake and OnEnable wait, so a builder can set fields first; they run in creation
+    // order when the outermost build closes. Scene loads and resource instantiation open one themselves.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    // ---- frame loop
+    void Step(float frameSeconds);
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+    int AddHook(FramePhase phase, std::function<void(float)> hook);
+    void RemoveHook(int id);
+
+    // ---- scenes
+    using SceneBuilder = std::function<void(World&)>;
+    static void RegisterScene(const std::string& name, SceneBuilder builder);
+    static bool HasScene(const std::string& name);
+    void LoadScene(const std::string& name);  // takes effect at the end of the frame
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    void LoadSceneNow(const std::string& name);  // for tools and tests, outside a frame
+    const std::string& activeScene() const { return activeScene_; }
+    int activeSceneId() const { return sceneId_; }
+    Event& sceneLoaded() { return sceneLoaded_; }
+
+    // ---- timed sequences
+    CoroutineId StartCoroutine(Component* owner, Coroutine routine);
+    void StopCoroutine(CoroutineId id);
+    void StopCoroutines(const Component* owner);
+    size_t RunningCoroutines() const;
+
+    // ---- services (physics world, camera brain, UI event system, ...), one per type
+    template <class T> T* Service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <class T> T& AddService(std::shared_ptr<T> service) {
+        T& ref = *service;
+        services_[std::type_index(typeid(T))] = std::move(service);
+        return ref;
+    }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Coroutine;
+    friend struct Wait;
+    friend struct WaitRealtime;
+    friend struct NextFrame;
+    friend struct Until;
+    friend struct Coroutine::FinalAwaiter;
+    friend struct Coroutine::promise_type;
+    struct Routine;
+
+    void Register(Component* component);
+    void Activate(Component* component);
+    void Deactivate(Component* component);
+    void RunStartPass();
+    void RunFixedStep();
+    template <class F> void ForEachLive(F&& f);
+    void ResumeCoroutines();
+    void Resume(Routine& routine);
+    void FlushDestroyed();
+    void DestroyNow(GameObject* object);
+    void PerformSceneLoad(const std::string& name);
+    void RunHooks(FramePhase phase, float dt);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order; null where destroyed until compacted
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<GameObject*> buildBatch_;
+    int buildDepth_ = 0;
+    double fixedAccumulator_ = 0;
+    bool paused_ = false;
+    bool inFrame_ = false;
+
+    std::string activeScene_;
+    int sceneId_ = 1;
+    std::string pendingScene_;
+    std::shared_ptr<SceneLoad> pendingAsync_;
+    Event sceneLoaded_;
+
+    std::vector<std::unique_ptr<Routine>> routines_;
+    CoroutineId nextRoutineId_ = 1;
+    Routine* currentRoutine_ = nullptr;
+
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void(float)> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
+};
+
+// A scene loading in the background; done once the new scene has been built.
+class SceneLoad {
+public:
+    bool isDone = false;
+    float progress = 0;
+    bool allowSceneActivation = true;
+    std::string scene;
+};
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#include "engine/store/PlayerPrefs.h"
+
+#include "engine/services/Device.h"
+#include "engine/store/MemorySettingsStore.h"
+#include "engine/store/SqliteSettingsStore.h"
+
+namespace eng {
+namespace {
+std::shared_ptr<SettingsStore>& Slot() {
+    static std::shared_ptr<SettingsStore> store = std::make_shared<MemorySettingsStore>();
+    return store;
+}
+}  // namespace
+
+void PlayerPrefs::Use(std::shared_ptr<SettingsStore> store) {
+    Slot() = store ? std::move(store) : std::make_shared<MemorySettingsStore>();
+}
+
+void PlayerPrefs::UseDeviceStore(std::optional<std::filesystem::path> file) {
+    auto path = file.value_or(SqliteSettingsStore::DefaultPath());
+    Device::UseFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::current_path());
+    Use(std::make_shared<SqliteSettingsStore>(path));
+}
+
+SettingsStore& PlayerPrefs::Current() { return *Slot(); }
+std::shared_ptr<SettingsStore> PlayerPrefs::Shared() { return Slot(); }
+
+}  // namespace eng

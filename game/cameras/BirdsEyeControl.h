@@ -1,0 +1,21 @@
+#pragma once
+// Switches the bird's-eye camera object on and off; while on, its virtual camera outranks the others.
+#include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace golf {
+
+class BirdsEyeControl : public eng::Component {
+public:
+    explicit BirdsEyeControl(eng::GameObject* birdsEyeCamera = nullptr) : birdsEyeCamera_(birdsEyeCamera) {}
+    void ActivateBird(bool state);
+    eng::GameObject* birdsEyeCamera() const { return birdsEyeCamera_; }
+
+private:
+    eng::GameObject* birdsEyeCamera_;
+};
+
+}  // namespace golf

@@ -1,0 +1,30 @@
+#include "game/cameras/CameraHolder.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/cameras/RigInputs.h"
+
+namespace golf {
+
+void CameraHolder::Awake() {
+    cachedTransform = &transform();
+    startingRotataion = cachedTransform->eulerAngles();
+}
+
+void CameraHolder::Update() { Step(eng::Time::deltaTime); }
+
+void CameraHolder::Step(float frameSeconds) {
+    eng::Transform* ball = RigInputs::PlayerBall();
+    if (!ball) return;
+    float fraction = std::min(1.0f, std::max(0.0f, repositionSpeed * frameSeconds));
+    eng::Vector3 position = cachedTransform->position();
+    cachedTransform->SetPosition(position + (ball->position() - position) * fraction);
+    // About the world's vertical: the Euler y angle grows by exactly this much.
+    cachedTransform->RotateWorld({0, rotationValue * float(RotationSettingsValue) * frameSeconds, 0});
+}
+
+void CameraHolder::ResetCamera() { cachedTransform->SetEulerAngles(startingRotataion); }
+
+}  // namespace golf

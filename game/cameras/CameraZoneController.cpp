@@ -1,0 +1,58 @@
+#include "game/cameras/CameraZoneController.h"
+
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/cameras/CameraHolder.h"
+#include "game/cameras/RigInputs.h"
+#include "game/cameras/ZoneNotice.h"
+
+namespace golf {
+
+CameraZoneController* CameraZoneController::Instance = nullptr;
+
+void CameraZoneController::Awake() {
+    Instance = this;
+    if (!m_FollowCameraGroup) {
+        if (eng::Transform* group = transform().Find("FollowCameraGroup")) {
+            m_FollowCameraGroup = &group->gameObject();
+            m_FollowCamera = m_FollowCameraGroup->GetComponentInChildren<eng::VirtualCamera>(true);
+        }
+    }
+    if (!m_AimCamera) {
+        if (auto* holder = world().FindObjectOfType<CameraHolder>())
+            if (auto* aim = holder->gameObject().GetComponentInChildren<eng::VirtualCamera>(true))
+                m_AimCamera = &aim->gameObject();
+    }
+    OnMessage("EnableFollowCam", [this] { EnableFollowCam(ZoneNotice::flag); });
+}
+
+void CameraZoneController::OnEnable() {
+    RigInputs::BallShot().Add(this, [this] { BallShot(); });
+    RigInputs::BallStopped().Add(this, [this] { BallStopped(); });
+}
+
+void CameraZoneController::OnDisable() {
+    RigInputs::BallShot().Remove(this);
+    RigInputs::BallStopped().Remove(this);
+}
+
+void CameraZoneController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void CameraZoneController::EnableFollowCam(bool isEnabled) {
+    if (m_FollowCameraGroup) m_FollowCameraGroup->SetActive(isEnabled);
+}
+
+void CameraZoneController::BallShot() {
+    if (m_FollowCamera && m_AimCamera) {
+        eng::Transform& aim = m_AimCamera->transform();
+        m_FollowCamera->transform().SetPositionAndRotation(aim.position(), aim.rotation());
+    }
+    EnableFollowCam(true);
+}
+
+void CameraZoneController::BallStopped() { EnableFollowCam(false); }
+
+}  // namespace golf
