@@ -223,3 +223,21 @@ TEST_F(EventSystemTest, DestroyedPressTargetIsForgotten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventSystemInstall, InstallingTwiceKeepsOneHookOfEach) {
+    uitest::UiTestWorld ui;
+    eng::Input::Install(*ui.world);
+    EXPECT_EQ(&eng::ui::EventSystem::Install(*ui.world), ui.events);
+    int clicks = 0;
+    eng::ui::CreateButton(*ui.canvas, "Ok", eng::ui::Placement::At({0, 0}, {200, 100}), "OK", [&] { ++clicks; });
+    eng::InputFeed::MouseDown({960, 540});
+    ui.Frame();
+    EXPECT_TRUE(eng::Input::GetMouseButtonDown(0));  // a second input hook would have taken the press away
+    eng::InputFeed::MouseUp({960, 540});
+    ui.Frame();
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
