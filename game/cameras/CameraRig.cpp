@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/cameras/BirdsEyeControl.h"
+#include "game/cameras/BirdsEyeFraming.h"
 #include "game/cameras/CameraHolder.h"
 #include "game/cameras/CameraManager.h"
 #include "game/cameras/CameraTargetControl.h"
@@ -59,9 +60,7 @@ CameraRig BuildCameraRig(eng::World& world, eng::Transform& ball, const CameraRi
     birdsEyeObject.SetTag("birdsEyeCam");
     rig.birdsEyeCamera =
         &AddCamera(world, "BirdsEyeCamera", &birdsEyeObject.transform(), kBirdsEyePriority, settings.fieldOfView);
-    eng::Vector3 back = eng::Euler(0, settings.startYaw, 0) * eng::vec3::forward * settings.birdsEyeBack;
-    eng::Vector3 eye = settings.birdsEyeTarget + back + eng::vec3::up * settings.birdsEyeHeight;
-    rig.birdsEyeCamera->transform().SetPositionAndRotation(eye, eng::LookRotation(settings.birdsEyeTarget - eye));
+    rig.birdsEyeCamera->gameObject().AddComponent<BirdsEyeFraming>();
     rig.birdsEyeCamera->gameObject().SetActive(false);
     rig.birdsEye = &birdsEyeObject.AddComponent<BirdsEyeControl>(&rig.birdsEyeCamera->gameObject());
 
