@@ -14,6 +14,7 @@ CameraBrain& CameraBrain::Of(World& world) {
     CameraBrain& brain = world.AddService(std::make_shared<CameraBrain>());
     CameraBrain* raw = &brain;  // the world owns the brain and its hook alike
     world.AddHook(FramePhase::Late, [raw](float dt) { raw->Update(dt); });
+    world.sceneLoaded().Add(raw, [raw] { raw->CutToNext(); });
     return brain;
 }
 
