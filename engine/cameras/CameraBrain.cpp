@@ -92,7 +92,8 @@ void CameraBrain::Update(float dt) {
     }
 
     if (live_) {
-        view_ = blending_ ? CameraView::Blend(blendFrom_, live_->State(), blend_.Weight(blendElapsed_)) : live_->State();
+        CameraView target = live_->State();
+        view_ = blending_ ? CameraView::Blend(blendFrom_, target, blend_.Weight(blendElapsed_)) : target;
         hasView_ = true;
     }
 

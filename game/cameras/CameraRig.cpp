@@ -42,7 +42,8 @@ CameraRig BuildCameraRig(eng::World& world, eng::Transform& ball, const CameraRi
         [&](CameraHolder& h) { h.repositionSpeed = settings.repositionSpeed; });
     rig.aimCamera = &AddCamera(world, "AimCamera", &rigObject.transform(), kAimPriority, settings.fieldOfView);
     rig.aimCamera->transform().SetLocalPosition({0, settings.aimHeight, settings.aimDistance});
-    rig.aimCamera->transform().SetLocalRotation(eng::Euler(eng::kRad2Deg * std::atan2(settings.aimHeight, settings.aimDistance), 180, 0));
+    float pitch = eng::kRad2Deg * std::atan2(settings.aimHeight, settings.aimDistance);  // straight at the ball
+    rig.aimCamera->transform().SetLocalRotation(eng::Euler(pitch, 180, 0));
 
     eng::GameObject& zones = world.CreateObject("CameraZones");
     rig.zoneRoot = &zones.transform();

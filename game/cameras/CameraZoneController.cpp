@@ -56,6 +56,11 @@ void CameraZoneController::BallShot() {
     if (m_FollowCamera && m_AimCamera) {
         eng::Transform& aim = m_AimCamera->transform();
         m_FollowCamera->transform().SetPositionAndRotation(aim.position(), aim.rotation());
+        // Watch the ball of this scene, whichever it is; the offset kept is the one from the aim pose.
+        if (eng::Transform* ball = RigInputs::PlayerBall()) {
+            m_FollowCamera->SetFollow(ball);
+            m_FollowCamera->SetLookAt(ball);
+        }
     }
     EnableFollowCam(true);
 }

@@ -46,7 +46,7 @@ TEST_P(PointerZoneEntry, StartsTheAutomaticTurnOnlyForTheMovingBallWhenAllowed) 
 
 INSTANTIATE_TEST_SUITE_P(
     Cameras, PointerZoneEntry,
-    ::testing::Values(PointerCase{"the ball turns the view to the point", -1, "ball", false, false, false, "PointAt", 3},
+    ::testing::Values(PointerCase{"the ball turns the view to it", -1, "ball", false, false, false, "PointAt", 3},
                       PointerCase{"CinemaVal 1 allows it", 1, "ball", false, false, false, "PointAt", 3},
                       PointerCase{"CinemaVal 0 never turns", 0, "ball", false, false, true, "", 4},
                       PointerCase{"a bot's ball does not count", -1, "ballbot", false, false, false, "", 4},
