@@ -14,12 +14,14 @@
 #include "game/play/elements/Booster.h"
 #include "game/play/elements/EliminationControl.h"
 #include "game/play/elements/ForwardBooster.h"
+#include "game/play/elements/GameOverTrigger.h"
 #include "game/play/elements/HoleEffectControl.h"
 #include "game/play/elements/JumpBooster.h"
 #include "game/play/elements/MovingPlatform.h"
 #include "game/play/elements/RotateObject.h"
 #include "game/play/elements/RotateTo.h"
 #include "game/play/elements/Teleporter.h"
+#include "game/play/elements/triggerControl.h"
 #include "game/play/level/Level.h"
 
 namespace golf {
@@ -103,6 +105,7 @@ struct Builder {
         Render(pole, eng::Mesh::Cylinder(0.015f, 1.5f), {0.9f, 0.9f, 0.9f, 1});
         GameObject& flag = Child(cup, "Flag", {0.2f, 1.35f, 0});
         Render(flag, eng::Mesh::Box({0.4f, 0.25f, 0.02f}), {0.9f, 0.15f, 0.15f, 1});
+        cup.AddComponent<triggerControl>();
         cup.AddComponentWith<HoleEffectControl>([&](HoleEffectControl& h) { h.effects = Templates(course.holeEffects); });
         GameObject& elimination = Child(*root, "EliminationEffects");
         auto& impulse = elimination.AddComponent<eng::ImpulseSource>();
@@ -133,6 +136,7 @@ struct Builder {
             GameObject& o = BoxObject(group, v.name, v.box);
             o.SetLayer(eng::layers::GameOverTrigger);
             Box(o, v.box.size, true);
+            o.AddComponent<GameOverTrigger>();
         }
     }
 
