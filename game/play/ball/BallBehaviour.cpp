@@ -190,10 +190,11 @@ void BallBehaviour::SubmitLength(float dist) {
 }
 
 float BallBehaviour::CheckLengthFromHole() const {
-    // The course's one cup object; its position is the hole.
-    eng::GameObject* cup = eng::GameObject::Find("Cup");
+    eng::GameObject* cup = FindHole();
     return cup ? eng::Distance(cup->transform().position(), cachedTransform->position()) : 0.0f;
 }
+
+eng::GameObject* BallBehaviour::FindHole() { return eng::GameObject::Find("Cup"); }
 
 void BallBehaviour::ShowPopUp(const std::string& popUpTitle) {
     if (auto* popup = eng::ui::Popups::Get(PopUpName)) {
