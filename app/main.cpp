@@ -4,6 +4,7 @@
 
 #include "app/runner/AppOptions.h"
 #include "app/runner/Headless.h"
+#include "app/window/RunWindowed.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,6 +15,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.headless) return golf::RunHeadless(options);
-    std::fprintf(stderr, "golf: this build has no window yet; use --headless --run SCRIPT.json\n");
-    return 2;
+    return golf::RunWindowed(options);
 }

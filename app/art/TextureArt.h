@@ -1,0 +1,13 @@
+#pragma once
+// Pictures the renderer knows by name. Names: "ball/N" (skin N), "flag", "turf/WORLD", "wall/WORLD",
+// "blob" (soft shadow), "particle" (soft dot), "white". Unknown names give nothing.
+#include <optional>
+#include <string_view>
+
+#include "app/art/Image.h"
+
+namespace golf::art {
+
+std::optional<Image> TextureArt(std::string_view name);
+
+}  // namespace golf::art

@@ -1,0 +1,27 @@
+#pragma once
+// A mesh uploaded to the GPU: position, normal and uv streams with an index buffer.
+#include <epoxy/gl.h>
+
+#include "engine/render/Mesh.h"
+
+namespace golf::render {
+
+class GpuMesh {
+public:
+    explicit GpuMesh(const eng::Mesh& mesh);
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    // Uploads again when the mesh's vertex or index data changed size (meshes edited in place).
+    void Refresh(const eng::Mesh& mesh);
+    void Draw() const;
+
+private:
+    void Upload(const eng::Mesh& mesh);
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    GLsizei indexCount_ = 0;
+    size_t vertexCount_ = 0;
+};
+
+}  // namespace golf::render

@@ -1,0 +1,186 @@
+#include "app/render/SceneRenderer.h"
+
+#include <algorithm>
+
+#include "app/art/WorldPalette.h"
+#include "app/render/GroundProbe.h"
+#include "app/render/SceneObjects.h"
+#include "engine/core/World.h"
+
+namespace golf::render {
+
+namespace {
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel, uViewProj, uNormalMat;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = mat3(uNormalMat) * aNormal;
+    vUv = aUv;
+    gl_Position = uViewProj * w;
+}
+)";
+const char* kFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform vec3 uLightDir, uEye, uSkyLight, uGroundLight;
+uniform vec4 uFog;
+uniform float uSmoothness, uUnlit;
+out vec4 oColor;
+void main() {
+    vec4 base = texture(uTex, vUv) * uColor;
+    vec3 n = normalize(vNormal);
+    vec3 toEye = normalize(uEye - vWorld);
+    if (dot(n, toEye) < 0.0) n = -n;  // open and one-sided meshes light the side we see
+    vec3 l = -normalize(uLightDir);
+    float diffuse = max(dot(n, l), 0.0);
+    vec3 ambient = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5);
+    float spec = pow(max(dot(reflect(-l, n), toEye), 0.0), 8.0 + 56.0 * uSmoothness) * uSmoothness * 0.6;
+    vec3 lit = base.rgb * (ambient + vec3(0.75) * diffuse) + vec3(spec);
+    vec3 rgb = mix(lit, base.rgb, uUnlit);
+    float fog = clamp((length(uEye - vWorld) - 40.0) / 160.0, 0.0, 0.7);
+    oColor = vec4(mix(rgb, uFog.rgb, fog), base.a);
+}
+)";
+const eng::Vector3 kLightDir = glm::normalize(eng::Vector3(-0.35f, -1.0f, 0.45f));
+}  // namespace
+
+SceneRenderer::SceneRenderer() : lit_(kVertex, kFragment) {}
+
+GpuMesh& SceneRenderer::Upload(const std::shared_ptr<eng::Mesh>& mesh) {
+    auto it = meshes_.find(mesh.get());
+    if (it != meshes_.end() && it->second.source.lock() == mesh) {
+        it->second.gpu->Refresh(*mesh);
+        return *it->second.gpu;
+    }
+    Cached c{mesh, std::make_unique<GpuMesh>(*mesh)};
+    auto& slot = meshes_[mesh.get()] = std::move(c);
+    return *slot.gpu;
+}
+
+void SceneRenderer::BindMaterial(const eng::Matrix4& model, const eng::Material& material) {
+    lit_.Use();
+    lit_.Set("uModel", model);
+    lit_.Set("uNormalMat", glm::transpose(glm::inverse(model)));
+    lit_.Set("uColor", material.color);
+    lit_.Set("uSmoothness", material.smoothness);
+    lit_.Set("uUnlit", material.unlit ? 1.0f : 0.0f);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture));
+}
+
+void SceneRenderer::DrawLit(const eng::Mesh& mesh, const eng::Matrix4& model, const eng::Material& material) {
+    auto& gpu = decorMeshes_[&mesh];
+    if (!gpu) gpu = std::make_unique<GpuMesh>(mesh);
+    BindMaterial(model, material);
+    gpu->Draw();
+}
+
+void SceneRenderer::DrawBallShadow(eng::World& world, double now) {
+    eng::GameObject* ball = FindBall(world);
+    stats_.ballShadow = false;
+    if (!ball) return;
+    eng::Vector3 p = ball->transform().position();
+    float size = ball->transform().lossyScale().y;
+    if (size <= 0.001f) return;  // a hidden ball (in the cup) casts nothing
+    auto hit = ProbeGround(world, p, 6.0f, ball);
+    if (!hit) return;
+    float height = std::max(0.0f, p.y - hit->point.y - size * 0.5f);
+    float radius = size * (0.75f + height * 0.4f);
+    float alpha = std::clamp(0.55f - height * 0.25f, 0.1f, 0.55f);
+    eng::Vector3 n = hit->normal;
+    eng::Vector3 t = glm::normalize(glm::cross(n, std::abs(n.z) < 0.9f ? eng::vec3::forward : eng::vec3::right));
+    eng::Vector3 b = glm::cross(n, t);
+    eng::Vector3 c = hit->point + n * 0.004f;
+    t *= radius;
+    b *= radius;
+    quads_.Add(c - t - b, c + t - b, c + t + b, c - t + b, {0, 0, 0, alpha});
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);
+    quads_.Flush(viewProj_, textures_.Get("blob"));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    stats_.ballShadow = true;
+}
+
+void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int width, int height, double now) {
+    stats_ = {};
+    float aspect = height > 0 ? float(width) / float(height) : 1.0f;
+    viewProj_ = camera.Projection(aspect) * camera.View();
+    eye_ = camera.position;
+
+    const eng::Sky* sky = world.Service<eng::Sky>();
+    const art::WorldPalette& palette = art::WorldPalette::ForWorld(sky ? sky->material : "");
+    eng::Vector4 top = sky ? sky->top : palette.skyTop, horizon = sky ? sky->horizon : palette.skyHorizon;
+    fogColor_ = horizon;
+
+    glViewport(0, 0, width, height);
+    glClearColor(horizon.r, horizon.g, horizon.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    sky_.Draw(viewProj_, top, horizon, palette.ground);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);  // course meshes come from several authors; draw both sides
+    lit_.Use();
+    lit_.Set("uViewProj", viewProj_);
+    lit_.Set("uEye", eye_);
+    lit_.Set("uLightDir", kLightDir);
+    lit_.Set("uSkyLight", eng::Vector3(top) * 0.25f + eng::Vector3(0.3f));
+    lit_.Set("uGroundLight", eng::Vector3(palette.ground) * 0.2f + eng::Vector3(0.15f));
+    lit_.Set("uFog", fogColor_);
+    lit_.Set("uTex", 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    std::vector<std::pair<eng::MeshRenderer*, eng::MeshFilter*>> transparent;
+    for (auto* r : world.FindObjectsOfType<eng::MeshRenderer>()) {
+        if (!r->enabled()) continue;
+        auto* f = r->GetComponent<eng::MeshFilter>();
+        if (!f || !f->mesh || f->mesh->indices.empty()) continue;
+        if (r->material.color.a < 0.999f) {
+            transparent.emplace_back(r, f);
+            continue;
+        }
+        BindMaterial(r->transform().localToWorldMatrix(), r->material);
+        Upload(f->mesh).Draw();
+        ++stats_.meshesDrawn;
+    }
+
+    if (auto cup = FindCup(world)) {
+        cup_.Draw(*this, *cup, now);
+        cup_.DrawFlag(quads_, *cup, now);
+        quads_.Flush(viewProj_, textures_.Get("flag"));
+        stats_.cupDrawn = true;
+    }
+
+    DrawBallShadow(world, now);
+
+    // Far to near, so see-through parts blend over what lies behind them.
+    std::sort(transparent.begin(), transparent.end(), [&](auto& a, auto& b) {
+        return glm::distance(a.first->transform().position(), eye_) > glm::distance(b.first->transform().position(), eye_);
+    });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (auto& [r, f] : transparent) {
+        BindMaterial(r->transform().localToWorldMatrix(), r->material);
+        Upload(f->mesh).Draw();
+        ++stats_.meshesDrawn;
+    }
+    glDisable(GL_BLEND);
+
+    particles_.Draw(world, camera, viewProj_, now, quads_, textures_);
+    stats_.effectsDrawn = particles_.lastParticleCount();
+
+    // Forget meshes whose owners are gone.
+    for (auto it = meshes_.begin(); it != meshes_.end();)
+        it = it->second.source.expired() ? meshes_.erase(it) : std::next(it);
+}
+
+}  // namespace golf::render

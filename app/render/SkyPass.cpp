@@ -1,0 +1,51 @@
+#include "app/render/SkyPass.h"
+
+namespace golf::render {
+
+namespace {
+const char* kVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+const char* kFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec4 uTop, uHorizon, uGround;
+out vec4 oColor;
+void main() {
+    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float up = dir.y;
+    vec4 sky = mix(uHorizon, uTop, pow(clamp(up, 0.0, 1.0), 0.6));
+    vec4 below = mix(uHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
+    oColor = vec4((up >= 0.0 ? sky : below).rgb, 1.0);
+}
+)";
+}  // namespace
+
+SkyPass::SkyPass() : shader_(kVertex, kFragment) { glGenVertexArrays(1, &vao_); }
+
+SkyPass::~SkyPass() { glDeleteVertexArrays(1, &vao_); }
+
+void SkyPass::Draw(const eng::Matrix4& viewProj, const eng::Vector4& top, const eng::Vector4& horizon,
+                   const eng::Vector4& ground) {
+    shader_.Use();
+    shader_.Set("uInvViewProj", glm::inverse(viewProj));
+    shader_.Set("uTop", top);
+    shader_.Set("uHorizon", horizon);
+    shader_.Set("uGround", ground);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace golf::render

@@ -1,0 +1,245 @@
+#include "app/ui_render/Batch2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace golf::ui_render {
+
+namespace {
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aParams;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+flat out vec4 vParams;
+void main() {
+    vUv = aUv; vColor = aColor; vLocal = aLocal; vParams = aParams;
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+// vLocal: pixels from the quad's centre in its own frame; vParams: hs width, hs height, radius or
+// thickness packed with the shape (shape * 4096 + thickness), corner radius.
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec4 vParams;
+uniform sampler2D uFont;
+uniform sampler2D uPicture;
+out vec4 oColor;
+float box(vec2 p, vec2 b, float r) {
+    r = min(r, min(b.x, b.y));
+    vec2 q = abs(p) - b + r;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+float segment(vec2 p, vec2 a, vec2 b) {
+    vec2 pa = p - a, ba = b - a;
+    return length(pa - ba * clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0));
+}
+float triangle(vec2 p, vec2 a, vec2 b, vec2 c) {
+    vec2 e0 = b - a, e1 = c - b, e2 = a - c, v0 = p - a, v1 = p - b, v2 = p - c;
+    vec2 pq0 = v0 - e0 * clamp(dot(v0, e0) / dot(e0, e0), 0.0, 1.0);
+    vec2 pq1 = v1 - e1 * clamp(dot(v1, e1) / dot(e1, e1), 0.0, 1.0);
+    vec2 pq2 = v2 - e2 * clamp(dot(v2, e2) / dot(e2, e2), 0.0, 1.0);
+    float s = sign(e0.x * e2.y - e0.y * e2.x);
+    vec2 d = min(min(vec2(dot(pq0, pq0), s * (v0.x * e0.y - v0.y * e0.x)),
+                     vec2(dot(pq1, pq1), s * (v1.x * e1.y - v1.y * e1.x))),
+                     vec2(dot(pq2, pq2), s * (v2.x * e2.y - v2.y * e2.x)));
+    return -sqrt(d.x) * sign(d.y);
+}
+float star(vec2 p, float r) {
+    const float k = 0.3819660;  // inner radius share of a regular five-pointed star
+    float best = 1e9;
+    float inside = 0.0;
+    for (int i = 0; i < 5; ++i) {
+        float a0 = 1.5707963 + float(i) * 1.2566371;
+        float a1 = a0 + 0.6283185;
+        float a2 = a0 + 1.2566371;
+        vec2 o = r * vec2(cos(a0), sin(a0));
+        vec2 m = r * k * vec2(cos(a1), sin(a1));
+        vec2 n = r * vec2(cos(a2), sin(a2));
+        best = min(best, min(segment(p, o, m), segment(p, m, n)));
+        // Inside when within the inner pentagon or one of the points' triangles.
+        if (triangle(p, vec2(0.0), o, m) <= 0.0 || triangle(p, vec2(0.0), m, n) <= 0.0) inside = 1.0;
+    }
+    return inside > 0.5 ? -best : best;
+}
+void main() {
+    vec2 hs = vParams.xy;
+    int shape = int(vParams.z / 4096.0);
+    float thickness = vParams.z - float(shape) * 4096.0;
+    float radius = vParams.w;
+    vec2 p = vLocal;
+    float d;
+    if (shape == 0) { oColor = texture(uPicture, vUv) * vColor; return; }
+    if (shape == 1) { oColor = vec4(vColor.rgb, vColor.a * texture(uFont, vUv).r); return; }
+    if (shape == 2) d = box(p, hs, radius);
+    else if (shape == 3) d = (length(p / hs) - 1.0) * min(hs.x, hs.y);
+    else if (shape == 4) d = star(p, min(hs.x, hs.y));
+    else if (shape == 5) {
+        float headH = hs.y * 0.9;
+        float head = triangle(p, vec2(-hs.x, hs.y - headH), vec2(hs.x, hs.y - headH), vec2(0.0, hs.y));
+        float stem = box(p - vec2(0.0, -headH * 0.5), vec2(hs.x * 0.35, hs.y - headH * 0.5), 0.0);
+        d = min(head, stem);
+    } else if (shape == 6) {
+        float w = min(hs.x, hs.y) * 0.22;
+        d = min(segment(p, vec2(-hs.x * 0.7, 0.0), vec2(-hs.x * 0.15, -hs.y * 0.6)),
+                segment(p, vec2(-hs.x * 0.15, -hs.y * 0.6), vec2(hs.x * 0.75, hs.y * 0.65))) - w;
+    } else if (shape == 7) d = triangle(p, vec2(-hs.x, -hs.y), vec2(hs.x, -hs.y), vec2(0.0, hs.y));
+    else {
+        // A band: full width at the top, a third at the bottom, rounded ends.
+        float t = clamp((p.y + hs.y) / (2.0 * hs.y), 0.0, 1.0);
+        float w = mix(hs.x * 0.35, hs.x, t);
+        d = max(abs(p.x) - w, abs(p.y) - hs.y);
+    }
+    if (thickness > 0.0) d = abs(d + thickness * 0.5) - thickness * 0.5;
+    float aa = max(fwidth(d), 0.0001);
+    float coverage = clamp(0.5 - d / aa, 0.0, 1.0);
+    oColor = vec4(vColor.rgb, vColor.a * coverage);
+    if (oColor.a <= 0.0) discard;
+}
+)";
+}  // namespace
+
+Batch2D::Batch2D() : shader_(kVertex, kFragment) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    auto attr = [](GLuint i, int n, size_t off) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, n, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)off);
+    };
+    attr(0, 2, offsetof(Vertex, pos));
+    attr(1, 2, offsetof(Vertex, uv));
+    attr(2, 4, offsetof(Vertex, color));
+    attr(3, 2, offsetof(Vertex, local));
+    attr(4, 4, offsetof(Vertex, params));
+    glBindVertexArray(0);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+Batch2D::~Batch2D() {
+    glDeleteTextures(1, &white_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void Batch2D::Begin(int width, int height, FontAtlas* fonts) {
+    width_ = width;
+    height_ = height;
+    fonts_ = fonts;
+    picture_ = white_;
+    drawCalls_ = quads_ = 0;
+    clips_.clear();
+    vertices_.clear();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    // Premultiplied blending would need premultiplied pictures; plain alpha keeps generated art simple.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, width, height);
+    ApplyClip();
+}
+
+void Batch2D::Add(const Quad& q, GLuint picture) {
+    if (q.color.a <= 0.0f) return;
+    GLuint wanted = q.shape == Shape::Picture ? (picture ? picture : white_) : picture_;
+    if (wanted != picture_) {
+        Flush();
+        picture_ = wanted;
+    }
+    eng::Vector2 right = q.corners[1] - q.corners[0], up = q.corners[3] - q.corners[0];
+    eng::Vector2 hs{glm::length(right) * 0.5f, glm::length(up) * 0.5f};
+    const eng::Vector2 local[4] = {{-hs.x, -hs.y}, {hs.x, -hs.y}, {hs.x, hs.y}, {-hs.x, hs.y}};
+    const eng::Vector2 uv[4] = {{q.uv0.x, q.uv1.y}, {q.uv1.x, q.uv1.y}, {q.uv1.x, q.uv0.y}, {q.uv0.x, q.uv0.y}};
+    float packed = float(int(q.shape)) * 4096.0f + std::clamp(q.thickness, 0.0f, 4000.0f);
+    auto vertex = [&](int i) {
+        return Vertex{{q.corners[i].x, q.corners[i].y}, {uv[i].x, uv[i].y}, {q.color.r, q.color.g, q.color.b, q.color.a},
+                      {local[i].x, local[i].y}, {hs.x, hs.y, packed, q.radius}};
+    };
+    for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(vertex(i));
+    ++quads_;
+}
+
+void Batch2D::AddRect(eng::Vector2 min, eng::Vector2 size, const eng::Vector4& color, Shape shape, float radius,
+                      float thickness) {
+    Quad q;
+    q.corners[0] = min;
+    q.corners[1] = min + eng::Vector2(size.x, 0);
+    q.corners[2] = min + size;
+    q.corners[3] = min + eng::Vector2(0, size.y);
+    q.color = color;
+    q.shape = shape;
+    q.radius = radius;
+    q.thickness = thickness;
+    Add(q);
+}
+
+void Batch2D::PushClip(eng::Vector2 min, eng::Vector2 size) {
+    Flush();
+    ClipRect c{int(std::floor(min.x)), int(std::floor(min.y)), int(std::ceil(size.x)), int(std::ceil(size.y))};
+    if (!clips_.empty()) {
+        const ClipRect& o = clips_.back();
+        int x0 = std::max(c.x, o.x), y0 = std::max(c.y, o.y);
+        int x1 = std::min(c.x + c.w, o.x + o.w), y1 = std::min(c.y + c.h, o.y + o.h);
+        c = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    clips_.push_back(c);
+    ApplyClip();
+}
+
+void Batch2D::PopClip() {
+    Flush();
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void Batch2D::ApplyClip() {
+    if (clips_.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    const ClipRect& c = clips_.back();
+    glScissor(c.x, c.y, c.w, c.h);
+}
+
+void Batch2D::Flush() {
+    if (vertices_.empty()) return;
+    shader_.Use();
+    shader_.Set("uScreen", eng::Vector2(float(width_), float(height_)));
+    shader_.Set("uFont", 0);
+    shader_.Set("uPicture", 1);
+    glActiveTexture(GL_TEXTURE0);
+    if (fonts_) fonts_->Bind();
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, picture_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+    vertices_.clear();
+    ++drawCalls_;
+}
+
+void Batch2D::End() {
+    Flush();
+    clips_.clear();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace golf::ui_render

@@ -1,0 +1,145 @@
+#include "app/ui_render/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ui_render/SpriteShapes.h"
+#include "app/ui_render/TextLayout.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace golf::ui_render {
+
+namespace {
+Align Horizontal(eng::ui::TextAnchor a) {
+    int i = int(a) % 3;
+    return i == 0 ? Align::Start : i == 1 ? Align::Center : Align::End;
+}
+Align Vertical(eng::ui::TextAnchor a) {
+    int i = int(a) / 3;
+    return i == 0 ? Align::Start : i == 1 ? Align::Center : Align::End;
+}
+bool IsBold(const std::string& font) {
+    return font.find("Bold") != std::string::npos || font.find("bold") != std::string::npos;
+}
+// Pixels per canvas unit along the element's own axes.
+float PixelsPerUnit(const eng::ui::RectTransform& rt) { return rt.screenScale() * rt.canvasScale().y; }
+
+void AddFrame(Batch2D& batch, const ElementFrame& f, const eng::Vector4& color, Shape shape, float radius,
+              float thickness, eng::Vector2 uv0 = {0, 0}, eng::Vector2 uv1 = {1, 1}, GLuint picture = 0) {
+    Quad q;
+    for (int i = 0; i < 4; ++i) q.corners[i] = f.corners[size_t(i)];
+    q.color = color;
+    q.shape = shape;
+    q.radius = radius;
+    q.thickness = thickness;
+    q.uv0 = uv0;
+    q.uv1 = uv1;
+    batch.Add(q, picture);
+}
+}  // namespace
+
+UiRenderer::UiRenderer(render::TextureCache& textures, const std::string& fontDir)
+    : textures_(textures), fonts_(fontDir) {}
+
+void UiRenderer::DrawImage(const eng::ui::Image& image) {
+    auto* rt = image.rectTransform();
+    if (!rt) return;
+    eng::Vector4 color = image.renderedColor();
+    if (color.a <= 0.001f) return;
+    ElementFrame f = FrameOf(*rt);
+    eng::Vector2 size = f.size();
+    if (size.x < 0.5f || size.y < 0.5f) return;
+    // Filled images show a share of their area from the fill origin.
+    float fill = std::clamp(image.fillAmount(), 0.0f, 1.0f);
+    eng::Vector2 uv0{0, 0}, uv1{1, 1};
+    if (image.type == eng::ui::Image::Type::Filled && fill < 1) {
+        if (fill <= 0) return;
+        bool vertical = image.fillMethod == eng::ui::Image::FillMethod::Vertical;
+        bool fromEnd = image.fillOrigin == 1;
+        if (vertical) {
+            f = fromEnd ? f.Sub({0, size.y * (1 - fill)}, size) : f.Sub({0, 0}, {size.x, size.y * fill});
+            if (fromEnd) uv0.y = 0, uv1.y = fill;
+            else uv0.y = 1 - fill;
+        } else {
+            f = fromEnd ? f.Sub({size.x * (1 - fill), 0}, size) : f.Sub({0, 0}, {size.x * fill, size.y});
+            if (fromEnd) uv0.x = 1 - fill;
+            else uv1.x = fill;
+        }
+        size = f.size();
+    }
+    SpriteLook look = LookOfSprite(image.sprite);
+    float shortSide = std::min(size.x, size.y);
+    if (look.picture) {
+        if (GLuint tex = textures_.Find(image.sprite)) {
+            AddFrame(batch_, f, color, Shape::Picture, 0, 0, uv0, uv1, tex);
+            ++stats_.images;
+            return;
+        }
+        look = {Shape::RoundedRect, 0.18f, 0, false};
+    }
+    float radius = std::min(look.radiusShare * shortSide, 28.0f * rt->screenScale() * 2);
+    AddFrame(batch_, f, color, look.shape, radius, std::max(look.thicknessShare * shortSide, look.thicknessShare > 0 ? 1.5f : 0.0f));
+    ++stats_.images;
+}
+
+void UiRenderer::DrawText(const eng::ui::Text& text, double now) {
+    auto* rt = text.rectTransform();
+    if (!rt || text.text.empty()) return;
+    eng::Vector4 color = text.renderedColor();
+    if (color.a <= 0.001f) return;
+    ElementFrame f = FrameOf(*rt);
+    TextStyle style;
+    style.unitScale = PixelsPerUnit(*rt);
+    style.pixelSize = text.fontSize * style.unitScale;
+    if (style.pixelSize < 2) return;
+    style.color = color;
+    style.face = IsBold(text.font) ? FontFace::Bold : FontFace::Regular;
+    style.horizontal = Horizontal(text.alignment);
+    style.vertical = Vertical(text.alignment);
+    style.richText = text.richText;
+    TextBlock block = LayOutText(fonts_, text.text, f.size(), style);
+    for (const PlacedGlyph& g : block.glyphs) {
+        AddFrame(batch_, f.Sub(g.min, g.max), g.color, Shape::Glyph, 0, 0, g.uv0, g.uv1);
+    }
+    for (const PlacedSprite& s : block.sprites) {
+        // Inline sprites are the currency icons: 0 cash (gold coin), 1 gold bars (a bar), others a star.
+        ElementFrame sf = f.Sub(s.min, s.max);
+        if (s.index == 0) AddFrame(batch_, sf, {1, 0.8f, 0.1f, color.a}, Shape::Ellipse, 0, 0);
+        else if (s.index == 1) AddFrame(batch_, sf, {1, 0.85f, 0.2f, color.a}, Shape::RoundedRect, 3, 0);
+        else AddFrame(batch_, sf, {1, 0.85f, 0.1f, color.a}, Shape::Star, 0, 0);
+    }
+    ++stats_.texts;
+}
+
+void UiRenderer::DrawTree(eng::GameObject& object, const eng::ui::Canvas* owner, double now) {
+    if (!object.activeInHierarchy()) return;
+    // A nested canvas that sorts on its own is drawn in its own turn.
+    if (auto* c = object.GetComponent<eng::ui::Canvas>(); c && c != owner && c->overrideSorting) return;
+    for (const auto& component : object.components()) {
+        if (component->destroyed() || !component->enabled()) continue;
+        if (auto* image = dynamic_cast<const eng::ui::Image*>(component.get())) DrawImage(*image);
+        else if (auto* label = dynamic_cast<const eng::ui::Text*>(component.get())) DrawText(*label, now);
+    }
+    for (eng::Transform* child : object.transform().children()) DrawTree(child->gameObject(), owner, now);
+}
+
+void UiRenderer::Render(eng::World& world, int width, int height, double now) {
+    stats_ = {};
+    std::vector<eng::ui::Canvas*> canvases;
+    for (auto* c : world.FindObjectsOfType<eng::ui::Canvas>())
+        if (c->isActiveAndEnabled() && (c->isRootCanvas() || c->overrideSorting)) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](auto* a, auto* b) { return a->effectiveSortOrder() < b->effectiveSortOrder(); });
+    batch_.Begin(width, height, &fonts_);
+    for (auto* c : canvases) {
+        DrawTree(c->gameObject(), c, now);
+        ++stats_.canvases;
+    }
+    batch_.End();
+}
+
+}  // namespace golf::ui_render

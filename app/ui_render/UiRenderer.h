@@ -1,0 +1,52 @@
+#pragma once
+// Draws every canvas of the world over the 3D view, in canvas sort order and, within a canvas, in hierarchy
+// order (later siblings on top): images as shapes or pictures, labels as text, the caret of a focused input
+// field, with scroll views clipped to their viewports. Colours come from the model (tints, fades and canvas
+// group alpha included), so the interactable look, fades and animated states show as the model has them.
+#include <string>
+
+#include "app/render/TextureCache.h"
+#include "app/ui_render/Batch2D.h"
+#include "app/ui_render/ElementFrame.h"
+#include "app/ui_render/FontAtlas.h"
+
+namespace eng {
+class World;
+class GameObject;
+}  // namespace eng
+
+namespace eng::ui {
+class Image;
+class Text;
+class Canvas;
+}  // namespace eng::ui
+
+namespace golf::ui_render {
+
+struct UiStats {
+    int images = 0;
+    int texts = 0;
+    int canvases = 0;
+};
+
+class UiRenderer {
+public:
+    UiRenderer(render::TextureCache& textures, const std::string& fontDir);
+
+    void Render(eng::World& world, int width, int height, double now);
+    const UiStats& stats() const { return stats_; }
+    FontAtlas& fonts() { return fonts_; }
+
+private:
+    void DrawTree(eng::GameObject& object, const eng::ui::Canvas* owner, double now);
+    void DrawImage(const eng::ui::Image& image);
+    void DrawText(const eng::ui::Text& text, double now);
+    void DrawCaret(const eng::ui::Text& text, double now);
+
+    render::TextureCache& textures_;
+    FontAtlas fonts_;
+    Batch2D batch_;
+    UiStats stats_;
+};
+
+}  // namespace golf::ui_render

@@ -1,0 +1,12 @@
+#pragma once
+// Reads back the frame just drawn and writes it as a PNG.
+#include <string>
+
+#include "app/art/Image.h"
+
+namespace golf {
+
+art::Image ReadFramebuffer(int width, int height);
+bool WritePng(const std::string& path, const art::Image& image);
+
+}  // namespace golf

@@ -1,0 +1,94 @@
+#include "app/window/WindowedApp.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "app/render/SceneRenderer.h"
+#include "app/ui_render/UiRenderer.h"
+#include "app/window/LiveCamera.h"
+#include "app/window/Screenshot.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Screen.h"
+
+namespace golf {
+
+namespace {
+double Seconds(uint64_t ticks) { return double(ticks) / double(SDL_GetPerformanceFrequency()); }
+}  // namespace
+
+WindowedApp::WindowedApp(eng::World& world, int width, int height, bool fullscreen)
+    : world_(world), window_("Mini Golf", width, height, fullscreen),
+      scene_(std::make_unique<render::SceneRenderer>()),
+      ui_(std::make_unique<ui_render::UiRenderer>(scene_->textures(), GOLF_FONT_DIR)) {
+    if (eng::Time::targetFrameRate <= 0) eng::Time::targetFrameRate = 60;
+    lastFrame_ = frameStart_ = SDL_GetPerformanceCounter();
+    eng::Screen::SetSize(window_.width(), window_.height());
+}
+
+WindowedApp::~WindowedApp() = default;
+
+void WindowedApp::HandleWindowEvent(const SDL_Event& e) {
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: input_.Release(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            if (!paused_) world_.SetApplicationPaused(paused_ = true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (paused_) world_.SetApplicationPaused(paused_ = false);
+            break;
+        default: break;
+    }
+}
+
+bool WindowedApp::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
+            window_.ToggleFullscreen();
+            continue;
+        }
+        if (input_.Handle(e)) continue;
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (!paused_) world_.SetApplicationPaused(paused_ = true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (paused_) world_.SetApplicationPaused(paused_ = false);
+                break;
+            case SDL_WINDOWEVENT: HandleWindowEvent(e); break;
+            default: break;
+        }
+    }
+    eng::Screen::SetSize(window_.width(), window_.height());
+    return !quit_;
+}
+
+float WindowedApp::FrameSeconds() const {
+    double dt = Seconds(SDL_GetPerformanceCounter() - lastFrame_);
+    return float(std::min(dt, double(eng::Time::maximumDeltaTime)));
+}
+
+void WindowedApp::Draw(bool pace, art::Image* capture) {
+    int w = window_.width(), h = window_.height();
+    scene_->Render(world_, LiveCamera(world_), w, h, eng::Time::time);
+    ui_->Render(world_, w, h, eng::Time::unscaledTime);
+    // The back buffer is only defined until the swap.
+    if (capture) *capture = ReadFramebuffer(w, h);
+    window_.Swap();
+    glFinish();
+    uint64_t now = SDL_GetPerformanceCounter();
+    stats_.Add(Seconds(now - frameStart_));
+    if (pace) {
+        double budget = 1.0 / std::max(1, eng::Time::targetFrameRate);
+        double spent = Seconds(now - lastFrame_);
+        if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
+    }
+    lastFrame_ = frameStart_ = SDL_GetPerformanceCounter();
+}
+
+
+}  // namespace golf
