@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/kit/KitBuilder.h"
 #include "game/play/ball/BallFactory.h"
+#include "game/play/elements/triggerControl.h"
 #include "game/play/level/GameController.h"
 
 using golf::BallBehaviour;
@@ -40,7 +41,11 @@ protected:
         t.PhysicsSteps(10);
         return ball->transform().position();
     }
-    void PlaceCup(const eng::Vector3& at) { t.world.CreateObject("Cup").transform().SetPosition(at); }
+    void PlaceCup(const eng::Vector3& at) {
+        eng::GameObject& cup = t.world.CreateObject("Cup");
+        cup.transform().SetPosition(at);
+        cup.AddComponent<golf::triggerControl>();
+    }
     std::vector<std::string> PopupTexts() const {
         std::vector<std::string> out;
         for (const auto& shown : eng::ui::Popups::Shown()) out.push_back(shown.labels.at(0));

@@ -96,7 +96,7 @@ public:
     void RestartBall();
     void SubmitLength(float dist);
     float CheckLengthFromHole() const;
-    // The course's one cup object, whose position is the hole; null without a course.
+    // The scene's one cup (triggerControl), whose position is the hole; null without a course.
     static eng::GameObject* FindHole();
     void ShowPopUp(const std::string& popUpTitle);
 
