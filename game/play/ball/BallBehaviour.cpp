@@ -14,6 +14,7 @@
 #include "game/match/MatchInfo.h"
 #include "game/play/ball/BallReports.h"
 #include "game/play/ball/MyExtensions.h"
+#include "game/play/elements/triggerControl.h"
 #include "game/play/level/GameController.h"
 #include "game/play/shot/ShotSelector.h"
 #include "game/profile/GolfInfo.h"
@@ -190,9 +191,14 @@ void BallBehaviour::SubmitLength(float dist) {
 }
 
 float BallBehaviour::CheckLengthFromHole() const {
-    // The course's one cup object; its position is the hole.
-    eng::GameObject* cup = eng::GameObject::Find("Cup");
+    eng::GameObject* cup = FindHole();
     return cup ? eng::Distance(cup->transform().position(), cachedTransform->position()) : 0.0f;
+}
+
+eng::GameObject* BallBehaviour::FindHole() {
+    eng::World* world = eng::World::CurrentOrNull();
+    triggerControl* cup = world ? world->FindObjectOfType<triggerControl>() : nullptr;
+    return cup ? &cup->gameObject() : nullptr;
 }
 
 void BallBehaviour::ShowPopUp(const std::string& popUpTitle) {
