@@ -1,5 +1,5 @@
-// Per-frame cost of a single-player hole with two moving platforms and a spinner (Test_Platforms, a ball on the
-// tee) against Bullet stepping the same bodies directly: the same green and cup meshes, boxes, trigger volumes,
+// Per-frame cost of the single-player scene ("SingleMatchMode") on the hole with two moving platforms and a spinner
+// (Test_Platforms), ball on the tee, against Bullet stepping the same bodies directly: the same green and cup meshes, boxes, trigger volumes,
 // kinematic platforms and a spinner moved each frame, and a dynamic ball. Both run alternately in one process and are
 // reported as a ratio, so machine noise mostly cancels.
 #include <benchmark/benchmark.h>
@@ -12,12 +12,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "game/play/ball/BallFactory.h"
-#include "game/play/course/CourseBuilder.h"
+#include "game/match/MatchInfo.h"
 #include "game/play/course/CourseMeshes.h"
 #include "game/play/course/CourseParser.h"
 #include "game/play/course/CourseRegistry.h"
+#include "game/play/level/Level.h"
+#include "game/scenes/SingleMatchModeScene.h"
 
 namespace {
 
@@ -121,11 +121,17 @@ void BM_PlatformsHoleFrame(benchmark::State& state) {
         state.SkipWithError(parsed.error.c_str());
         return;
     }
+    golf::RegisterCourses(golf::FindContentDir());
+    golf::SingleMatchModeScene::Register();
+    golf::MatchInfo::SetModeType = golf::MatchInfo::ModeType::SinglePlayer;
+    golf::MatchInfo::LevelToLoad = "Test_Platforms";
     eng::World world;
-    eng::PhysicsWorld::Get(world);
-    golf::CourseBuilder::Build(world, *parsed.course);
-    golf::BallFactory::Create(world, parsed.course->tee);
-    world.Step(kFrame);
+    world.LoadSceneNow(golf::SingleMatchModeScene::Name);
+    for (int i = 0; i < 10; ++i) world.Step(kFrame);
+    if (!golf::Level::Instance) {
+        state.SkipWithError("the hole did not load");
+        return;
+    }
     BareBullet bare(*parsed.course);
 
     double engineSeconds = 0, bareSeconds = 0;
