@@ -136,6 +136,8 @@ TitleConfig load_title_config(const std::string& path) {
     optional_field(l, "max_statistic_increment", m.max_statistic_increment, "limits");
     optional_field(l, "max_statistic_value", m.max_statistic_value, "limits");
     optional_field(l, "max_leaderboard_entries", m.max_leaderboard_entries, "limits");
+    optional_field(l, "max_tickets_per_player", m.max_tickets_per_player, "limits");
+    if (m.max_tickets_per_player == 0) fail("limits.max_tickets_per_player must be positive");
     if (m.max_balance <= 0 || m.max_balance > (std::int64_t{1} << 62)) fail("limits.max_balance out of range");
     if (m.max_statistic_value <= 0 || m.max_statistic_value > (std::int64_t{1} << 62))
       fail("limits.max_statistic_value out of range");

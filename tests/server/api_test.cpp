@@ -17,7 +17,9 @@ class ApiTest : public ServerTest {
     server_.emplace(start_server());
     client_.emplace(server_->port());
   }
-  json title_patch() const override { return {{"limits", {{"max_balance", 1'000'000}, {"max_user_data_keys", 20}}}}; }
+  json title_patch() const override {
+    return {{"limits", {{"max_balance", 1'000'000}, {"max_user_data_keys", 20}, {"max_tickets_per_player", 3}}}};
+  }
 
   Client& c() { return *client_; }
   Player player(const std::string& device) { return sign_in(c(), device + "-" + random_hex(4)); }
@@ -154,9 +156,19 @@ TEST_P(ApiTest, EveryPlayerRouteNeedsAValidTicket) {
   EXPECT_EQ(balances(p)["ST"], 1000) << "no refused call changed the balance";
 }
 
+TEST_P(ApiTest, RepeatedSignInsRetireTheOldestTickets) {
+  std::string device = "many-" + random_hex(4);
+  std::vector<Player> sessions;
+  for (int i = 0; i < 5; ++i) sessions.push_back(sign_in(c(), device));
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(c().get("/v1/currency", sessions[i].ticket).status, i < 2 ? 401 : 200) << "session " << i;
+  }
+}
+
 class ShortTicketTest : public ApiTest {
  protected:
-  json title_patch() const override { return {{"ticket_ttl_seconds", 1}}; }
+  // Long enough that a slow (sanitized, loaded) machine still uses the ticket before it runs out.
+  json title_patch() const override { return {{"ticket_ttl_seconds", 4}}; }
 };
 GOLF_INSTANTIATE_ENGINES(ShortTicketTest);
 
@@ -164,7 +176,7 @@ TEST_P(ShortTicketTest, AnExpiredTicketIsRefusedAndANewSignInWorks) {
   std::string device = "expiry-" + random_hex(4);
   Player p = sign_in(c(), device);
   EXPECT_EQ(c().get("/v1/currency", p.ticket).status, 200);
-  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  std::this_thread::sleep_for(std::chrono::milliseconds(4500));
   expect_error(c().get("/v1/currency", p.ticket), 401, "unauthorized", "expired ticket");
   Player again = sign_in(c(), device, false);
   EXPECT_EQ(again.id, p.id);
