@@ -16,11 +16,9 @@ namespace {
 class SingleMatchModeSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::PlayerPrefs::SetInt("tutOver", 2);
         for (const char* scene : {"MapScene", "MainMenu"})
             eng::World::RegisterScene(scene, [this, scene](eng::World&) { loaded = scene; });
-        d.Load("Test_Flat", 5);
-        t.Frames(30);
+        d.LoadReady("Test_Flat", 5);
     }
     eng::GameObject& Button(const char* node, const char* name) {
         return d.controller().singlePlayerGraph->Node(node)->transform().Find(name)->gameObject();
