@@ -11,7 +11,6 @@
 #include "game/cameras/CameraManager.h"
 #include "game/cameras/CameraTargetControl.h"
 #include "game/cameras/CameraZoneController.h"
-#include "game/cameras/RigInputs.h"
 
 namespace golf {
 namespace {
@@ -33,7 +32,6 @@ eng::VirtualCamera& AddCamera(eng::World& world, const char* name, eng::Transfor
 CameraRig BuildCameraRig(eng::World& world, eng::Transform& ball, const CameraRigSettings& settings) {
     CameraRig rig;
     world.BeginBuild();  // fields first, Awake after: the zone controller finds the aim camera on the holder
-    if (!RigInputs::PlayerBall()) RigInputs::Stand::ball = &ball;
 
     eng::GameObject& rigObject = world.CreateObject("CameraRig");
     rigObject.transform().SetPositionAndRotation(ball.position(), eng::Euler(0, settings.startYaw, 0));

@@ -11,7 +11,7 @@
 //   "LoserCam"           off; virtual camera (40) + CameraTargetControl: SetTarget(ball of the knocked-out bot),
 //                        then activate the object to show it and deactivate it to hide it
 //
-// Usage in a scene builder, after the ball exists:
+// Usage in a scene builder, after the ball exists and with RigInputs connected (RigInputs.h):
 //   golf::CameraRig rig = golf::BuildCameraRig(world, ball.transform(), {.birdsEyeTarget = cupPosition});
 //   course = Resources::Instantiate(levelName, rig.zoneRoot);   // so camera zones reach the controller
 //   raceController.loserCam = rig.loserCam;

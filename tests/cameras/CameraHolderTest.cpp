@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Cameras, RigFollow,
 TEST(CameraHolder, DoesNothingWithoutAPlayerBall) {
     RigTestScene scene;
     scene.rigObject.transform().SetPosition({1, 2, 3});
-    golf::RigInputs::Stand::ball = nullptr;
-    golf::RigInputs::Stand::turnInput = 1;
+    scene.inputs.ball = nullptr;
+    scene.inputs.turn = 1;
     scene.Frames(10, 1.0f / 60);
     EXPECT_EQ(scene.rigObject.transform().position(), eng::Vector3(1, 2, 3));
     EXPECT_NEAR(eng::DeltaAngle(scene.Yaw(), 0), 0, 1e-3f);
@@ -55,7 +55,7 @@ TEST_P(RigTurn, YawRateFollowsInputUnlessLocked) {
     RigTestScene scene;
     scene.rigObject.transform().SetEulerAngles({0, 40, 0});
     scene.manager.IsCameraLocked = c.locked;
-    golf::RigInputs::Stand::turnInput = c.input;
+    scene.inputs.turn = c.input;
     scene.Frames(30, 1.0f / 60);  // half a second
     EXPECT_NEAR(eng::DeltaAngle(40, scene.Yaw()), c.degreesPerSecond * 0.5f, 0.01f);
     EXPECT_NEAR(scene.rigObject.transform().eulerAngles().x, 0, 1e-3f) << "only the yaw turns";
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cameras, RigTurn,
 TEST(CameraHolder, RotationSettingsValueSetsRateAndDirection) {
     RigTestScene scene;
     scene.holder.RotationSettingsValue = 60;
-    golf::RigInputs::Stand::turnInput = 1;
+    scene.inputs.turn = 1;
     scene.Frames(60, 1.0f / 60);
     EXPECT_NEAR(eng::DeltaAngle(0, scene.Yaw()), 60, 0.01f);
 }

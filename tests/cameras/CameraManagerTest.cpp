@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RigTestScene.h"
+#include "engine/input/InputFeed.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ TEST(CameraManager, IsTheInstanceAndFindsTheHolderOnItsObject) {
 
 TEST(CameraManager, ResetShotCameraRestoresTheRotationOfTheLastShot) {
     RigTestScene scene;
-    golf::RigInputs::Stand::turnInput = 1;
+    scene.inputs.turn = 1;
     const float shotYaws[] = {25, 300};
     for (float shotYaw : shotYaws) {
         scene.rigObject.transform().SetEulerAngles({0, shotYaw, 0});
-        golf::RigInputs::BallShot().Raise();
+        scene.inputs.shot.Raise();
         scene.Frames(20, kFrame);  // the player turns away after the shot
         ASSERT_GT(std::fabs(eng::DeltaAngle(shotYaw, scene.Yaw())), 20);
         golf::CameraManager::Instance->ResetShotCamera();
@@ -37,10 +38,10 @@ TEST(CameraManager, ResetShotCameraRestoresTheRotationOfTheLastShot) {
 TEST(CameraManager, StopsRememberingShotsWhenDisabled) {
     RigTestScene scene;
     scene.rigObject.transform().SetEulerAngles({0, 50, 0});
-    golf::RigInputs::BallShot().Raise();
+    scene.inputs.shot.Raise();
     scene.manager.SetEnabled(false);
     scene.rigObject.transform().SetEulerAngles({0, 80, 0});
-    golf::RigInputs::BallShot().Raise();
+    scene.inputs.shot.Raise();
     scene.manager.ResetShotCamera();
     EXPECT_NEAR(scene.Yaw(), 50, 1e-3f);
 }
@@ -79,13 +80,14 @@ TEST_P(AutoTurn, TurnsTheViewTowardsTheTargetUntilATouch) {
     EXPECT_NEAR(scene.rigObject.transform().eulerAngles().x, 0, 1e-3f);
 
     // A touch ends it for good: once released, the player's input turns the rig and the automatic turn stays off.
-    golf::RigInputs::Stand::pointerDown = true;
+    eng::InputFeed::MouseDown({400, 300});
     scene.Frames(1, kFrame);
     EXPECT_FALSE(scene.manager.shouldRotate);
-    golf::RigInputs::Stand::pointerDown = false;
-    golf::RigInputs::Stand::turnInput = 1;
+    eng::InputFeed::MouseUp({400, 300});
+    scene.Frames(1, kFrame);
+    scene.inputs.turn = 1;
     scene.Frames(30, kFrame);
-    golf::RigInputs::Stand::turnInput = 0;
+    scene.inputs.turn = 0;
     float turnedAway = viewError();
     scene.Frames(60, kFrame);
     EXPECT_GT(turnedAway, 40);
@@ -113,6 +115,28 @@ TEST(CameraManager, AutomaticTurnShareOfTheGapPerFrameGrowsWithSpeedRotation) {
         EXPECT_NEAR(share[i], kFrame * float(speeds[i]), 1e-3f);
     }
     EXPECT_LT(share[0], share[1]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CameraManager, AFingerOrThePrimaryButtonEndsTheAutomaticTurn) {
+    const char* kinds[] = {"finger", "mouse", "none"};
+    for (const char* kind : kinds) {
+        RigTestScene scene;
+        auto& target = scene.world.CreateObject("PointOfInterest");
+        target.transform().SetPosition({10, 0, 0});
+        scene.manager.pointAtObject = &target;
+        scene.manager.shouldRotate = true;
+        if (std::string_view(kind) == "finger") eng::InputFeed::TouchDown(3, {100, 100});
+        if (std::string_view(kind) == "mouse") eng::InputFeed::MouseDown({100, 100});
+        float yaw = scene.Yaw();
+        scene.Frames(1, kFrame);
+        bool touched = std::string_view(kind) != "none";
+        EXPECT_EQ(scene.manager.shouldRotate, !touched) << kind;
+        EXPECT_EQ(scene.Yaw() == yaw, touched) << kind << ": the touched frame does not turn";
+    }
 }
 
 }  // namespace

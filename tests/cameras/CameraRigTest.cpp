@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "FakeRigInputs.h"
+
 #include <string>
 #include <vector>
 
@@ -13,7 +15,6 @@
 #include "game/cameras/CameraRig.h"
 #include "game/cameras/CameraTargetControl.h"
 #include "game/cameras/CameraZoneController.h"
-#include "game/cameras/RigInputs.h"
 #include "game/cameras/ZoneNotice.h"
 
 namespace {
@@ -21,27 +22,22 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 struct RigScene {
+    golf::test::FakeRigInputs inputs;
     eng::World world;
     eng::GameObject& ball;
     golf::CameraRig rig;
 
-    RigScene() : ball(Reset(world).CreateObject("Ball")) {
+    RigScene() : ball(world.CreateObject("Ball")) {
         ball.transform().SetPosition({4, 0, 2});
+        inputs.ball = &ball.transform();
         rig = golf::BuildCameraRig(world, ball.transform(), {.startYaw = 30});
     }
-    ~RigScene() { golf::RigInputs::Stand::Reset(); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world.Step(kFrame);
     }
     std::string Live() const {
         auto* live = rig.brain->LiveCamera();
         return live ? live->gameObject().name() : "none";
-    }
-
-private:
-    static eng::World& Reset(eng::World& world) {
-        golf::RigInputs::Stand::Reset();
-        return world;
     }
 };
 
@@ -70,15 +66,15 @@ TEST(CameraRig, ZoneControllerFindsTheFollowGroupAndTheAimCamera) {
 
 TEST(CameraRig, FollowViewStartsExactlyAtTheAimCamerasPose) {
     RigScene scene;
-    golf::RigInputs::Stand::turnInput = 0.7f;  // the player has turned the rig before the shot
+    scene.inputs.turn = 0.7f;  // the player has turned the rig before the shot
     scene.Frames(40);
-    golf::RigInputs::Stand::turnInput = 0;
+    scene.inputs.turn = 0;
     scene.ball.transform().SetPosition({5, 0, 3});
     scene.Frames(20);
     eng::Transform& aim = scene.rig.aimCamera->transform();
     eng::CameraView before = scene.rig.brain->CurrentView();
 
-    golf::RigInputs::BallShot().Raise();
+    scene.inputs.shot.Raise();
     eng::Transform& follow = scene.rig.followCamera->transform();
     EXPECT_NEAR(eng::Distance(follow.position(), aim.position()), 0, 1e-5f);
     EXPECT_LT(eng::AngleBetween(follow.rotation(), aim.rotation()), 0.01f);
@@ -94,7 +90,7 @@ TEST(CameraRig, FollowViewStartsExactlyAtTheAimCamerasPose) {
 TEST(CameraRig, FollowCameraTrailsTheBallInFlight) {
     RigScene scene;
     scene.Frames(5);
-    golf::RigInputs::BallShot().Raise();
+    scene.inputs.shot.Raise();
     scene.Frames(1);
     eng::Vector3 offset = scene.rig.followCamera->transform().position() - scene.ball.transform().position();
     for (int i = 0; i < 90; ++i) {
@@ -125,8 +121,8 @@ TEST_P(RigSwitching, LiveCameraFollowsShotsStopsAndViews) {
     auto& zone = scene.world.CreateObject("Zone", scene.rig.zoneRoot);
     scene.Frames(2);
     for (const std::string& step : c.steps) {
-        if (step == "shot") golf::RigInputs::BallShot().Raise();
-        if (step == "stop") golf::RigInputs::BallStopped().Raise();
+        if (step == "shot") scene.inputs.shot.Raise();
+        if (step == "stop") scene.inputs.stopped.Raise();
         if (step == "bird on") scene.rig.birdsEye->ActivateBird(true);
         if (step == "bird off") scene.rig.birdsEye->ActivateBird(false);
         if (step == "loser on") {

@@ -2,6 +2,7 @@
 
 #include "UiTestWorld.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -108,6 +109,52 @@ TEST(UiLayout, OffsetsAndSizeRoundTrip) {
     rt->SetSize({1000, 50});
     EXPECT_NEAR(rt->rect().width(), 1000, 1e-3);
     EXPECT_NEAR(rt->rect().height(), 50, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+using eng::ui::LayoutGroup;
+
+TEST(UiLayout, LayoutGroupsStackTheirChildrenFromTheTopLeft) {
+    struct Case {
+        const char* what;
+        LayoutGroup::Kind kind;
+        int columns;
+        std::vector<Rect> want;  // screen rects of the three children
+        Vector2 fitted;          // the group's size afterwards
+    } cases[] = {
+        {"column, full width", LayoutGroup::Kind::Vertical, 0,
+         {{{770, 910}, {380, 80}}, {{770, 820}, {380, 80}}, {{770, 730}, {380, 80}}}, {400, 280}},
+        {"row, full height", LayoutGroup::Kind::Horizontal, 0,
+         {{{770, 710}, {50, 280}}, {{830, 710}, {50, 280}}, {{890, 710}, {50, 280}}}, {190, 300}},
+        {"grid of two columns", LayoutGroup::Kind::Grid, 2,
+         {{{770, 930}, {60, 60}}, {{840, 930}, {60, 60}}, {{770, 860}, {60, 60}}}, {400, 150}},
+    };
+    for (const Case& c : cases) {
+        uitest::UiTestWorld ui;
+        // A 400x300 box whose top-left corner is at (760, 1000).
+        auto& box = eng::ui::CreateElement(*ui.canvas, "Box", Placement::Anchored({0, 1}, {760, -80}, {400, 300}));
+        box.AddComponentWith<LayoutGroup>([&](LayoutGroup& g) {
+            g.kind = c.kind;
+            g.columns = c.columns;
+            g.padding = {10, 10, 10, 10};
+            g.spacing = 10;
+            g.cellSize = {60, 60};
+            g.fitContent = true;
+        });
+        std::vector<eng::GameObject*> items;
+        for (int i = 0; i < 3; ++i) items.push_back(&eng::ui::CreateElement(box, "Item", Placement::At({0, 0}, {50, 80})));
+        auto& hidden = eng::ui::CreateElement(box, "Hidden", Placement::At({0, 0}, {50, 80}));
+        hidden.SetActive(false);
+        ui.Frame();
+        for (int i = 0; i < 3; ++i) ExpectRect(RectTransform::Of(*items[i])->screenRect(), c.want[i], c.what);
+        Vector2 size = RectTransform::Of(box)->rect().size;
+        EXPECT_NEAR(size.x, c.fitted.x, 1e-3) << c.what;
+        EXPECT_NEAR(size.y, c.fitted.y, 1e-3) << c.what;
+        EXPECT_NEAR(RectTransform::Of(box)->screenRect().max().y, 1000, 1e-3) << "the top edge stays: " << c.what;
+    }
 }
 
 }  // namespace

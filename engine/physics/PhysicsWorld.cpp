@@ -1,0 +1,720 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+namespace {
+
+// Flags in a Bullet object's user index; its user index 2 holds the id of the Rigidbody it moves with.
+constexpr int kMovesWithBody = 1;  // part of, or following, a Rigidbody
+constexpr int kIsBody = 2;         // the user pointer is a Rigidbody, else a Collider
+
+// Solid contacts closer than this count as touching for OnCollisionEnter.
+constexpr float kTouchDistance = 0.01f;
+constexpr float kMaxRayLength = 1e5f;
+
+struct LayerFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        // Colliders without a rigidbody never meet each other, even when their transforms move them;
+        // nor do the parts of one body.
+        if (!((a->getUserIndex() | b->getUserIndex()) & kMovesWithBody)) return false;
+        return a->getUserIndex2() == 0 || a->getUserIndex2() != b->getUserIndex2();
+    }
+};
+
+bool IsSmoothMesh(const btCollisionObjectWrapper* w) {
+    if (w->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return false;
+    const btCollisionShape* root = w->getCollisionObject()->getCollisionShape();
+    return root->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE &&
+           static_cast<const btBvhTriangleMeshShape*>(root)->getTriangleInfoMap();
+}
+
+void SwapSides(btManifoldPoint& p) {
+    std::swap(p.m_localPointA, p.m_localPointB);
+    std::swap(p.m_positionWorldOnA, p.m_positionWorldOnB);
+    p.m_normalWorldOnB = -p.m_normalWorldOnB;
+}
+
+// Every new contact: smooth triangle-mesh seams, then combine the two surfaces' materials by average.
+bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0, int index0,
+                    const btCollisionObjectWrapper* w1, int partId1, int index1) {
+    // Bullet's edge fix expects the mesh as the second body of the contact.
+    if (IsSmoothMesh(w1)) {
+        btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
+    } else if (IsSmoothMesh(w0)) {
+        SwapSides(cp);
+        btAdjustInternalEdgeContacts(cp, w0, w1, partId0, index0);
+        SwapSides(cp);
+    }
+    const btCollisionObject* a = w0->getCollisionObject();
+    const btCollisionObject* b = w1->getCollisionObject();
+    cp.m_combinedFriction = 0.5f * (a->getFriction() + b->getFriction());
+    cp.m_combinedRestitution = 0.5f * (a->getRestitution() + b->getRestitution());
+    cp.m_combinedRollingFriction = 0.5f * (a->getRollingFriction() + b->getRollingFriction());
+    cp.m_combinedSpinningFriction = 0.5f * (a->getSpinningFriction() + b->getSpinningFriction());
+    return true;
+}
+
+void ApplyMaterial(btCollisionObject& o, const PhysicsMaterial& m) {
+    o.setFriction(m.friction);
+    o.setRestitution(m.bounciness);
+    o.setRollingFriction(m.rollingFriction);
+    o.setSpinningFriction(m.spinningFriction);
+}
+
+btTransform ColliderPose(const Collider& c, Vector3 center) {
+    const Transform& t = c.transform();
+    Quaternion q = t.rotation();
+    return bt::Pose(t.position() + q * (center * t.lossyScale()), q);
+}
+
+// Bullet damps as v *= (1 - d)^dt; this gives v *= 1 - drag * step per step.
+float BulletDamping(float drag) {
+    const float dt = Time::fixedDeltaTime;
+    return 1.0f - std::pow(std::max(0.0f, 1.0f - drag * dt), 1.0f / dt);
+}
+
+struct QueryFilter {
+    int layerMask;
+    bool hitTriggers;
+    bool Accept(const btBroadphaseProxy* p) const {
+        if (!(p->m_collisionFilterGroup & layerMask)) return false;
+        return hitTriggers || static_cast<const btCollisionObject*>(p->m_clientObject)->hasContactResponse();
+    }
+};
+
+struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
+    ClosestRay(const btVector3& from, const btVector3& to, QueryFilter f)
+        : ClosestRayResultCallback(from, to), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* p) const override { return filter.Accept(p); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+    QueryFilter filter;
+    int part = -1;
+};
+
+struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
+    AllRays(const btVector3& from, const btVector3& to, QueryFilter f) : AllHitsRayResultCallback(from, to), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* p) const override { return filter.Accept(p); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        parts.push_back(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+        return AllHitsRayResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+    QueryFilter filter;
+    std::vector<int> parts;
+};
+
+struct Overlaps : btCollisionWorld::ContactResultCallback {
+    Overlaps(const btCollisionObject* probe, QueryFilter f) : probe(probe), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* p) const override { return filter.Accept(p); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() >= 0) return 0;
+        bool first = w0->getCollisionObject() == probe;
+        hits.push_back({first ? w1->getCollisionObject() : w0->getCollisionObject(), first ? index1 : index0});
+        return 0;
+    }
+    const btCollisionObject* probe;
+    QueryFilter filter;
+    std::vector<std::pair<const btCollisionObject*, int>> hits;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Bullet {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    LayerFilter filter;
+    btEmptyShape empty;  // shape of a body without colliders
+};
+
+PhysicsWorld::PhysicsWorld(World& world) : world_(world), bullet_(std::make_unique<Bullet>()) {
+    std::fill(std::begin(layerMasks_), std::end(layerMasks_), LayerMask::Everything);
+    bullet_->world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
+    bullet_->world.setGravity(bt::ToBt(gravity_));
+    bullet_->world.getSolverInfo().m_restitutionVelocityThreshold = PhysicsMaterialDefaults::bounceThreshold;
+    gContactAddedCallback = &OnContactAdded;
+    hook_ = world.AddHook(FramePhase::PhysicsStep, [this](float dt) { Step(dt); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    world_.RemoveHook(hook_);
+    for (Rigidbody* rb : bodies_) {
+        RemoveBodyFromWorld(rb);
+        rb->body_.reset();
+        rb->compound_.reset();
+        rb->members_.clear();
+        rb->physics_ = nullptr;
+        rb->id_ = 0;
+    }
+    for (auto& [id, c] : colliders_) {
+        DetachStandalone(c);
+        c->member_ = nullptr;
+        c->physics_ = nullptr;
+    }
+}
+
+PhysicsWorld& PhysicsWorld::Get(World& world) {
+    if (auto* p = world.Service<PhysicsWorld>()) return *p;
+    return world.AddService(std::make_shared<PhysicsWorld>(world));
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return bullet_->world; }
+
+void PhysicsWorld::SetGravity(const Vector3& g) {
+    gravity_ = g;
+    bullet_->world.setGravity(bt::ToBt(g));
+    for (Rigidbody* rb : bodies_) rb->paramsDirty_ = true;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    layerA &= 31;
+    layerB &= 31;
+    if (ignore) {
+        layerMasks_[layerA] &= ~(1 << layerB);
+        layerMasks_[layerB] &= ~(1 << layerA);
+    } else {
+        layerMasks_[layerA] |= 1 << layerB;
+        layerMasks_[layerB] |= 1 << layerA;
+    }
+    // Re-add everything so the broadphase drops or finds the pairs.
+    for (Rigidbody* rb : bodies_) rb->dirty_ = true;
+    for (auto& [id, c] : colliders_) DetachStandalone(c);
+    structureDirty_ = true;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    return (layerMasks_[layerA & 31] & (1 << (layerB & 31))) == 0;
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::Add(Collider* c) {
+    c->id_ = nextId_++;
+    colliders_[c->id_] = c;
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    if (!colliders_.count(c->id_)) return;
+    if (Rigidbody* rb = c->member_) {
+        RemoveBodyFromWorld(rb);  // its shape points at this collider's
+        rb->dirty_ = true;
+        rb->members_.erase(std::remove(rb->members_.begin(), rb->members_.end(), c), rb->members_.end());
+        c->member_ = nullptr;
+        c->childIndex_ = -1;
+    }
+    DetachStandalone(c);
+    colliders_.erase(c->id_);
+    structureDirty_ = true;
+    ReleasePairs(c);
+}
+
+void PhysicsWorld::Add(Rigidbody* rb) {
+    rb->id_ = nextId_++;
+    bodies_.push_back(rb);
+    rb->dirty_ = rb->paramsDirty_ = true;
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody* rb) {
+    auto it = std::find(bodies_.begin(), bodies_.end(), rb);
+    if (it == bodies_.end()) return;
+    RemoveBodyFromWorld(rb);
+    rb->body_.reset();
+    rb->compound_.reset();
+    for (Collider* c : rb->members_) {
+        c->member_ = nullptr;
+        c->childIndex_ = -1;
+    }
+    rb->members_.clear();
+    rb->id_ = 0;
+    bodies_.erase(it);
+    structureDirty_ = true;
+}
+
+Rigidbody* PhysicsWorld::Registered(Rigidbody* rb) const { return rb && rb->physics_ == this && rb->id_ ? rb : nullptr; }
+
+// ---------------------------------------------------------------- structure
+
+bool PhysicsWorld::NeedsStructureSync() const {
+    if (structureDirty_) return true;
+    // Scale and layer changes arrive without notice.
+    for (auto& [id, c] : colliders_) {
+        if (c->shapeDirty_ || c->transform().lossyScale() != c->shapeScale_) return true;
+        if (c->object_ && c->objectLayer_ != c->gameObject().layer()) return true;
+    }
+    for (Rigidbody* rb : bodies_)
+        if (rb->dirty_ || rb->builtLayer_ != rb->gameObject().layer()) return true;
+    return false;
+}
+
+void PhysicsWorld::SyncStructure() {
+    structureDirty_ = false;
+    for (auto& [id, c] : colliders_) SyncCollider(c);
+    for (Rigidbody* rb : bodies_)
+        if (rb->dirty_ || rb->builtLayer_ != rb->gameObject().layer()) RebuildBody(rb);
+}
+
+void PhysicsWorld::SyncCollider(Collider* c) {
+    Rigidbody* follow = Registered(c->attachedRigidbody());
+    Rigidbody* want = c->isTrigger_ ? nullptr : follow;  // triggers keep an object of their own
+    Vector3 scale = c->transform().lossyScale();
+    bool newShape = c->shapeDirty_ || scale != c->shapeScale_;
+    if (Rigidbody* old = c->member_; old && (old != want || newShape)) {
+        RemoveBodyFromWorld(old);
+        old->dirty_ = true;
+        if (old != want) {
+            old->members_.erase(std::remove(old->members_.begin(), old->members_.end(), c), old->members_.end());
+            c->member_ = nullptr;
+            c->childIndex_ = -1;
+        }
+    }
+    if (btRigidBody* o = c->object_.get()) {
+        bool trigger = (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+        int followId = follow ? follow->id_ : 0;
+        if (want || newShape || trigger != c->isTrigger_ || c->objectLayer_ != c->gameObject().layer() ||
+            o->getUserIndex2() != followId)
+            DetachStandalone(c);
+    }
+    if (newShape) {
+        c->shape_ = c->CreateShape(scale);
+        c->shapeScale_ = scale;
+        c->shapeDirty_ = false;
+    }
+    if (want && c->member_ != want) {
+        RemoveBodyFromWorld(want);
+        want->dirty_ = true;
+        want->members_.push_back(c);
+        c->member_ = want;
+    }
+    if (!want && !c->object_ && c->shape_) AttachStandalone(c, follow);
+}
+
+void PhysicsWorld::AttachStandalone(Collider* c, Rigidbody* follow) {
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, c->shape_.get());
+    auto o = std::make_unique<btRigidBody>(info);
+    btTransform pose = ColliderPose(*c, c->center());
+    o->setWorldTransform(pose);
+    o->setInterpolationWorldTransform(pose);
+    c->syncedPosition_ = c->transform().position();
+    c->syncedRotation_ = c->transform().rotation();
+    // A trigger on a body follows it; a static collider that has moved once is kept kinematic.
+    bool moves = follow || c->objectMoves_;
+    int flags = o->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (moves) flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
+    o->setCollisionFlags(flags);
+    if (moves) o->setActivationState(DISABLE_DEACTIVATION);
+    ApplyMaterial(*o, c->material_);
+    o->setUserPointer(c);
+    o->setUserIndex(follow ? kMovesWithBody : 0);
+    o->setUserIndex2(follow ? follow->id_ : 0);
+    int layer = c->gameObject().layer() & 31;
+    c->objectLayer_ = c->gameObject().layer();
+    c->objectMoves_ = moves;
+    bullet_->world.addRigidBody(o.get(), 1 << layer, layerMasks_[layer]);
+    c->object_ = std::move(o);
+}
+
+void PhysicsWorld::DetachStandalone(Collider* c) {
+    if (!c->object_) return;
+    bullet_->world.removeRigidBody(c->object_.get());
+    c->object_.reset();
+}
+
+void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* rb) {
+    if (!rb->inWorld_) return;
+    if (!rb->builtKinematic_) {
+        rb->velocity_ = bt::FromBt(rb->body_->getLinearVelocity());
+        rb->angularVelocity_ = bt::FromBt(rb->body_->getAngularVelocity());
+    }
+    bullet_->world.removeRigidBody(rb->body_.get());
+    rb->inWorld_ = false;
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody* rb) {
+    RemoveBodyFromWorld(rb);
+    rb->body_.reset();
+    rb->compound_.reset();
+    std::sort(rb->members_.begin(), rb->members_.end(), [](Collider* a, Collider* b) { return a->id_ < b->id_; });
+    std::vector<Collider*> parts;
+    for (Collider* m : rb->members_) {
+        m->childIndex_ = -1;
+        if (m->shape_) parts.push_back(m);
+    }
+    const Transform& t = rb->transform();
+    btTransform pose = bt::Pose(t.position(), t.rotation());
+    btCollisionShape* shape = &bullet_->empty;
+    if (parts.size() == 1 && &parts[0]->gameObject() == &rb->gameObject() && parts[0]->center() == vec3::zero &&
+        parts[0]->shape_->isConvex()) {
+        // A single centred convex shape keeps its exact inertia (a sphere rolls as a sphere).
+        shape = parts[0]->shape_.get();
+        parts[0]->childIndex_ = 0;
+    } else if (!parts.empty()) {
+        rb->compound_ = std::make_unique<btCompoundShape>();
+        btTransform toBody = pose.inverse();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            rb->compound_->addChildShape(toBody * ColliderPose(*parts[i], parts[i]->center()), parts[i]->shape_.get());
+            parts[i]->childIndex_ = int(i);
+        }
+        shape = rb->compound_.get();
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape);
+    rb->body_ = std::make_unique<btRigidBody>(info);
+    btRigidBody& b = *rb->body_;
+    b.setWorldTransform(pose);
+    b.setInterpolationWorldTransform(pose);
+    int flags = b.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    flags &= ~btCollisionObject::CF_STATIC_OBJECT;
+    if (rb->isKinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (parts.empty()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    b.setCollisionFlags(flags);
+    b.setActivationState(DISABLE_DEACTIVATION);  // the game's own rules decide when a ball rests
+    ApplyMaterial(b, parts.empty() ? PhysicsMaterialDefaults::Default() : parts[0]->material_);
+    b.setUserPointer(rb);
+    b.setUserIndex(kIsBody | kMovesWithBody);
+    b.setUserIndex2(rb->id_);
+    rb->builtKinematic_ = rb->isKinematic_;
+    rb->dirty_ = false;
+    ApplyParams(rb);
+    AddBodyToWorld(rb);
+}
+
+void PhysicsWorld::AddBodyToWorld(Rigidbody* rb) {
+    btRigidBody& b = *rb->body_;
+    int layer = rb->gameObject().layer() & 31;
+    bool solid = !(b.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    bullet_->world.addRigidBody(&b, solid ? 1 << layer : 0, solid ? layerMasks_[layer] : 0);
+    b.setGravity(rb->useGravity_ && !rb->isKinematic_ ? bt::ToBt(gravity_) : btVector3(0, 0, 0));
+    if (!rb->isKinematic_) {
+        b.setLinearVelocity(bt::ToBt(rb->velocity_));
+        b.setAngularVelocity(bt::ToBt(rb->angularVelocity_));
+    }
+    rb->inWorld_ = true;
+    rb->builtLayer_ = rb->gameObject().layer();
+    rb->writtenPosition_ = rb->transform().position();
+    rb->writtenRotation_ = rb->transform().rotation();
+}
+
+void PhysicsWorld::ApplyParams(Rigidbody* rb) {
+    rb->paramsDirty_ = false;
+    btRigidBody* b = rb->body_.get();
+    if (!b) return;
+    btCollisionShape* shape = b->getCollisionShape();
+    bool hasShape = shape != &bullet_->empty;
+    if (!rb->isKinematic_) {
+        btVector3 inertia(1, 1, 1);
+        if (hasShape)
+            shape->calculateLocalInertia(rb->mass_, inertia);
+        else
+            inertia *= 0.1f * rb->mass_;
+        b->setMassProps(rb->mass_, inertia);
+        b->updateInertiaTensor();
+    }
+    b->setDamping(BulletDamping(rb->drag_), BulletDamping(rb->angularDrag_));
+    b->setFlags(b->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    b->setGravity(rb->useGravity_ && !rb->isKinematic_ ? bt::ToBt(gravity_) : btVector3(0, 0, 0));
+    auto free = [&](int flag) { return (rb->constraints_ & flag) ? 0.0f : 1.0f; };
+    using namespace constraints;
+    b->setLinearFactor({free(FreezePositionX), free(FreezePositionY), free(FreezePositionZ)});
+    b->setAngularFactor({free(FreezeRotationX), free(FreezeRotationY), free(FreezeRotationZ)});
+    if (rb->ccd_ == CollisionDetectionMode::Continuous && hasShape && !rb->isKinematic_) {
+        btVector3 lo, hi;
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 half = (hi - lo) * 0.5f;
+        float inner = std::min({half.x(), half.y(), half.z()});
+        // Sweep once a step moves the body by more than half its smallest extent.
+        b->setCcdMotionThreshold(0.5f * inner);
+        b->setCcdSweptSphereRadius(0.9f * inner);
+    } else {
+        b->setCcdMotionThreshold(0);
+    }
+}
+
+// ---------------------------------------------------------------- stepping
+
+void PhysicsWorld::Sync(bool forStep) {
+    if (NeedsStructureSync()) SyncStructure();
+    for (Rigidbody* rb : bodies_)
+        if (rb->paramsDirty_) ApplyParams(rb);
+    SyncPoses(forStep);
+}
+
+void PhysicsWorld::SyncPoses(bool forStep) {
+    btDiscreteDynamicsWorld& w = bullet_->world;
+    for (auto& [id, c] : colliders_) {
+        btRigidBody* o = c->object_.get();
+        if (!o) continue;
+        Vector3 p = c->transform().position();
+        Quaternion q = c->transform().rotation();
+        if (p == c->syncedPosition_ && q == c->syncedRotation_) continue;
+        if (!c->objectMoves_) {
+            // A static collider moved by its transform: Bullet must treat it as kinematic from now on.
+            w.removeRigidBody(o);
+            o->setCollisionFlags((o->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                                 btCollisionObject::CF_KINEMATIC_OBJECT);
+            o->forceActivationState(DISABLE_DEACTIVATION);
+            int layer = c->objectLayer_ & 31;
+            w.addRigidBody(o, 1 << layer, layerMasks_[layer]);
+            c->objectMoves_ = true;
+        }
+        // The interpolation pose stays at the last step's: Bullet derives the motion's velocity from the two.
+        o->setWorldTransform(ColliderPose(*c, c->center()));
+        c->syncedPosition_ = p;
+        c->syncedRotation_ = q;
+        w.updateSingleAabb(o);
+    }
+    for (Rigidbody* rb : bodies_) {
+        if (!rb->inWorld_) continue;
+        btRigidBody& b = *rb->body_;
+        Transform& t = rb->transform();
+        if (forStep) {
+            if (rb->movePosition_) t.SetPosition(*rb->movePosition_);
+            if (rb->moveRotation_) t.SetRotation(*rb->moveRotation_);
+            rb->movePosition_.reset();
+            rb->moveRotation_.reset();
+        }
+        Vector3 p = t.position();
+        Quaternion q = t.rotation();
+        if (p != rb->writtenPosition_ || q != rb->writtenRotation_) {
+            btTransform pose = bt::Pose(p, q);
+            b.setWorldTransform(pose);
+            // Dynamic bodies and explicit teleports jump; a kinematic body moved by its transform sweeps.
+            if (!rb->isKinematic_ || rb->teleport_) b.setInterpolationWorldTransform(pose);
+            w.updateSingleAabb(&b);
+            rb->writtenPosition_ = p;
+            rb->writtenRotation_ = q;
+        }
+        rb->teleport_ = false;
+        if (forStep) ApplyPendingForces(rb);
+    }
+}
+
+void PhysicsWorld::ApplyPendingForces(Rigidbody* rb) {
+    btRigidBody& b = *rb->body_;
+    if (!rb->isKinematic_) {
+        btVector3 dv = bt::ToBt(rb->pendingImpulse_ / rb->mass_ + rb->pendingDv_) * b.getLinearFactor();
+        btVector3 dw = (b.getInvInertiaTensorWorld() * bt::ToBt(rb->pendingAngularImpulse_) + bt::ToBt(rb->pendingDw_)) *
+                       b.getAngularFactor();
+        if (!dv.isZero()) b.setLinearVelocity(b.getLinearVelocity() + dv);
+        if (!dw.isZero()) b.setAngularVelocity(b.getAngularVelocity() + dw);
+    }
+    rb->pendingImpulse_ = rb->pendingDv_ = rb->pendingAngularImpulse_ = rb->pendingDw_ = vec3::zero;
+}
+
+void PhysicsWorld::WriteBack() {
+    for (Rigidbody* rb : bodies_) {
+        if (!rb->inWorld_ || rb->isKinematic_) continue;
+        const btTransform& pose = rb->body_->getWorldTransform();
+        Transform& t = rb->transform();
+        t.SetPositionAndRotation(bt::FromBt(pose.getOrigin()), bt::FromBt(pose.getRotation()));
+        rb->writtenPosition_ = t.position();
+        rb->writtenRotation_ = t.rotation();
+    }
+}
+
+void PhysicsWorld::Step(float seconds) {
+    Sync(true);
+    // One Bullet step of exactly this length, no interpolation.
+    bullet_->world.stepSimulation(seconds, 0, seconds);
+    ++stepCount_;
+    WriteBack();
+    CollectContacts();
+}
+
+// ---------------------------------------------------------------- contacts and events
+
+Collider* PhysicsWorld::ColliderFromObject(const void* object, int childIndex) const {
+    auto* o = static_cast<const btCollisionObject*>(object);
+    if (!(o->getUserIndex() & kIsBody)) return static_cast<Collider*>(o->getUserPointer());
+    auto* rb = static_cast<Rigidbody*>(o->getUserPointer());
+    Collider* first = nullptr;
+    for (Collider* m : rb->members_) {
+        if (m->childIndex_ < 0) continue;
+        if (m->childIndex_ == childIndex) return m;
+        if (!first || m->childIndex_ < first->childIndex_) first = m;
+    }
+    return first;
+}
+
+void PhysicsWorld::CollectContacts() {
+    std::set<Pair> triggers, touching;
+    btDispatcher& d = bullet_->dispatcher;
+    for (int i = 0; i < d.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            Collider* a = ColliderFromObject(o0, pt.m_index0);
+            Collider* b = ColliderFromObject(o1, pt.m_index1);
+            if (!a || !b || a == b) continue;
+            Pair key = a->id_ < b->id_ ? Pair{a->id_, b->id_} : Pair{b->id_, a->id_};
+            if (trigger) {
+                if (pt.getDistance() < 0) triggers.insert(key);
+            } else if (pt.getDistance() < kTouchDistance || touchingPairs_.count(key)) {
+                touching.insert(key);  // kept while the contact persists, so a resting contact enters once
+            }
+        }
+    }
+    std::vector<std::pair<Pair, Event>> events;
+    for (const Pair& p : triggers) events.push_back({p, triggerPairs_.count(p) ? Event::TriggerStay : Event::TriggerEnter});
+    for (const Pair& p : triggerPairs_)
+        if (!triggers.count(p)) events.push_back({p, Event::TriggerExit});
+    for (const Pair& p : touching)
+        if (!touchingPairs_.count(p)) events.push_back({p, Event::CollisionEnter});
+    triggerPairs_ = std::move(triggers);
+    touchingPairs_ = std::move(touching);
+    // Callbacks may destroy, disable or move anything; Deliver looks both colliders up again before each call.
+    for (auto& [pair, e] : events) {
+        Deliver(e, pair.a, pair.b);
+        Deliver(e, pair.b, pair.a);
+    }
+}
+
+void PhysicsWorld::ReleasePairs(Collider* leaving) {
+    const int id = leaving->id_;
+    std::vector<int> others;
+    for (auto it = triggerPairs_.begin(); it != triggerPairs_.end();) {
+        if (it->a == id || it->b == id) {
+            others.push_back(it->a == id ? it->b : it->a);
+            it = triggerPairs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(touchingPairs_, [&](const Pair& p) { return p.a == id || p.b == id; });
+    // The other side hears the exit; the leaving collider's own object is on its way out.
+    for (int other : others) Deliver(Event::TriggerExit, other, id, leaving);
+}
+
+void PhysicsWorld::Deliver(Event e, int selfId, int otherId, Collider* leaving) {
+    auto find = [&](int id) -> Collider* {
+        if (leaving && id == leaving->id_) return leaving;
+        auto it = colliders_.find(id);
+        return it == colliders_.end() ? nullptr : it->second;
+    };
+    Collider* self = find(selfId);
+    if (!self || self == leaving) return;
+    GameObject* targets[2] = {&self->gameObject(), nullptr};
+    if (Rigidbody* rb = self->attachedRigidbody(); rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
+    for (GameObject* go : targets) {
+        if (!go) continue;
+        for (size_t i = 0; i < go->components().size(); ++i) {
+            Collider* s = find(selfId);
+            Collider* o = find(otherId);
+            if (!s || !o) return;
+            Component* c = go->components()[i].get();
+            // As the engine's convention has it, disabled behaviours hear physics events too.
+            if (c->destroyed() || !go->activeInHierarchy()) continue;
+            switch (e) {
+                case Event::TriggerEnter: c->OnTriggerEnter(*o); break;
+                case Event::TriggerStay: c->OnTriggerStay(*o); break;
+                case Event::TriggerExit: c->OnTriggerExit(*o); break;
+                case Event::CollisionEnter: c->OnCollisionEnter(*o); break;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- queries
+
+RaycastHit PhysicsWorld::MakeHit(const void* object, int part, const Vector3& point, const Vector3& normal,
+                                 float distance) const {
+    RaycastHit hit;
+    hit.point = point;
+    hit.normal = normal;
+    hit.distance = distance;
+    auto* o = static_cast<const btCollisionObject*>(object);
+    hit.collider = ColliderFromObject(o, part);
+    if (hit.collider) {
+        hit.rigidbody = hit.collider->attachedRigidbody();
+        hit.transform = &hit.collider->transform();
+        if (!(o->getUserIndex() & kIsBody) &&
+            o->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
+            hit.triangleIndex = part;
+    }
+    return hit;
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                           RaycastHit& hit, bool hitTriggers) {
+    float len = Magnitude(direction);
+    if (len < 1e-12f || !(maxDistance > 0)) return false;
+    Sync(false);
+    float reach = std::min(maxDistance, kMaxRayLength);
+    btVector3 from = bt::ToBt(origin), to = bt::ToBt(origin + direction / len * reach);
+    ClosestRay cb(from, to, {layerMask, hitTriggers});
+    bullet_->world.rayTest(from, to, cb);
+    if (!cb.hasHit()) return false;
+    RaycastHit h = MakeHit(cb.m_collisionObject, cb.part, bt::FromBt(cb.m_hitPointWorld),
+                           Normalized(bt::FromBt(cb.m_hitNormalWorld)), cb.m_closestHitFraction * reach);
+    if (!h.collider) return false;
+    hit = h;
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, int layerMask, bool hitTriggers) {
+    std::vector<RaycastHit> hits;
+    float len = Magnitude(direction);
+    if (len < 1e-12f || !(maxDistance > 0)) return hits;
+    Sync(false);
+    float reach = std::min(maxDistance, kMaxRayLength);
+    btVector3 from = bt::ToBt(origin), to = bt::ToBt(origin + direction / len * reach);
+    AllRays cb(from, to, {layerMask, hitTriggers});
+    bullet_->world.rayTest(from, to, cb);
+    for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
+        RaycastHit h = MakeHit(cb.m_collisionObjects[i], cb.parts[size_t(i)], bt::FromBt(cb.m_hitPointWorld[i]),
+                               Normalized(bt::FromBt(cb.m_hitNormalWorld[i])), cb.m_hitFractions[i] * reach);
+        if (h.collider) hits.push_back(h);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask,
+                                                   bool hitTriggers) {
+    std::vector<Collider*> found;
+    if (!(radius > 0)) return found;
+    Sync(false);
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt::ToBt(center)));
+    Overlaps cb(&probe, {layerMask, hitTriggers});
+    bullet_->world.contactTest(&probe, cb);
+    for (auto& [object, part] : cb.hits) {
+        Collider* c = ColliderFromObject(object, part);
+        if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    }
+    std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->id_ < b->id_; });
+    return found;
+}
+
+}  // namespace eng

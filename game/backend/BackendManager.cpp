@@ -1,0 +1,7 @@
+#include "game/backend/BackendManager.h"
+
+namespace golf {
+
+BackendManager* BackendManager::instance = nullptr;
+
+}  // namespace golf

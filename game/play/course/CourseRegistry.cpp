@@ -1,0 +1,73 @@
+#include "game/play/course/CourseRegistry.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/play/course/CourseBuilder.h"
+#include "game/play/course/CourseParser.h"
+
+namespace golf {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool HasCourses(const fs::path& dir) {
+    std::error_code ec;
+    return !dir.empty() && fs::is_directory(dir / "courses", ec);
+}
+
+fs::path ExecutableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+}  // namespace
+
+fs::path FindContentDir() {
+    if (const char* env = std::getenv("GOLF_CONTENT_DIR"); env && *env && HasCourses(env)) return fs::path(env);
+    if (fs::path exe = ExecutableDir(); !exe.empty() && HasCourses(exe / ".." / ".." / "content"))
+        return fs::weakly_canonical(exe / ".." / ".." / "content");
+    return fs::path(GOLF_SOURCE_CONTENT_DIR);
+}
+
+bool RegisterCourseFile(const fs::path& file, std::string* error) {
+    CourseParseResult parsed = LoadCourseFile(file);
+    if (!parsed.ok()) {
+        eng::Log::Error("Course not loaded: " + parsed.error);
+        if (error) *error = parsed.error;
+        return false;
+    }
+    auto course = std::make_shared<const CourseData>(std::move(*parsed.course));
+    eng::Resources::Register(course->name, [course](eng::World& world) -> eng::GameObject& {
+        return CourseBuilder::Build(world, *course);
+    });
+    return true;
+}
+
+CourseRegistration RegisterCourses(const fs::path& contentDir) {
+    CourseRegistration result;
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(contentDir / "courses", ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (ec) {
+        result.errors.push_back((contentDir / "courses").string() + ": " + ec.message());
+        eng::Log::Error("Courses not found: " + result.errors.back());
+        return result;
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::string error;
+        if (RegisterCourseFile(file, &error)) result.registered.push_back(file.stem().string());
+        else result.errors.push_back(error);
+    }
+    eng::Log::Info("Courses registered: " + std::to_string(result.registered.size()));
+    return result;
+}
+
+}  // namespace golf

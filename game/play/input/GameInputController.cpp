@@ -1,0 +1,7 @@
+#include "game/play/input/GameInputController.h"
+
+namespace golf {
+
+bool GameInputController::IsEnabled = false;
+
+}  // namespace golf

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "game/play/course/CourseRegistry.h"
+#include "game/play/level/Level.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::GameObject;
+
+class CourseRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::SetEcho(false);
+        eng::Log::Clear();
+    }
+};
+
+TEST_F(CourseRegistryTest, BadFilesAreReportedAndLeftOut) {
+    testing_support::TempDir dir;
+    fs::create_directories(dir / "courses");
+    fs::copy_file("tests/play/fixtures/valid_minimal.json", dir / "courses/Reg_Good.json");
+    fs::copy_file("tests/play/fixtures/platform_speed_text.json", dir / "courses/Reg_Bad.json");
+    std::ofstream(dir / "courses/notes.txt") << "not a course";
+
+    auto result = golf::RegisterCourses(dir.Path());
+    EXPECT_EQ(result.registered, std::vector<std::string>{"Reg_Good"});
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_EQ(result.errors[0], "Reg_Bad.json: elements[1].SpeedX: expected a number, found a string");
+    EXPECT_TRUE(eng::Log::Contains("Reg_Bad.json: elements[1].SpeedX"));
+    EXPECT_TRUE(eng::Resources::Has("Reg_Good"));
+    EXPECT_FALSE(eng::Resources::Has("Reg_Bad"));
+}
+
+TEST_F(CourseRegistryTest, MissingFolderIsAnErrorNotACrash) {
+    testing_support::TempDir dir;
+    auto result = golf::RegisterCourses(dir / "nothing-here");
+    EXPECT_TRUE(result.registered.empty());
+    EXPECT_EQ(result.errors.size(), 1u);
+}
+
+TEST_F(CourseRegistryTest, ContentFolderComesFromTheEnvironmentFirst) {
+    testing_support::TempDir dir;
+    fs::create_directories(dir / "courses");
+    setenv("GOLF_CONTENT_DIR", dir.Path().c_str(), 1);
+    EXPECT_EQ(golf::FindContentDir(), dir.Path());
+    unsetenv("GOLF_CONTENT_DIR");
+    EXPECT_NE(golf::FindContentDir(), dir.Path());
+    EXPECT_TRUE(fs::exists(golf::FindContentDir() / "courses" / "Test_Flat.json"));
+}
+
+TEST_F(CourseRegistryTest, LoadingTheResourceBuildsTheCourse) {
+    golf::RegisterCourses(golf::FindContentDir());
+    eng::World world;
+    GameObject* course = eng::Resources::Instantiate("Test_Flat");
+    ASSERT_NE(course, nullptr);
+    EXPECT_EQ(course->name(), "Test_Flat");
+    auto* level = course->GetComponent<golf::Level>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level, golf::Level::Instance);
+    EXPECT_EQ(level->par, 3);
+
+    eng::Transform* cup = course->transform().Find("Cup");
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->position(), eng::Vector3(0, 0, 6));
+    eng::Transform* oob = course->transform().Find("OutOfBounds/OutOfBounds_0");
+    ASSERT_NE(oob, nullptr);
+    EXPECT_EQ(oob->gameObject().layer(), eng::LayerMask::NameToLayer("GameOverTrigger"));
+    eng::Transform* zone = course->transform().Find("AI_Zones/TeeZone");
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->gameObject().layer(), eng::LayerMask::NameToLayer("AI_Zones"));
+    ASSERT_EQ(zone->childCount(), 1);
+    EXPECT_EQ(zone->GetChild(0)->gameObject().tag(), "AI_Target");
+    EXPECT_EQ(zone->GetChild(0)->position(), eng::Vector3(0, 0, 6));
+
+    // The scenery lives while the level does, and the sky is the level's once it starts.
+    world.Step(0.02f);
+    ASSERT_NE(level->landscapeObject, nullptr);
+    EXPECT_EQ(level->landscapeObject->transform().position(), eng::Vector3(0, 0, 4));
+    ASSERT_NE(world.Service<eng::Sky>(), nullptr);
+    EXPECT_EQ(world.Service<eng::Sky>()->material, "River");
+    GameObject* scenery = level->landscapeObject;
+    course->SetActive(false);
+    world.Step(0.02f);
+    EXPECT_EQ(level->landscapeObject, nullptr);
+    for (GameObject* o : world.Objects()) EXPECT_NE(o, scenery);
+}
+
+}  // namespace

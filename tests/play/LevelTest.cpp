@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/match/MatchInfo.h"
+#include "game/play/level/Level.h"
+
+namespace {
+
+using golf::Level;
+using golf::MatchInfo;
+
+struct ModeCase {
+    MatchInfo::ModeType mode;
+    int par;
+    std::optional<float> raceLimit;
+};
+
+class LevelStart : public ::testing::TestWithParam<ModeCase> {
+protected:
+    void TearDown() override {
+        Level::raceTimeLimit = nullptr;
+        MatchInfo::Reset();
+    }
+};
+
+TEST_P(LevelStart, SetsTheSkyAndTheModesParOrTimeLimit) {
+    const ModeCase& c = GetParam();
+    eng::Log::SetEcho(false);
+    MatchInfo::SetModeType = c.mode;
+    std::optional<float> limit;
+    Level::raceTimeLimit = [&](float seconds) { limit = seconds; };
+    eng::World world;
+    auto& o = world.CreateObject("Hole");
+    o.AddComponentWith<Level>([&](Level& l) {
+        l.par = c.par;
+        l.skyMaterial.material = "Castle";
+    });
+    world.Step(0.02f);
+    EXPECT_EQ(limit, c.raceLimit);
+    ASSERT_NE(world.Service<eng::Sky>(), nullptr);
+    EXPECT_EQ(world.Service<eng::Sky>()->material, "Castle");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LevelStart,
+                         ::testing::Values(ModeCase{MatchInfo::ModeType::Race, 4, 60.0f},
+                                           ModeCase{MatchInfo::ModeType::Race, 2, 30.0f},
+                                           ModeCase{MatchInfo::ModeType::Closest, 4, std::nullopt},
+                                           ModeCase{MatchInfo::ModeType::SinglePlayer, 4, std::nullopt}));
+
+TEST(Level, TheLatestCreatedIsTheInstanceUntilItGoes) {
+    eng::Log::SetEcho(false);
+    eng::World world;
+    auto& a = world.CreateObject("A");
+    Level& first = a.AddComponent<Level>();
+    auto& b = world.CreateObject("B");
+    Level& second = b.AddComponent<Level>();
+    EXPECT_EQ(Level::Instance, &second);
+    world.DestroyImmediate(&b);
+    EXPECT_EQ(Level::Instance, nullptr);
+    (void)first;
+}
+
+}  // namespace
