@@ -11,6 +11,7 @@
 #include "app/runner/Runner.h"
 #include "app/window/FixtureHole.h"
 #include "app/window/Screenshot.h"
+#include "app/window/UiGallery.h"
 #include "app/window/WindowSteps.h"
 #include "app/window/WindowedApp.h"
 #include "engine/core/World.h"
@@ -88,6 +89,7 @@ int RunWindowed(const AppOptions& options) {
     int code = 0;
     try {
         eng::World world;
+        RegisterUiGallery();
         std::string error;
         if (!SetUpGame(world, options, error)) {
             std::fprintf(stderr, "golf: %s\n", error.c_str());

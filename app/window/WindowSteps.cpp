@@ -6,6 +6,7 @@
 #include "app/window/Screenshot.h"
 #include "app/window/WindowedApp.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace golf {
@@ -37,6 +38,15 @@ void RegisterWindowSteps(WindowedApp& app) {
         if (eng::GameObject* ball = render::FindBall(world))
             screen["ball"] = Point(cam.WorldToScreen(ball->transform().position(), size));
         if (auto cup = render::FindCup(world)) screen["cup"] = Point(cam.WorldToScreen(*cup, size));
+        // Where each shown UI element is, by name (the first of a name), so tests can look there.
+        nlohmann::json elements = nlohmann::json::object();
+        for (auto* rt : world.FindObjectsOfType<eng::ui::RectTransform>()) {
+            const std::string& name = rt->gameObject().name();
+            if (elements.contains(name)) continue;
+            eng::ui::Rect r = rt->screenRect();
+            elements[name] = {r.min.x, r.min.y, r.size.x, r.size.y};
+        }
+        screen["ui"] = elements;
         out["screen"] = screen;
     });
 }
