@@ -53,10 +53,7 @@ struct Builder {
 
     // The rendered mesh is also the collision surface, so the ball rolls on exactly what is drawn.
     static void RenderSolidMesh(GameObject& o, std::shared_ptr<eng::Mesh> mesh, const eng::Vector4& color) {
-        eng::TriangleMesh surface;
-        surface.vertices = mesh->vertices;
-        surface.indices.assign(mesh->indices.begin(), mesh->indices.end());
-        o.AddComponent<eng::MeshCollider>().SetMesh(std::move(surface));
+        o.AddComponent<eng::MeshCollider>().SetMesh(mesh);
         Render(o, std::move(mesh), color);
     }
 
@@ -96,15 +93,11 @@ struct Builder {
     void Cup() {
         const Vector3 at(course.cup.position.x, course.CupHeight(), course.cup.position.y);
         Child(*root, "Tee", course.tee);
+        // The pin and flag are the renderer's decoration of the object named "Cup"; the course only has the hole.
         GameObject& cup = Child(*root, "Cup", at);
         // The trigger lies at the bottom of the hole: only a ball that has dropped in reaches it.
         const float r = course.cup.radius;
         Box(cup, {r * 1.4f, 0.15f, r * 1.4f}, true).SetCenter({0, 0.075f - course.cup.depth, 0});
-        // The flag marks the hole; it has no collider so it never blocks a ball.
-        GameObject& pole = Child(cup, "FlagPole", {0, 0.75f, 0});
-        Render(pole, eng::Mesh::Cylinder(0.015f, 1.5f), {0.9f, 0.9f, 0.9f, 1});
-        GameObject& flag = Child(cup, "Flag", {0.2f, 1.35f, 0});
-        Render(flag, eng::Mesh::Box({0.4f, 0.25f, 0.02f}), {0.9f, 0.15f, 0.15f, 1});
         cup.AddComponent<triggerControl>();
         cup.AddComponentWith<HoleEffectControl>([&](HoleEffectControl& h) { h.effects = Templates(course.holeEffects); });
         GameObject& elimination = Child(*root, "EliminationEffects");
