@@ -21,6 +21,12 @@ golf::CourseData Load(const std::string& file) {
     return parsed.course.value_or(golf::CourseData{});
 }
 
+// The component on the course object at `path`, or null.
+template <class T> T* ComponentAt(eng::GameObject& root, const std::string& path) {
+    eng::Transform* t = root.transform().Find(path);
+    return t ? t->gameObject().GetComponent<T>() : nullptr;
+}
+
 class CourseZones : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override { golf::CameraZoneHooks::Install(); }
@@ -37,9 +43,7 @@ TEST_P(CourseZones, EveryZoneOfTheCourseFileGetsItsCameraComponents) {
     eng::GameObject& root = golf::CourseBuilder::Build(world, course);
 
     for (const golf::CameraZoneData& data : course.cameraZones) {
-        eng::Transform* zoneObject = root.transform().Find("CameraZones/" + data.name);
-        ASSERT_NE(zoneObject, nullptr) << data.name;
-        auto* zone = zoneObject->gameObject().GetComponent<golf::CameraZone>();
+        auto* zone = ComponentAt<golf::CameraZone>(root, "CameraZones/" + data.name);
         ASSERT_NE(zone, nullptr) << data.name;
         EXPECT_EQ(zone->EnterZoneSpeedMinThreshold, data.EnterZoneSpeedMinThreshold);
         EXPECT_EQ(zone->StayZoneSpeedMinThreshold, data.StayZoneSpeedMinThreshold);
@@ -54,9 +58,7 @@ TEST_P(CourseZones, EveryZoneOfTheCourseFileGetsItsCameraComponents) {
         }
     }
     for (const golf::PointerZoneData& data : course.pointerZones) {
-        eng::Transform* zoneObject = root.transform().Find("PointerZones/" + data.name);
-        ASSERT_NE(zoneObject, nullptr) << data.name;
-        auto* zone = zoneObject->gameObject().GetComponent<golf::PointerZone>();
+        auto* zone = ComponentAt<golf::PointerZone>(root, "PointerZones/" + data.name);
         ASSERT_NE(zone, nullptr) << data.name;
         EXPECT_EQ(zone->isCup, data.isCup);
         EXPECT_EQ(zone->pointAt != nullptr, data.pointAt.has_value());
