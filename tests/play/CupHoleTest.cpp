@@ -51,3 +51,28 @@ INSTANTIATE_TEST_SUITE_P(Speeds, CupHole,
                          ::testing::Values(Roll{1.8f, true}, Roll{2.5f, true}, Roll{5.0f, false}, Roll{8.0f, false}));
 
 }  // namespace
+
+namespace {
+
+// The surface around the hole is many thin triangles; a ball rolling across their seams must not hop.
+TEST(GreenSurface, ABallRollsAcrossTriangleSeamsWithoutHopping) {
+    for (eng::Vector3 velocity : {eng::Vector3(1.2f, 0, 2.4f), eng::Vector3(-1.5f, 0, 2.0f), eng::Vector3(0.6f, 0, 3.0f)}) {
+        CourseScene s("Test_Flat");
+        const eng::Vector3 start(-0.6f * velocity.x / std::abs(velocity.x), kBallRadius, 4.4f);
+        auto& ball = s.Ball(start);
+        s.world.Step(kFrame);
+        Body(ball).SetVelocity(velocity);
+        float highest = 0, lowest = 1;
+        for (int i = 0; i < 60; ++i) {
+            s.world.Step(kFrame);
+            const eng::Vector3 p = ball.transform().position();
+            if (eng::Distance({p.x, 0, p.z}, {0, 0, 6}) < 0.45f) break;  // at the hole's lip
+            highest = std::max(highest, p.y);
+            lowest = std::min(lowest, p.y);
+        }
+        EXPECT_LT(highest - kBallRadius, 0.005f) << velocity.x;
+        EXPECT_GT(lowest - kBallRadius, -0.005f) << velocity.x;
+    }
+}
+
+}  // namespace
