@@ -1,6 +1,6 @@
 #pragma once
-// A small stand-in hole the window shows when no play scene is registered: a green with a cut cup, side
-// walls, a ramp and a ball on the tee. Built from the engine's render components only.
+// A stand-in hole the window shows while no play scene is registered: the flat test course with a resting
+// ball on its tee and a HUD, so the renderers have something real to draw.
 namespace eng {
 class World;
 }

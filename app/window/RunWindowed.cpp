@@ -11,6 +11,8 @@
 #include "app/runner/Runner.h"
 #include "app/window/FixtureHole.h"
 #include "app/window/Screenshot.h"
+#include "app/window/UiGallery.h"
+#include "app/window/WindowSteps.h"
 #include "app/window/WindowedApp.h"
 #include "engine/core/World.h"
 
@@ -39,13 +41,13 @@ int RunScript(eng::World& world, WindowedApp& app, const AppOptions& options) {
         return 2;
     }
     runner::Runner r(world, std::move(script));
+    RegisterWindowSteps(app);
     art::Image shot;
     bool captured = false;
     r.onFrame = [&](runner::Runner& self) {
         app.PumpEvents();
         // The picture of a labelled step is its last frame: keep reading back while it runs.
-        bool want = !options.screenshot.empty() &&
-                    (options.screenshotStep.empty() || self.stepLabel() == options.screenshotStep);
+        bool want = !options.screenshotStep.empty() && self.stepLabel() == options.screenshotStep;
         app.Draw(false, want ? &shot : nullptr);
         captured = captured || want;
     };
@@ -53,11 +55,12 @@ int RunScript(eng::World& world, WindowedApp& app, const AppOptions& options) {
     bool ok = r.Run(error);
     if (!ok) std::fprintf(stderr, "golf: %s\n", error.c_str());
     if (!options.screenshot.empty()) {
-        if (options.screenshotStep.empty() || !captured) {
+        if (!captured) {
             if (!options.screenshotStep.empty())
                 std::fprintf(stderr, "golf: no step labelled \"%s\" ran; writing the final frame\n",
                              options.screenshotStep.c_str());
-            r.Frame();  // one more frame so the final picture exists even for a script with no frames
+            app.PumpEvents();
+            app.Draw(false, &shot);  // the world as the script left it, without stepping it further
         }
         if (!WritePng(options.screenshot, shot)) {
             std::fprintf(stderr, "golf: cannot write %s\n", options.screenshot.c_str());
@@ -86,6 +89,7 @@ int RunWindowed(const AppOptions& options) {
     int code = 0;
     try {
         eng::World world;
+        RegisterUiGallery();
         std::string error;
         if (!SetUpGame(world, options, error)) {
             std::fprintf(stderr, "golf: %s\n", error.c_str());

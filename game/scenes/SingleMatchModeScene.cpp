@@ -55,38 +55,38 @@ void Hud(eng::GameObject& play, GameController& c) {
                           [&c] { c.BirdsEyeButton(); });
 }
 
+// Both end views: a title and a row of retry, a middle button and main menu; answers the view's animator.
+eng::Animator& EndView(eng::GameObject& view, GameController& c, const char* title, const char* middleName,
+                       const char* middleLabel, void (GameController::*middle)()) {
+    Label(view, "Title", Placement::Anchored({0.5f, 1}, {0, -120}, {900, 120}), title);
+    eng::ui::CreateButton(view, "RetryButton", Placement::At({-420, -300}, {360, 120}), "Retry",
+                          [&c] { c.RetryButton(); });
+    eng::ui::CreateButton(view, middleName, Placement::At({0, -300}, {360, 120}), middleLabel,
+                          [&c, middle] { (c.*middle)(); });
+    eng::ui::CreateButton(view, "MainMenuButton", Placement::At({420, -300}, {360, 120}), "Menu",
+                          [&c] { c.LoadMainMenu(); });
+    return view.AddComponent<eng::Animator>();
+}
+
 void FinishView(eng::GameObject& finish, GameController& c) {
-    c.finishAnimator = &finish.AddComponent<eng::Animator>();
-    Label(finish, "Title", Placement::Anchored({0.5f, 1}, {0, -120}, {900, 120}), "Level Complete");
+    c.finishAnimator =
+        &EndView(finish, c, "Level Complete", "NextLevelButton", "Next", &GameController::NextLevelButton);
     c.levelNumberText.push_back(&Label(finish, "LevelText", Placement::Anchored({0.5f, 1}, {0, -230}, {500, 80})));
     c.coinsWonText = &Label(finish, "CoinsWonText", Placement::At({0, 60}, {400, 90}));
     c.coinsText.push_back(&Label(finish, "CoinsText", Placement::At({0, -30}, {400, 80})));
     c.xText.push_back(&Label(finish, "XText", Placement::At({0, -110}, {400, 70})));
-    eng::ui::CreateButton(finish, "RetryButton", Placement::At({-420, -300}, {360, 120}), "Retry",
-                          [&c] { c.RetryButton(); });
-    eng::ui::CreateButton(finish, "NextLevelButton", Placement::At({0, -300}, {360, 120}), "Next",
-                          [&c] { c.NextLevelButton(); });
-    eng::ui::CreateButton(finish, "MainMenuButton", Placement::At({420, -300}, {360, 120}), "Menu",
-                          [&c] { c.LoadMainMenu(); });
 
-    eng::GameObject& bonus = eng::ui::CreateElement(finish, "ThreeStarBonus", Placement::Anchored({1, 0.5f}, {-220, 0}, {360, 300}));
+    eng::GameObject& bonus =
+        eng::ui::CreateElement(finish, "ThreeStarBonus", Placement::Anchored({1, 0.5f}, {-220, 0}, {360, 300}));
     bonus.SetActive(false);
     c.threeStarBonus = &bonus;
     eng::ui::CreateButton(bonus, "GemRewardButton", Placement::Stretch(), "+1 Gold", [&c] { c.GemReward(); });
 
-    eng::GameObject& gems = eng::ui::CreateElement(finish, "GemContain", Placement::Anchored({1, 1}, {-160, -220}, {280, 80}));
-    c.gemContain = &gems;
+    c.gemContain = &eng::ui::CreateElement(finish, "GemContain", Placement::Anchored({1, 1}, {-160, -220}, {280, 80}));
 }
 
 void FailView(eng::GameObject& fail, GameController& c) {
-    c.failedAnimator = &fail.AddComponent<eng::Animator>();
-    Label(fail, "Title", Placement::Anchored({0.5f, 1}, {0, -120}, {900, 120}), "Level Failed");
-    eng::ui::CreateButton(fail, "RetryButton", Placement::At({-420, -300}, {360, 120}), "Retry",
-                          [&c] { c.RetryButton(); });
-    eng::ui::CreateButton(fail, "VideoPassButton", Placement::At({0, -300}, {360, 120}), "Skip",
-                          [&c] { c.VideoPassButton(); });
-    eng::ui::CreateButton(fail, "MainMenuButton", Placement::At({420, -300}, {360, 120}), "Menu",
-                          [&c] { c.LoadMainMenu(); });
+    c.failedAnimator = &EndView(fail, c, "Level Failed", "VideoPassButton", "Skip", &GameController::VideoPassButton);
 }
 
 void Popups(eng::GameObject& canvas) {

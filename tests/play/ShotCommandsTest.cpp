@@ -10,9 +10,7 @@ namespace {
 class ShotCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::PlayerPrefs::SetInt("tutOver", 2);
-        d.Load("Test_Flat", 1);
-        t.Frames(60);
+        d.LoadReady("Test_Flat", 1);
     }
     golf::test::PlayTestWorld t;
     golf::test::SinglePlayerDriver d{t};

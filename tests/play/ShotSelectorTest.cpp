@@ -14,9 +14,7 @@ namespace {
 class ShotSelectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::PlayerPrefs::SetInt("tutOver", 2);
-        d.Load("Test_Flat", 1);
-        t.Frames(60);  // the camera settles behind the ball
+        d.LoadReady("Test_Flat", 1);
         ASSERT_TRUE(d.Ready());
     }
     // Shot value the ball received, read back from its speed after the first physics step.

@@ -40,6 +40,13 @@ public:
         t_.Frames(1);
     }
 
+    // Loads with the first-hole tutorial already seen and lets the camera settle behind the ball.
+    void LoadReady(const std::string& level, int levelNumber) {
+        eng::PlayerPrefs::SetInt("tutOver", 2);
+        Load(level, levelNumber);
+        t_.Frames(60);
+    }
+
     GameController& controller() const {
         return *eng::GameObject::Find(GameController::ObjectName)->GetComponent<GameController>();
     }

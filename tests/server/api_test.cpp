@@ -44,6 +44,14 @@ class ApiTest : public ServerTest {
 };
 GOLF_INSTANTIATE_ENGINES(ApiTest);
 
+// One request and the error it must get.
+struct RouteCase {
+  const char* path;
+  json body;
+  int status;
+  const char* code;
+};
+
 void expect_error(const Response& r, int status, const std::string& code, const std::string& context) {
   EXPECT_EQ(r.status, status) << context << ": " << r.body.dump();
   ASSERT_TRUE(r.body.is_object()) << context;
@@ -94,13 +102,7 @@ TEST_P(ApiTest, EverySignInKindCreatesTheAccountOnceAndFindsItAfterwards) {
 
 TEST_P(ApiTest, BadSignInRequestsAreRefusedAndCreateNothing) {
   json expired = {{"iss", "https://appleid.apple.com"}, {"aud", "com.ardo.golf"}, {"sub", "x"}, {"exp", now() - 5}};
-  struct Case {
-    const char* path;
-    json body;
-    int status;
-    const char* code;
-  };
-  const Case cases[] = {
+  const RouteCase cases[] = {
       {"/v1/login/android", {{"title_id", "OTHER"}, {"device_id", "d1"}}, 400, "unknown_title"},
       {"/v1/login/android", {{"device_id", "d1"}}, 400, "invalid_request"},
       {"/v1/login/android", {{"title_id", "GOLFTEST"}}, 400, "invalid_request"},
@@ -126,7 +128,7 @@ TEST_P(ApiTest, BadSignInRequestsAreRefusedAndCreateNothing) {
         {"create_account", true}},
        401, "invalid_identity_token"},
   };
-  for (const Case& k : cases) expect_error(c().post(k.path, k.body), k.status, k.code, k.body.dump());
+  for (const RouteCase& k : cases) expect_error(c().post(k.path, k.body), k.status, k.code, k.body.dump());
   // None of them made an account for d1.
   expect_error(c().post("/v1/login/android", {{"title_id", "GOLFTEST"}, {"device_id", "d1"}}), 404, "user_not_found",
                "d1 after refused requests");
@@ -331,13 +333,7 @@ TEST_P(ApiTest, CurrencyStartsAtTheTitlesBalancesAndMayGoBelowZero) {
 
 TEST_P(ApiTest, RefusedCurrencyChangesChangeNothing) {
   Player p = player("money-bad");
-  struct Case {
-    const char* path;
-    json body;
-    int status;
-    const char* code;
-  };
-  const Case cases[] = {
+  const RouteCase cases[] = {
       {"/v1/currency/add", {{"code", "XX"}, {"amount", 5}}, 400, "unknown_currency"},
       {"/v1/currency/add", {{"code", "st"}, {"amount", 5}}, 400, "unknown_currency"},
       {"/v1/currency/add", {{"code", "ST"}, {"amount", 0}}, 400, "invalid_request"},
@@ -350,7 +346,7 @@ TEST_P(ApiTest, RefusedCurrencyChangesChangeNothing) {
       {"/v1/currency/subtract", {{"amount", 5}}, 400, "invalid_request"},
       {"/v1/currency/add", {{"code", "ST"}, {"amount", 999'001}}, 409, "balance_limit"},  // past the title's 1,000,000
   };
-  for (const Case& k : cases) expect_error(c().post(k.path, k.body, p.ticket), k.status, k.code, k.body.dump());
+  for (const RouteCase& k : cases) expect_error(c().post(k.path, k.body, p.ticket), k.status, k.code, k.body.dump());
   EXPECT_EQ(balances(p), json::parse(R"({"ST":1000,"GB":10,"GC":0,"GM":0})"));
 }
 

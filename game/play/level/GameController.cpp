@@ -136,12 +136,12 @@ void GameController::GameOver() {
         Failed();
         return;
     }
+    starAmount = result.name;
+    coinsEarned = result.stars;
     // The cup effect player comes with the course, loaded after the controller was wired.
     if (!holeEffectController) holeEffectController = world().FindObjectOfType<HoleEffectControl>();
     if (holeEffectController) holeEffectController->PlayEffects(0);
     GoToNode("FinishNode");
-    starAmount = result.name;
-    coinsEarned = result.stars;
     if (result.stars == 3) SetActive(threeStarBonus, true);
     PayOut(result.stars);
 }
@@ -188,17 +188,18 @@ void GameController::RecordStars(int stars) {
 void GameController::ShowFinishView() {
     coinsEarned = 1;
     starAmount = StarResult::OneStar;
-    GoToNode("FinishNode");
     PayOut(1);
+    GoToNode("FinishNode");
 }
 
-void GameController::StartFinishAnimator() { StartCoroutine(FireLater(finishAnimator, starAmount)); }
+void GameController::StartFinishAnimator() { StartCoroutine(FireLater(finishAnimator, false)); }
 
-void GameController::StartFailAnimator() { StartCoroutine(FireLater(failedAnimator, StarResult::NoStar)); }
+void GameController::StartFailAnimator() { StartCoroutine(FireLater(failedAnimator, true)); }
 
-eng::Coroutine GameController::FireLater(eng::Animator* animator, std::string trigger) {
+// The result is read when the trigger fires, so a view shown before the result is set still plays it.
+eng::Coroutine GameController::FireLater(eng::Animator* animator, bool failed) {
     co_await eng::Wait(0.4);
-    if (animator) animator->SetTrigger(trigger);
+    if (animator) animator->SetTrigger(failed ? std::string(StarResult::NoStar) : starAmount);
 }
 
 bool GameController::InterstitialDue() const { return !GolfInfo::ShowAds() && shouldShow && LevelAds::InterstitialReady(); }

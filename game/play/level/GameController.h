@@ -105,7 +105,7 @@ private:
     void ShowInterstitial(const std::string& zone);
     void Leave(const std::string& scene);
     eng::Coroutine StillBallLater();
-    eng::Coroutine FireLater(eng::Animator* animator, std::string trigger);
+    eng::Coroutine FireLater(eng::Animator* animator, bool failed);
 
     bool failIsActive_ = false;
 };
