@@ -76,3 +76,22 @@ TEST(GreenSurface, ABallRollsAcrossTriangleSeamsWithoutHopping) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a tilted green the hole follows the slope: a ball let go uphill of the cup rolls down into it.
+TEST(GreenSurface, ABallLetGoAboveTheCupOnASlopeRollsIntoIt) {
+    CourseScene s = CourseScene::Inline(R"({"world": "Castle", "tee": [0, 0.5, 0], "cup": {"position": [0, 3]},
+        "greens": [{"rect": {"min": [-1, -1], "max": [1, 5]}, "height": 0.3, "slope": [0, -0.15]}]})");
+    ASSERT_NE(s.course, nullptr);
+    const eng::Vector3 cup = s.Find("Cup")->position();
+    EXPECT_NEAR(cup.y, 0.3f - 0.15f * 4, 1e-5f);  // measured from the rect's min corner
+    // Steeper than the rolling resistance holds: 5/7 g sin(slope) is above the 0.76 units/s^2 it takes away.
+    auto& ball = s.Ball({0, 0.3f - 0.15f * 1.5f + kBallRadius + 0.01f, 0.5f});
+    s.Run(6.0f);
+    const eng::Vector3 p = ball.transform().position();
+    EXPECT_LT(p.y, cup.y - 0.1f) << "below the surface, in the cup";
+    EXPECT_LT(eng::Distance({p.x, 0, p.z}, {cup.x, 0, cup.z}), 0.2f);
+}
+
+}  // namespace
