@@ -412,7 +412,8 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
   });
 
   server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
-    trace = RequestTrace{std::chrono::steady_clock::now()};
+    trace = RequestTrace{};
+    trace.start = std::chrono::steady_clock::now();
     return httplib::Server::HandlerResponse::Unhandled;
   });
 

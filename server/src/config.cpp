@@ -34,6 +34,11 @@ std::int64_t statistic_period(Reset reset, std::int64_t now) {
   return 0;
 }
 
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Limits, max_body_bytes, max_json_depth, max_key_length, max_value_length,
+                                                max_user_data_keys, max_user_data_updates, max_statistic_updates,
+                                                max_currency_amount, max_balance, max_statistic_increment,
+                                                max_statistic_value, max_leaderboard_entries, max_tickets_per_player)
+
 namespace {
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error("title config: " + what); }
@@ -124,18 +129,12 @@ TitleConfig load_title_config(const std::string& path) {
   if (j.contains("limits")) {
     const json& l = j["limits"];
     Limits& m = c.limits;
-    optional_field(l, "max_body_bytes", m.max_body_bytes, "limits");
-    optional_field(l, "max_json_depth", m.max_json_depth, "limits");
-    optional_field(l, "max_key_length", m.max_key_length, "limits");
-    optional_field(l, "max_value_length", m.max_value_length, "limits");
-    optional_field(l, "max_user_data_keys", m.max_user_data_keys, "limits");
-    optional_field(l, "max_user_data_updates", m.max_user_data_updates, "limits");
-    optional_field(l, "max_statistic_updates", m.max_statistic_updates, "limits");
-    optional_field(l, "max_currency_amount", m.max_currency_amount, "limits");
-    optional_field(l, "max_balance", m.max_balance, "limits");
-    optional_field(l, "max_statistic_increment", m.max_statistic_increment, "limits");
-    optional_field(l, "max_statistic_value", m.max_statistic_value, "limits");
-    optional_field(l, "max_leaderboard_entries", m.max_leaderboard_entries, "limits");
+    try {
+      m = l.get<Limits>();
+    } catch (const json::exception&) {
+      fail("limits: a value has the wrong type");
+    }
+    if (m.max_tickets_per_player == 0) fail("limits.max_tickets_per_player must be positive");
     if (m.max_balance <= 0 || m.max_balance > (std::int64_t{1} << 62)) fail("limits.max_balance out of range");
     if (m.max_statistic_value <= 0 || m.max_statistic_value > (std::int64_t{1} << 62))
       fail("limits.max_statistic_value out of range");

@@ -37,6 +37,7 @@ struct Limits {
   std::int64_t max_statistic_increment = 1'000'000'000;
   std::int64_t max_statistic_value = 1'000'000'000'000'000;
   int max_leaderboard_entries = 100;
+  std::size_t max_tickets_per_player = 20;
 };
 
 struct AppleSignIn {

@@ -47,6 +47,7 @@ const std::vector<Migration>& migrations() {
            " created_at BIGINT NOT NULL,"
            " PRIMARY KEY (kind, external_id))",
            "CREATE INDEX identities_player ON identities(player_id)",
+           // created_at in microseconds: it orders a player's tickets to retire the oldest.
            "CREATE TABLE tickets ("
            " hash TEXT PRIMARY KEY,"
            " player_id TEXT NOT NULL REFERENCES players(id),"

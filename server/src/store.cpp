@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <ctime>
 
 #include "validate.hpp"
@@ -79,8 +80,14 @@ std::optional<SignIn> Store::sign_in(const Identity& id, bool create, const std:
               {result.player_id, location->country_code, location->continent_code});
     }
     c.query("DELETE FROM tickets WHERE player_id = $1 AND expires_at <= $2", {result.player_id, now});
+    auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                      std::chrono::system_clock::now().time_since_epoch()).count();
     c.query("INSERT INTO tickets (hash, player_id, created_at, expires_at) VALUES ($1, $2, $3, $4)",
-            {ticket_hash, result.player_id, now, now + title_.ticket_ttl_seconds});
+            {ticket_hash, result.player_id, static_cast<std::int64_t>(micros), now + title_.ticket_ttl_seconds});
+    // A client that signs in again and again keeps only its newest tickets alive.
+    c.query("DELETE FROM tickets WHERE player_id = $1 AND hash NOT IN"
+            " (SELECT hash FROM tickets WHERE player_id = $1 ORDER BY created_at DESC LIMIT $2)",
+            {result.player_id, static_cast<std::int64_t>(title_.limits.max_tickets_per_player)});
     return result;
   });
 }

@@ -17,7 +17,9 @@ class ApiTest : public ServerTest {
     server_.emplace(start_server());
     client_.emplace(server_->port());
   }
-  json title_patch() const override { return {{"limits", {{"max_balance", 1'000'000}, {"max_user_data_keys", 20}}}}; }
+  json title_patch() const override {
+    return {{"limits", {{"max_balance", 1'000'000}, {"max_user_data_keys", 20}, {"max_tickets_per_player", 3}}}};
+  }
 
   Client& c() { return *client_; }
   Player player(const std::string& device) { return sign_in(c(), device + "-" + random_hex(4)); }
@@ -41,6 +43,14 @@ class ApiTest : public ServerTest {
   std::optional<Client> client_;
 };
 GOLF_INSTANTIATE_ENGINES(ApiTest);
+
+// One request and the error it must get.
+struct RouteCase {
+  const char* path;
+  json body;
+  int status;
+  const char* code;
+};
 
 void expect_error(const Response& r, int status, const std::string& code, const std::string& context) {
   EXPECT_EQ(r.status, status) << context << ": " << r.body.dump();
@@ -92,13 +102,7 @@ TEST_P(ApiTest, EverySignInKindCreatesTheAccountOnceAndFindsItAfterwards) {
 
 TEST_P(ApiTest, BadSignInRequestsAreRefusedAndCreateNothing) {
   json expired = {{"iss", "https://appleid.apple.com"}, {"aud", "com.ardo.golf"}, {"sub", "x"}, {"exp", now() - 5}};
-  struct Case {
-    const char* path;
-    json body;
-    int status;
-    const char* code;
-  };
-  const Case cases[] = {
+  const RouteCase cases[] = {
       {"/v1/login/android", {{"title_id", "OTHER"}, {"device_id", "d1"}}, 400, "unknown_title"},
       {"/v1/login/android", {{"device_id", "d1"}}, 400, "invalid_request"},
       {"/v1/login/android", {{"title_id", "GOLFTEST"}}, 400, "invalid_request"},
@@ -124,7 +128,7 @@ TEST_P(ApiTest, BadSignInRequestsAreRefusedAndCreateNothing) {
         {"create_account", true}},
        401, "invalid_identity_token"},
   };
-  for (const Case& k : cases) expect_error(c().post(k.path, k.body), k.status, k.code, k.body.dump());
+  for (const RouteCase& k : cases) expect_error(c().post(k.path, k.body), k.status, k.code, k.body.dump());
   // None of them made an account for d1.
   expect_error(c().post("/v1/login/android", {{"title_id", "GOLFTEST"}, {"device_id", "d1"}}), 404, "user_not_found",
                "d1 after refused requests");
@@ -154,9 +158,19 @@ TEST_P(ApiTest, EveryPlayerRouteNeedsAValidTicket) {
   EXPECT_EQ(balances(p)["ST"], 1000) << "no refused call changed the balance";
 }
 
+TEST_P(ApiTest, RepeatedSignInsRetireTheOldestTickets) {
+  std::string device = "many-" + random_hex(4);
+  std::vector<Player> sessions;
+  for (int i = 0; i < 5; ++i) sessions.push_back(sign_in(c(), device));
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(c().get("/v1/currency", sessions[i].ticket).status, i < 2 ? 401 : 200) << "session " << i;
+  }
+}
+
 class ShortTicketTest : public ApiTest {
  protected:
-  json title_patch() const override { return {{"ticket_ttl_seconds", 1}}; }
+  // Long enough that a slow (sanitized, loaded) machine still uses the ticket before it runs out.
+  json title_patch() const override { return {{"ticket_ttl_seconds", 4}}; }
 };
 GOLF_INSTANTIATE_ENGINES(ShortTicketTest);
 
@@ -164,7 +178,7 @@ TEST_P(ShortTicketTest, AnExpiredTicketIsRefusedAndANewSignInWorks) {
   std::string device = "expiry-" + random_hex(4);
   Player p = sign_in(c(), device);
   EXPECT_EQ(c().get("/v1/currency", p.ticket).status, 200);
-  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  std::this_thread::sleep_for(std::chrono::milliseconds(4500));
   expect_error(c().get("/v1/currency", p.ticket), 401, "unauthorized", "expired ticket");
   Player again = sign_in(c(), device, false);
   EXPECT_EQ(again.id, p.id);
@@ -319,13 +333,7 @@ TEST_P(ApiTest, CurrencyStartsAtTheTitlesBalancesAndMayGoBelowZero) {
 
 TEST_P(ApiTest, RefusedCurrencyChangesChangeNothing) {
   Player p = player("money-bad");
-  struct Case {
-    const char* path;
-    json body;
-    int status;
-    const char* code;
-  };
-  const Case cases[] = {
+  const RouteCase cases[] = {
       {"/v1/currency/add", {{"code", "XX"}, {"amount", 5}}, 400, "unknown_currency"},
       {"/v1/currency/add", {{"code", "st"}, {"amount", 5}}, 400, "unknown_currency"},
       {"/v1/currency/add", {{"code", "ST"}, {"amount", 0}}, 400, "invalid_request"},
@@ -338,7 +346,7 @@ TEST_P(ApiTest, RefusedCurrencyChangesChangeNothing) {
       {"/v1/currency/subtract", {{"amount", 5}}, 400, "invalid_request"},
       {"/v1/currency/add", {{"code", "ST"}, {"amount", 999'001}}, 409, "balance_limit"},  // past the title's 1,000,000
   };
-  for (const Case& k : cases) expect_error(c().post(k.path, k.body, p.ticket), k.status, k.code, k.body.dump());
+  for (const RouteCase& k : cases) expect_error(c().post(k.path, k.body, p.ticket), k.status, k.code, k.body.dump());
   EXPECT_EQ(balances(p), json::parse(R"({"ST":1000,"GB":10,"GC":0,"GM":0})"));
 }
 

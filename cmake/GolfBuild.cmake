@@ -26,3 +26,13 @@ function(golf_add_folder_tests label)
   endif()
   golf_add_test(${label}_tests LABEL ${label} SOURCES ${sources} LIBS ${T_LIBS})
 endfunction()
+
+# golf_add_subfolders(): adds every subfolder of the current folder that has a CMakeLists.txt.
+function(golf_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
