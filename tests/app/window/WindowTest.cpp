@@ -58,7 +58,7 @@ protected:
 XvfbServer* WindowTest::server_ = nullptr;
 
 TEST_F(WindowTest, HoleAtRestShowsTheCourseWithTheBallWhereTheGameProjectsIt) {
-    json script = {{"steps", json::array({json{{"frames", 30}}})}};
+    json script = {{"steps", json::array({json{{"load", "SingleMatchMode"}}, json{{"frames", 60}}})}};
     WindowResult r = WindowRun::Run(display(), script, "hole-at-rest");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     Picture p = Picture::Load(r.screenshot);
