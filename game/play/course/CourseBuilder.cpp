@@ -53,10 +53,7 @@ struct Builder {
 
     // The rendered mesh is also the collision surface, so the ball rolls on exactly what is drawn.
     static void RenderSolidMesh(GameObject& o, std::shared_ptr<eng::Mesh> mesh, const eng::Vector4& color) {
-        eng::TriangleMesh surface;
-        surface.vertices = mesh->vertices;
-        surface.indices.assign(mesh->indices.begin(), mesh->indices.end());
-        o.AddComponent<eng::MeshCollider>().SetMesh(std::move(surface));
+        o.AddComponent<eng::MeshCollider>().SetMesh(mesh);
         Render(o, std::move(mesh), color);
     }
 
