@@ -13,8 +13,9 @@ bool ReadPoint(const nlohmann::json& j, eng::Vector2& point) {
     return true;
 }
 
-// Press, move in even steps over the frames, release: what a finger does.
-void Drag(Runner& runner, eng::Vector2 from, eng::Vector2 to, int frames, float dt) {
+// Press, move in even steps over the frames, release: what a finger does. Without the release the finger
+// stays down, so a following step (a screenshot of the pull) sees the drag in progress.
+void Drag(Runner& runner, eng::Vector2 from, eng::Vector2 to, int frames, float dt, bool release = true) {
     eng::InputFeed::MouseMove(from);
     eng::InputFeed::MouseDown(from);
     runner.Frame(dt);
@@ -22,6 +23,7 @@ void Drag(Runner& runner, eng::Vector2 from, eng::Vector2 to, int frames, float 
         eng::InputFeed::MouseMove(from + (to - from) * (float(i) / float(frames)));
         runner.Frame(dt);
     }
+    if (!release) return;
     eng::InputFeed::MouseUp(to);
     runner.Frame(dt);
 }
@@ -38,7 +40,7 @@ StepError DragStep(Runner& runner, const nlohmann::json& step) {
         return "drag: expected {\"from\": [x, y], \"to\": [x, y], \"frames\": N}";
     int frames = drag.value("frames", 10);
     if (frames < 1) return "drag: frames: expected at least 1";
-    Drag(runner, from, to, frames, StepDt(runner, step));
+    Drag(runner, from, to, frames, StepDt(runner, step), drag.value("release", true));
     return {};
 }
 

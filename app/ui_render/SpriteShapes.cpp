@@ -9,8 +9,19 @@ SpriteLook LookOfSprite(const std::string& sprite) {
     std::string s = sprite;
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (s.empty()) return {Shape::RoundedRect, 0, 0, false};
-    if (s == "panel" || s == "rounded" || s == "button" || s == "background" || s == "popup" || s == "frame")
-        return {Shape::RoundedRect, 0.18f, 0, false};
+    if (s == "rounded" || s == "background" || s == "frame") return {Shape::RoundedRect, 0.18f, 0, false};
+    if (s == "panel" || s == "popup") {
+        SpriteLook l{Shape::RoundedRect, 0.08f, 0, false};
+        l.base = {0.13f, 0.17f, 0.32f, 0.96f};
+        l.rim = true;
+        return l;
+    }
+    if (s == "button") {
+        SpriteLook l{Shape::RoundedRect, 0.3f, 0, false};
+        l.base = {0.16f, 0.62f, 0.96f, 1};
+        l.raised = true;
+        return l;
+    }
     if (s == "outline") return {Shape::RoundedRect, 0.18f, 0.06f, false};
     if (s == "circle" || s == "dot" || s == "knob" || s == "disc") return {Shape::Ellipse, 0, 0, false};
     if (s == "ring" || s == "powercircle") return {Shape::Ellipse, 0, 0.08f, false};

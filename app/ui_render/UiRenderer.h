@@ -3,9 +3,12 @@
 // order (later siblings on top): images as shapes or pictures, labels as text, the caret of a focused input
 // field, with scroll views clipped to their viewports. Colours come from the model (tints, fades and canvas
 // group alpha included), so the interactable look, fades and animated states show as the model has them.
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/render/TextureCache.h"
+#include "app/ui_render/AnimatorLook.h"
 #include "app/ui_render/Batch2D.h"
 #include "app/ui_render/ElementFrame.h"
 #include "app/ui_render/FontAtlas.h"
@@ -27,6 +30,8 @@ struct UiStats {
     int images = 0;
     int texts = 0;
     int canvases = 0;
+    int clips = 0;
+    int starsLit = 0;
 };
 
 class UiRenderer {
@@ -38,15 +43,26 @@ public:
     FontAtlas& fonts() { return fonts_; }
 
 private:
+    // An animator's look in force for a subtree: scale about a centre, alpha, and the star count.
+    struct Presented {
+        eng::Vector2 centre;
+        AnimatorLook look;
+        int starsSeen = 0;
+    };
     void DrawTree(eng::GameObject& object, const eng::ui::Canvas* owner, double now);
+    void DrawChildren(eng::GameObject& object, const eng::ui::Canvas* owner, double now);
     void DrawImage(const eng::ui::Image& image);
-    void DrawText(const eng::ui::Text& text, double now);
+    void DrawText(const eng::ui::Text& text);
     void DrawCaret(const eng::ui::Text& text, double now);
+    ElementFrame Present(ElementFrame frame) const;
+    float PresentedAlpha() const;
 
     render::TextureCache& textures_;
     FontAtlas fonts_;
     Batch2D batch_;
     UiStats stats_;
+    std::vector<Presented> presented_;
+    std::set<const eng::GameObject*> clipped_;  // viewports of scroll views met above
 };
 
 }  // namespace golf::ui_render

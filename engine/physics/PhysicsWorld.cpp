@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -53,15 +54,41 @@ void SwapSides(btManifoldPoint& p) {
     p.m_normalWorldOnB = -p.m_normalWorldOnB;
 }
 
+// Bullet's edge fix turns the normal of a contact on a shared edge to the face normal but leaves the point where
+// it was, in front of or behind the sphere's lowest point. A rolling sphere's surface moves into the ground there,
+// and the solver answers with a kick. Put the point back under the centre, at the centre's distance from the face.
+void PlaceUnderSphere(btManifoldPoint& cp, const btCollisionObjectWrapper* mesh, const btCollisionObjectWrapper* sphere) {
+    if (sphere->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return;
+    const btScalar r = static_cast<const btSphereShape*>(sphere->getCollisionShape())->getRadius();
+    btVector3 corner;
+    static_cast<const btTriangleShape*>(mesh->getCollisionShape())->getVertex(0, corner);
+    const btVector3 n = cp.m_normalWorldOnB;
+    const btVector3 center = sphere->getWorldTransform().getOrigin();
+    const btScalar dist = (center - mesh->getWorldTransform()(corner)).dot(n) - r;
+    cp.m_positionWorldOnA = center - n * r;
+    cp.m_positionWorldOnB = cp.m_positionWorldOnA - n * dist;
+    cp.m_distance1 = dist;
+    cp.m_localPointA = sphere->getWorldTransform().invXform(cp.m_positionWorldOnA);
+    cp.m_localPointB = mesh->getWorldTransform().invXform(cp.m_positionWorldOnB);
+}
+
+// Smooths a contact of `other` (body A of cp) on a mesh triangle (body B of cp).
+void SmoothEdge(btManifoldPoint& cp, const btCollisionObjectWrapper* mesh, const btCollisionObjectWrapper* other,
+                int partId, int index) {
+    const btVector3 before = cp.m_normalWorldOnB;
+    btAdjustInternalEdgeContacts(cp, mesh, other, partId, index);
+    if (cp.m_normalWorldOnB != before) PlaceUnderSphere(cp, mesh, other);
+}
+
 // Every new contact: smooth triangle-mesh seams, then combine the two surfaces' materials by average.
 bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0, int index0,
                     const btCollisionObjectWrapper* w1, int partId1, int index1) {
-    // Bullet's edge fix expects the mesh as the second body of the contact.
+    // The edge fix expects the mesh as body B of the contact.
     if (IsSmoothMesh(w1)) {
-        btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
+        SmoothEdge(cp, w1, w0, partId1, index1);
     } else if (IsSmoothMesh(w0)) {
         SwapSides(cp);
-        btAdjustInternalEdgeContacts(cp, w0, w1, partId0, index0);
+        SmoothEdge(cp, w0, w1, partId0, index0);
         SwapSides(cp);
     }
     const btCollisionObject* a = w0->getCollisionObject();
@@ -139,6 +166,90 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     std::vector<std::pair<const btCollisionObject*, int>> hits;
 };
 
+// Finds the face normal of the mesh triangle nearest to a point (mesh-local), preferring, among triangles that
+// touch it, the one facing most like `hint`.
+class NearestFace : public btTriangleCallback {
+public:
+    NearestFace(const btVector3& point, const btVector3& hint) : point_(point), hint_(hint) {}
+    void processTriangle(btVector3* t, int, int) override {
+        btVector3 n = (t[1] - t[0]).cross(t[2] - t[0]);
+        if (n.length2() < 1e-12f) return;
+        n.normalize();
+        btScalar d = std::abs((point_ - t[0]).dot(n));
+        if (d > best_ + 1e-3f) return;
+        if (d >= best_ - 1e-3f && std::abs(n.dot(hint_)) <= std::abs(normal_.dot(hint_))) return;
+        best_ = d;
+        normal_ = n.dot(hint_) < 0 ? -n : n;
+        found_ = true;
+    }
+    bool found() const { return found_; }
+    const btVector3& normal() const { return normal_; }
+
+private:
+    btVector3 point_, hint_;
+    btVector3 normal_{0, 0, 0};
+    btScalar best_ = BT_LARGE_FLOAT;
+    bool found_ = false;
+};
+
+// Bullet's continuous detection adds speculative contacts from a sweep; against a triangle mesh their normal is
+// the raw edge normal, which the seam smoothing never sees, so a fast ball landing on a seam would be kicked back
+// up. Such a contact of a sphere on a mesh gets the face normal and the sphere's distance from that face.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void createPredictiveContacts(btScalar timeStep) override {
+        btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+        for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
+            btPersistentManifold* m = m_predictiveManifolds[i];
+            const btCollisionObject* mover = m->getBody0();
+            const btCollisionObject* mesh = m->getBody1();
+            if (mesh->getCollisionShape()->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE ||
+                mover->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE)
+                continue;
+            auto* shape = static_cast<const btBvhTriangleMeshShape*>(mesh->getCollisionShape());
+            const btScalar r = static_cast<const btSphereShape*>(mover->getCollisionShape())->getRadius();
+            const btTransform& meshPose = mesh->getWorldTransform();
+            const btScalar swept = static_cast<const btRigidBody*>(mover)->getCcdSweptSphereRadius();
+            for (int j = 0; j < m->getNumContacts(); ++j) {
+                btManifoldPoint& cp = m->getContactPoint(j);
+                // Bullet stores the swept sphere's centre at the moment of impact as the point on the mesh.
+                btVector3 hit = cp.m_positionWorldOnB - cp.m_normalWorldOnB * swept;
+                btVector3 local = meshPose.invXform(hit);
+                NearestFace face(local, meshPose.getBasis().transpose() * cp.m_normalWorldOnB);
+                btVector3 reach(0.02f, 0.02f, 0.02f);  // covers the mesh margin the sweep hits
+                shape->processAllTriangles(&face, local - reach, local + reach);
+                if (!face.found()) continue;
+                btVector3 n = meshPose.getBasis() * face.normal();
+                btVector3 center = mover->getWorldTransform().getOrigin();
+                btScalar height = (center - hit).dot(n);
+                cp.m_normalWorldOnB = n;
+                cp.m_distance1 = height - r;
+                cp.m_positionWorldOnB = center - n * height;
+            }
+        }
+    }
+};
+
+// Bullet's ray test against convex shapes is accurate to about 1e-4 of the ray's length, so a long ray misses
+// a small box's face by a centimetre. Cast again over a short stretch around the first hit on that object alone.
+void RefineConvexHit(const btCollisionObject* object, const btVector3& origin, const btVector3& dir, btScalar& distance,
+                     btVector3& point, btVector3& normal) {
+    if (object->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) return;  // exact already
+    const btScalar back = std::min(distance, btScalar(0.5));
+    btVector3 from = origin + dir * (distance - back), to = origin + dir * (distance + 0.05f);
+    btCollisionWorld::ClosestRayResultCallback cb(from, to);
+    btTransform f(btQuaternion::getIdentity(), from), t(btQuaternion::getIdentity(), to);
+    btCollisionWorld::rayTestSingle(f, t, const_cast<btCollisionObject*>(object), object->getCollisionShape(),
+                                    object->getWorldTransform(), cb);
+    if (!cb.hasHit()) return;
+    distance = distance - back + cb.m_closestHitFraction * (back + 0.05f);
+    point = cb.m_hitPointWorld;
+    normal = cb.m_hitNormalWorld;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -146,7 +257,7 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     LayerFilter filter;
     btEmptyShape empty;  // shape of a body without colliders
 };
@@ -449,7 +560,7 @@ void PhysicsWorld::ApplyParams(Rigidbody* rb) {
         float inner = std::min({half.x(), half.y(), half.z()});
         // Sweep once a step moves the body by more than half its smallest extent.
         b->setCcdMotionThreshold(0.5f * inner);
-        b->setCcdSweptSphereRadius(0.9f * inner);
+        b->setCcdSweptSphereRadius(0.5f * inner);
     } else {
         b->setCcdMotionThreshold(0);
     }
@@ -630,7 +741,7 @@ void PhysicsWorld::Deliver(Event e, int selfId, int otherId, Collider* leaving) 
             Collider* o = find(otherId);
             if (!s || !o) return;
             Component* c = go->components()[i].get();
-            // As the engine's convention has it, disabled behaviours hear physics events too.
+            // Disabled behaviours hear physics events too, so one can wake itself up on contact.
             if (c->destroyed() || !go->activeInHierarchy()) continue;
             switch (e) {
                 case Event::TriggerEnter: c->OnTriggerEnter(*o); break;
@@ -672,8 +783,10 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     ClosestRay cb(from, to, {layerMask, hitTriggers});
     bullet_->world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
-    RaycastHit h = MakeHit(cb.m_collisionObject, cb.part, bt::FromBt(cb.m_hitPointWorld),
-                           Normalized(bt::FromBt(cb.m_hitNormalWorld)), cb.m_closestHitFraction * reach);
+    btScalar distance = cb.m_closestHitFraction * reach;
+    btVector3 point = cb.m_hitPointWorld, normal = cb.m_hitNormalWorld;
+    RefineConvexHit(cb.m_collisionObject, from, (to - from) / reach, distance, point, normal);
+    RaycastHit h = MakeHit(cb.m_collisionObject, cb.part, bt::FromBt(point), Normalized(bt::FromBt(normal)), distance);
     if (!h.collider) return false;
     hit = h;
     return true;
@@ -690,8 +803,11 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     AllRays cb(from, to, {layerMask, hitTriggers});
     bullet_->world.rayTest(from, to, cb);
     for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
-        RaycastHit h = MakeHit(cb.m_collisionObjects[i], cb.parts[size_t(i)], bt::FromBt(cb.m_hitPointWorld[i]),
-                               Normalized(bt::FromBt(cb.m_hitNormalWorld[i])), cb.m_hitFractions[i] * reach);
+        btScalar distance = cb.m_hitFractions[i] * reach;
+        btVector3 point = cb.m_hitPointWorld[i], normal = cb.m_hitNormalWorld[i];
+        RefineConvexHit(cb.m_collisionObjects[i], from, (to - from) / reach, distance, point, normal);
+        RaycastHit h = MakeHit(cb.m_collisionObjects[i], cb.parts[size_t(i)], bt::FromBt(point),
+                               Normalized(bt::FromBt(normal)), distance);
         if (h.collider) hits.push_back(h);
     }
     std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });

@@ -1,0 +1,12 @@
+#pragma once
+// Script steps, conditions and output sections that only make sense with a window:
+//   {"screenshot": "OUT.png"}                       writes the frame as it is now
+//   {"until": {"text": {"name": "ShotText", "is": "1"}}}   a label reads exactly that
+//   output "screen": the ball's and the cup's points on screen, pixels from the bottom-left, with the size
+namespace golf {
+
+class WindowedApp;
+
+void RegisterWindowSteps(WindowedApp& app);
+
+}  // namespace golf
