@@ -214,8 +214,7 @@ void ReadElement(JsonFields& f, size_t i, CourseData& course) {
 std::vector<EffectData> ReadEffects(JsonFields& f, std::string_view key, const std::vector<EffectData>& fallback) {
     if (!f.Has(key)) return fallback;
     std::vector<EffectData> out;
-    JsonFields* parent = &f;
-    EachElement(*parent, key, true, [&](JsonFields& e, size_t) {
+    EachElement(f, key, true, [&](JsonFields& e, size_t) {
         EffectData d;
         d.effect = e.String("effect");
         d.color = e.Color("color", d.color);

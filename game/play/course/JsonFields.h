@@ -45,7 +45,7 @@ public:
     eng::Vector3 Size(std::string_view key);  // three positive numbers
     eng::Vector4 Color(std::string_view key, eng::Vector4 fallback);  // [r, g, b] or [r, g, b, a], 0..1
 
-    // An array field (empty when absent and optional); elements are read through Element().
+    // An array field (empty when absent and optional); each element is read with a JsonFields of its own.
     const nlohmann::json& Array(std::string_view key, bool required = false);
     JsonFields Object(std::string_view key);
     static std::string ElementPath(std::string_view arrayPath, size_t index);
