@@ -3,21 +3,15 @@
 // ("elements[2].speed: expected a number"); unknown fields are errors too, so a typo never passes silently.
 #include <initializer_list>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Math.h"
+#include "game/play/course/CourseFormatError.h"
 
 namespace golf {
-
-// Thrown inside the course parser only; the parser turns it into an error result.
-class CourseFormatError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class JsonFields {
 public:
