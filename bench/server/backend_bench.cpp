@@ -1,7 +1,7 @@
 // Load driver for golf-backend, run by bench/server/run (never by CTest).
 //   backend_bench populate --title FILE --database URL [--schema S] --players N --statistic NAME
 //   backend_bench mix      --port P --clients C --seconds S
-//   backend_bench boards   --port P --clients C --requests N --statistic NAME
+//   backend_bench boards   --port P --clients C --seconds S --statistic NAME
 // Each measuring command prints one JSON object on standard output.
 #include <httplib.h>
 
@@ -157,7 +157,7 @@ int mix(std::map<std::string, std::string>& f) {
 // Top-100 and around-player reads on a populated board, the reader placed at the middle of it.
 int boards(std::map<std::string, std::string>& f) {
   int port = std::stoi(f["port"]), clients = std::stoi(f["clients"]);
-  int requests = std::stoi(f["requests"]);
+  double seconds = std::stod(f["seconds"]);
   std::string stat = f["statistic"];
   auto c = client(port);
   std::string ticket = sign_in(c, "bench-reader-" + golf::backend::random_hex(4));
@@ -173,7 +173,11 @@ int boards(std::map<std::string, std::string>& f) {
     for (int n = 0; n < 20; ++n) c.Get(path, auth);  // warm the caches before measuring
     double wall = run_clients(clients, samples, [&, path = path](int, Sample& s) {
       auto cc = client(port);
-      for (int n = 0; n < requests / clients; ++n) timed(s, [&] { return cc.Get(path, auth); });
+      // Bounded by time, so that slow reads on a large board still end the run promptly.
+      auto until = Clock::now() + std::chrono::duration<double>(seconds);
+      do {
+        timed(s, [&] { return cc.Get(path, auth); });
+      } while (Clock::now() < until);
     });
     out[name] = summary(samples, wall);
   }

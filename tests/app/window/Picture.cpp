@@ -24,6 +24,8 @@ Picture Picture::Load(const std::string& path) {
 }
 
 Rgb Picture::At(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
     const uint8_t* q = &rgb_[(size_t(y) * size_t(width_) + size_t(x)) * 3];
     return {q[0], q[1], q[2]};
 }

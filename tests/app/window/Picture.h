@@ -16,7 +16,7 @@ public:
     bool empty() const { return width_ == 0; }
     int width() const { return width_; }
     int height() const { return height_; }
-    // x, y in pixels from the top-left.
+    // x, y in pixels from the top-left, clamped to the picture.
     Rgb At(int x, int y) const;
     // Share of the pixels within `radius` of (x, y) (top-left origin) that pass the test.
     template <class F> double ShareNear(int cx, int cy, int radius, F&& test) const {
