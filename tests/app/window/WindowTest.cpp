@@ -53,12 +53,22 @@ protected:
         return ui.value(name, json());
     }
 
+    // The first hole as a returning player starts it: tutorial already seen, the ball on the tee.
+    static json PlayHole() {
+        return json::array({json{{"set", {{"key", "tutOver"}, {"int", 2}}}}, json{{"load", "SingleMatchMode"}},
+                            json{{"wait", 1.0}}});
+    }
+    static json Script(json steps, std::initializer_list<json> more) {
+        for (const json& s : more) steps.push_back(s);
+        return json{{"steps", steps}};
+    }
+
     static XvfbServer* server_;
 };
 XvfbServer* WindowTest::server_ = nullptr;
 
 TEST_F(WindowTest, HoleAtRestShowsTheCourseWithTheBallWhereTheGameProjectsIt) {
-    json script = {{"steps", json::array({json{{"load", "SingleMatchMode"}}, json{{"frames", 60}}})}};
+    json script = Script(PlayHole(), {json{{"frames", 30}}});
     WindowResult r = WindowRun::Run(display(), script, "hole-at-rest");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     Picture p = Picture::Load(r.screenshot);
@@ -73,7 +83,57 @@ TEST_F(WindowTest, HoleAtRestShowsTheCourseWithTheBallWhereTheGameProjectsIt) {
     ASSERT_TRUE(x > 0 && x < p.width() && y > 0 && y < p.height()) << x << "," << y;
     // The white ball covers its projected centre, and the green beside it is not white.
     EXPECT_GT(p.ShareNear(x, y, 5, Bright), 0.8) << "no ball at " << x << "," << y;
-    EXPECT_LT(p.ShareNear(x - 80, y, 5, Bright), 0.2) << "white far from the ball too";
+    EXPECT_LT(p.ShareNear(x - 140, y, 5, Bright), 0.2) << "white far from the ball too";
+}
+
+TEST_F(WindowTest, AimingWidgetMidPullShowsBandAndRedStrengthArrowsTowardsTheShot) {
+    // A finger pulled 300 pixels straight down the screen from the ball and still held.
+    json script = Script(PlayHole(), {json{{"pull", {{"pixels", 300}, {"angle", -90}, {"frames", 20}, {"release", false}}}},
+                                      json{{"frames", 2}},
+                                      // Held, not released: no stroke is counted yet.
+                                      json{{"until", {{"text", {{"name", "ShotText"}, {"is", "0"}}}}}, {"timeout", 0.1}}});
+    WindowResult r = WindowRun::Run(display(), script, "aiming-mid-pull");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    Picture p = Picture::Load(r.screenshot);
+    ASSERT_FALSE(p.empty());
+    int x = 0, y = 0;
+    ASSERT_TRUE(BallOnPicture(r, p, x, y)) << r.out.dump();
+    EXPECT_GT(p.ShareNear(x, y, 4, Bright), 0.8) << "the ball is not at its projected point";
+    // Full strength tints every arrow red; they point up the screen, away from the finger.
+    auto red = [](Rgb c) { return c.r > 200 && c.g < 70 && c.b < 70; };
+    EXPECT_GT(p.ShareNear(x, y - 170, 90, red), 0.03) << "no red strength arrows above the ball";
+    EXPECT_LT(p.ShareNear(x, y + 170, 90, red), 0.005) << "red arrows on the finger's side";
+    // The band runs from the ball to the finger: bright pixels below the ball, where the green was.
+    EXPECT_GT(p.ShareNear(x, y + 100, 12, Bright), 0.3) << "no pull-back band below the ball";
+}
+
+TEST_F(WindowTest, FinishViewAfterTheBallDropsInShowsLegibleTextsAndItsStars) {
+    // A straight putt that holes out from the tee: three stars.
+    json script = Script(PlayHole(), {json{{"debug", "Shot"}, {"args", {{"direction", {0, 0, 1}}, {"value", 1.2}}}},
+                                      json{{"until", {{"text", {{"name", "Title"}, {"is", "Level Complete"}}}}}, {"timeout", 15}},
+                                      json{{"wait", 2.5}}});
+    WindowResult r = WindowRun::Run(display(), script, "finish-view");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText << r.out.dump();
+    Picture p = Picture::Load(r.screenshot);
+    ASSERT_FALSE(p.empty());
+    ASSERT_TRUE(OcrInstalled()) << "tesseract-ocr is part of the machine's setup";
+    auto region = [&](const std::string& name, int pad) {
+        json e = Rect(r, name);
+        EXPECT_TRUE(e.is_array()) << name << " is not shown";
+        if (!e.is_array()) return std::string();
+        int x = int(e[0].get<double>()) - pad, w = int(e[2].get<double>()) + 2 * pad;
+        int h = int(e[3].get<double>()) + 2 * pad, y = p.height() - int(e[1].get<double>()) - int(e[3].get<double>()) - pad;
+        return ReadText(p, x, y, w, h, WindowRun::OutputDir() + "/finish-view." + name + ".ocr.png", true);
+    };
+    std::string level = region("LevelText", 10);
+    EXPECT_NE(level.find("Level 1"), std::string::npos) << "OCR read: " << level;
+    std::string title = region("Title", 10);
+    EXPECT_NE(title.find("Level Complete"), std::string::npos) << "OCR read: " << title;
+    // Three gold stars have appeared in a row between the titles and the buttons.
+    auto gold = [](Rgb c) { return c.r > 220 && c.g > 170 && c.b < 80; };
+    int rows = 0;
+    for (int y = p.height() * 30 / 100; y < p.height() * 45 / 100; y += 4) rows += p.RunsAlongRow(y, 12, gold) == 3;
+    EXPECT_GT(rows, 3) << "no row crosses three separate gold stars";
 }
 
 TEST_F(WindowTest, UiGalleryDrawsEveryKindOfElementAsTheModelHasIt) {
