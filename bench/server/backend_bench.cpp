@@ -111,11 +111,12 @@ double run_clients(int clients, std::vector<Sample>& samples, F fn) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void timed(Sample& s, const std::function<httplib::Result()>& call) {
+httplib::Result timed(Sample& s, const std::function<httplib::Result()>& call) {
   auto t0 = Clock::now();
   auto r = call();
   s.latencies.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
   if (!r || r->status != 200) ++s.errors;
+  return r;
 }
 
 // The game's mix: sign-ins, currency changes, statistic updates and leaderboard reads.
@@ -134,8 +135,10 @@ int mix(std::map<std::string, std::string>& f) {
     for (std::uint64_t n = 0; Clock::now() < until; ++n) {
       int kind = static_cast<int>(rng() % 10);
       if (kind == 0) {
+        // A client signs in again now and then and goes on with the new ticket.
         json b = {{"title_id", "GOLFDEV"}, {"device_id", device}, {"create_account", false}};
-        timed(s, [&] { return c.Post("/v1/login/android", b.dump(), "application/json"); });
+        auto r = timed(s, [&] { return c.Post("/v1/login/android", b.dump(), "application/json"); });
+        if (r && r->status == 200) auth = {{"Authorization", "Bearer " + json::parse(r->body)["session_ticket"].get<std::string>()}};
       } else if (kind <= 3) {
         json b = {{"code", "ST"}, {"amount", 1 + static_cast<int>(rng() % 100)}};
         timed(s, [&] { return c.Post("/v1/currency/add", auth, b.dump(), "application/json"); });
