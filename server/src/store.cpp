@@ -216,12 +216,15 @@ std::int64_t Store::change_balance(const std::string& player, const std::string&
 
 std::vector<StatisticValue> Store::statistics(const std::string& player, std::int64_t now) {
   return db_.transact(false, [&](Connection& c) {
+    std::map<std::string, std::int64_t> current;  // each statistic's period now
+    for (const Statistic& s : title_.statistics) current[s.name] = statistic_period(s.reset, now);
     std::vector<StatisticValue> out;
-    for (const Statistic& s : title_.statistics) {
-      std::int64_t period = statistic_period(s.reset, now);
-      auto rows = c.query("SELECT value FROM statistics WHERE player_id = $1 AND name = $2 AND period = $3",
-                          {player, s.name, period});
-      if (!rows.empty()) out.push_back(StatisticValue{s.name, rows[0].integer(0), period});
+    for (const Row& r : c.query("SELECT name, period, value FROM statistics WHERE player_id = $1"
+                                " AND period IN ($2, $3, $4) ORDER BY name",
+                                {player, statistic_period(Reset::never, now), statistic_period(Reset::daily, now),
+                                 statistic_period(Reset::weekly, now)})) {
+      auto it = current.find(r.text(0));
+      if (it != current.end() && it->second == r.integer(1)) out.push_back(StatisticValue{it->first, r.integer(2), it->second});
     }
     return out;
   });
