@@ -57,9 +57,9 @@ Image Radial(int size, float softness) {
 }  // namespace
 
 std::optional<Image> TextureArt(std::string_view name) {
-    if (StartsWith(name, "ball/")) {
+    if (StartsWith(name, "ball/") || StartsWith(name, "BallSkin")) {
         int skin = 0;
-        auto digits = name.substr(5);
+        auto digits = name.substr(name[0] == 'b' ? 5 : 8);
         if (std::from_chars(digits.data(), digits.data() + digits.size(), skin).ec != std::errc{}) return std::nullopt;
         return BallSkin(skin);
     }

@@ -23,8 +23,11 @@ constexpr float kStarDelay = 0.35f;  // between two stars
 constexpr float kStarPop = 0.3f;
 }  // namespace
 
-AnimatorLook AnimatorLook::Of(const eng::Animator& a) {
-    return Of(a.controller ? a.controller->name() : "", a.currentStateName(), a.stateTime());
+std::string AnimatorLook::StateOf(const eng::Animator& a) {
+    if (!a.currentStateName().empty()) return a.currentStateName();
+    for (const char* name : {"ThreeStar", "TwoStar", "OneStar", "NoStar", "Close", "Hide", "Open", "Show"})
+        if (a.IsTriggerSet(name)) return name;
+    return {};
 }
 
 AnimatorLook AnimatorLook::Of(const std::string& controller, const std::string& stateName, float t) {

@@ -22,7 +22,9 @@ struct AnimatorLook {
     int starsLit = -1;         // -1: no star state
     float stateTime = 0;
 
-    static AnimatorLook Of(const eng::Animator& animator);
+    // The state an animator shows: its current state, or for one without a controller (whose triggers then
+    // stay set) the last look-bearing trigger it was given.
+    static std::string StateOf(const eng::Animator& animator);
     static AnimatorLook Of(const std::string& controller, const std::string& state, float stateTime);
     // Scale and brightness of star number `index` (from 0) of a star state at the state's time.
     void Star(int index, float& scaleOut, bool& litOut) const;

@@ -1,10 +1,11 @@
 #pragma once
-// How an Image's sprite name is drawn. Names the UI renderer draws as shapes (case does not matter):
+// How an Image's sprite name is drawn. Names the UI renderer draws as shapes (case, '_', '-' and spaces do not
+// matter):
 //   ""                                    a plain rectangle of the colour
 //   "rounded", "background", "frame"     a rounded rectangle
 //   "panel", "popup"                      a rounded navy panel with a light rim (white labels read on it)
 //   "button"                              a raised blue button
-//   "circle", "dot", "knob", "disc"       a filled ellipse
+//   "circle", "dot", "knob", "disc", "ball_life"   a filled ellipse
 //   "ring", "powercircle"                 an outlined ellipse
 //   "star"                                a five-pointed star
 //   "arrow", "ballarrow"                  an arrow pointing along the element's up axis

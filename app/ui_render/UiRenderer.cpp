@@ -138,6 +138,14 @@ void UiRenderer::DrawText(const eng::ui::Text& text) {
     eng::Vector4 color = style.color;
     if (color.a <= 0.001f || style.pixelSize < 2) return;
     TextBlock block = LayOutText(fonts_, text.text, f.size(), style);
+    // Light labels get a soft drop shadow so they stay legible over a bright course.
+    float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    if (luminance > 0.6f) {
+        eng::Vector2 offset = eng::Vector2(1, -1) * std::max(1.0f, style.pixelSize / 22.0f);
+        for (const PlacedGlyph& g : block.glyphs)
+            AddFrame(batch_, f.Sub(g.min + offset, g.max + offset), {0, 0, 0, g.color.a * 0.55f}, Shape::Glyph, 0, 0,
+                     g.uv0, g.uv1);
+    }
     for (const PlacedGlyph& g : block.glyphs) {
         AddFrame(batch_, f.Sub(g.min, g.max), g.color, Shape::Glyph, 0, 0, g.uv0, g.uv1);
     }
@@ -178,6 +186,23 @@ void UiRenderer::DrawCaret(const eng::ui::Text& text, double now) {
     AddFrame(batch_, f.Sub({at.x + 1, at.y}, {at.x + 1 + w, at.y + h}), style.color, Shape::RoundedRect, 0, 0);
 }
 
+void UiRenderer::DrawOwnStars(const eng::ui::RectTransform& rt) {
+    // A result view without star images of its own still shows its stars: three in a row across its upper part.
+    ElementFrame f = Present(FrameOf(rt));
+    eng::Vector2 size = f.size();
+    float side = std::min(size.y * 0.14f, size.x * 0.12f);
+    for (int i = 0; i < 3; ++i) {
+        float scale = 1;
+        bool lit = false;
+        presented_.back().look.Star(i, scale, lit);
+        eng::Vector2 centre{size.x * 0.5f + float(i - 1) * side * 1.25f, size.y * 0.62f + (i == 1 ? side * 0.2f : 0)};
+        float half = side * 0.5f * (lit ? scale : 1);
+        eng::Vector4 color = lit ? eng::Vector4(1, 0.82f, 0.1f, PresentedAlpha()) : eng::Vector4(0.15f, 0.15f, 0.2f, 0.6f * PresentedAlpha());
+        AddFrame(batch_, f.Sub(centre - eng::Vector2(half), centre + eng::Vector2(half)), color, Shape::Star, 0, 0);
+        if (lit) ++stats_.starsLit;
+    }
+}
+
 void UiRenderer::DrawChildren(eng::GameObject& object, const eng::ui::Canvas* owner, double now) {
     for (eng::Transform* child : object.transform().children()) DrawTree(child->gameObject(), owner, now);
 }
@@ -190,7 +215,13 @@ void UiRenderer::DrawTree(eng::GameObject& object, const eng::ui::Canvas* owner,
     if (auto* animator = object.GetComponent<eng::Animator>(); animator && animator->enabled()) {
         if (auto* rt = object.GetComponent<eng::ui::RectTransform>()) {
             ElementFrame f = FrameOf(*rt);
-            presented_.push_back({(f.corners[0] + f.corners[2]) * 0.5f, AnimatorLook::Of(*animator)});
+            std::string state = AnimatorLook::StateOf(*animator);
+            Seen& seen = seen_[animator];
+            if (seen.state != state) seen = {state, now, frame_};
+            seen.frame = frame_;
+            float t = animator->currentStateName().empty() ? float(now - seen.since) : animator->stateTime();
+            std::string controller = animator->controller ? animator->controller->name() : "";
+            presented_.push_back({(f.corners[0] + f.corners[2]) * 0.5f, AnimatorLook::Of(controller, state, t)});
             pushedLook = true;
         }
     }
@@ -216,6 +247,8 @@ void UiRenderer::DrawTree(eng::GameObject& object, const eng::ui::Canvas* owner,
     }
     DrawChildren(object, owner, now);
     if (clip) batch_.PopClip();
+    if (pushedLook && presented_.back().look.starsLit >= 0 && presented_.back().starsSeen == 0)
+        DrawOwnStars(*object.GetComponent<eng::ui::RectTransform>());
     if (field && field->isFocused() && field->textComponent && field->textComponent->gameObject().activeInHierarchy())
         DrawCaret(*field->textComponent, now);
     if (pushedLook) presented_.pop_back();
@@ -225,6 +258,7 @@ void UiRenderer::Render(eng::World& world, int width, int height, double now) {
     stats_ = {};
     presented_.clear();
     clipped_.clear();
+    ++frame_;
     std::vector<eng::ui::Canvas*> canvases;
     for (auto* c : world.FindObjectsOfType<eng::ui::Canvas>())
         if (c->isActiveAndEnabled() && (c->isRootCanvas() || c->overrideSorting)) canvases.push_back(c);
@@ -236,6 +270,8 @@ void UiRenderer::Render(eng::World& world, int width, int height, double now) {
         ++stats_.canvases;
     }
     batch_.End();
+    // Animators not drawn this frame (hidden or destroyed) start afresh when they show again.
+    for (auto it = seen_.begin(); it != seen_.end();) it = it->second.frame == frame_ ? std::next(it) : seen_.erase(it);
 }
 
 }  // namespace golf::ui_render

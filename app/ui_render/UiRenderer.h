@@ -3,6 +3,7 @@
 // order (later siblings on top): images as shapes or pictures, labels as text, the caret of a focused input
 // field, with scroll views clipped to their viewports. Colours come from the model (tints, fades and canvas
 // group alpha included), so the interactable look, fades and animated states show as the model has them.
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,11 +15,13 @@
 #include "app/ui_render/FontAtlas.h"
 
 namespace eng {
+class Animator;
 class World;
 class GameObject;
 }  // namespace eng
 
 namespace eng::ui {
+class RectTransform;
 class Image;
 class Text;
 class Canvas;
@@ -54,6 +57,7 @@ private:
     void DrawImage(const eng::ui::Image& image);
     void DrawText(const eng::ui::Text& text);
     void DrawCaret(const eng::ui::Text& text, double now);
+    void DrawOwnStars(const eng::ui::RectTransform& rt);
     ElementFrame Present(ElementFrame frame) const;
     float PresentedAlpha() const;
 
@@ -63,6 +67,14 @@ private:
     UiStats stats_;
     std::vector<Presented> presented_;
     std::set<const eng::GameObject*> clipped_;  // viewports of scroll views met above
+    // When each animator was first seen in its shown state, for animators that keep no state time.
+    struct Seen {
+        std::string state;
+        double since = 0;
+        int frame = 0;
+    };
+    std::map<const eng::Animator*, Seen> seen_;
+    int frame_ = 0;
 };
 
 }  // namespace golf::ui_render

@@ -9,7 +9,7 @@
 
 #include "app/runner/GameSetup.h"
 #include "app/runner/Runner.h"
-#include "app/window/FixtureHole.h"
+#include "app/window/PlaySetup.h"
 #include "app/window/Screenshot.h"
 #include "app/window/UiGallery.h"
 #include "app/window/WindowSteps.h"
@@ -20,11 +20,6 @@ namespace golf {
 
 namespace {
 const char* kPlayScene = "SingleMatchMode";
-
-void LoadPlayScene(eng::World& world) {
-    if (eng::World::HasScene(kPlayScene)) world.LoadSceneNow(kPlayScene);
-    else BuildFixtureHole(world);
-}
 
 int WriteOutput(const runner::Runner& r, const AppOptions& options) {
     if (options.out.empty()) return 0;
@@ -51,7 +46,6 @@ int RunScript(eng::World& world, WindowedApp& app, const AppOptions& options) {
         app.Draw(false, want ? &shot : nullptr);
         captured = captured || want;
     };
-    if (!eng::World::HasScene(kPlayScene)) BuildFixtureHole(world);
     bool ok = r.Run(error);
     if (!ok) std::fprintf(stderr, "golf: %s\n", error.c_str());
     if (!options.screenshot.empty()) {
@@ -72,7 +66,7 @@ int RunScript(eng::World& world, WindowedApp& app, const AppOptions& options) {
 }
 
 int Play(eng::World& world, WindowedApp& app) {
-    LoadPlayScene(world);
+    world.LoadSceneNow(kPlayScene);
     while (app.PumpEvents()) {
         world.Step(app.FrameSeconds());
         app.Draw(true);
@@ -90,6 +84,7 @@ int RunWindowed(const AppOptions& options) {
     try {
         eng::World world;
         RegisterUiGallery();
+        PreparePlay();
         std::string error;
         if (!SetUpGame(world, options, error)) {
             std::fprintf(stderr, "golf: %s\n", error.c_str());

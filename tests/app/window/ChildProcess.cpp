@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +39,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // a crashed test leaves no window behind
     execvp(args[0], args.data());
     _exit(127);
 }

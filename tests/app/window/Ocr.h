@@ -8,6 +8,8 @@ namespace golf::testing {
 
 bool OcrInstalled();
 // The text tesseract reads in the region (top-left origin), enlarged first so small labels read reliably.
-std::string ReadText(const Picture& picture, int x, int y, int w, int h, const std::string& scratchPng);
+// lightText: the label is light on a busy background (the course), so only light pixels count as ink.
+std::string ReadText(const Picture& picture, int x, int y, int w, int h, const std::string& scratchPng,
+                     bool lightText = false);
 
 }  // namespace golf::testing

@@ -24,6 +24,8 @@ Picture Picture::Load(const std::string& path) {
 }
 
 Rgb Picture::At(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
     const uint8_t* q = &rgb_[(size_t(y) * size_t(width_) + size_t(x)) * 3];
     return {q[0], q[1], q[2]};
 }
@@ -47,12 +49,16 @@ double Picture::LuminanceSpread() const {
     return std::sqrt(std::max(0.0, sq / double(n) - mean * mean));
 }
 
-bool Picture::SaveRegion(const std::string& path, int x0, int y0, int w, int h, int scale) const {
+bool Picture::SaveRegion(const std::string& path, int x0, int y0, int w, int h, int scale, bool lightText) const {
     std::vector<uint8_t> out(size_t(w * scale) * size_t(h * scale) * 3);
     for (int y = 0; y < h * scale; ++y)
         for (int x = 0; x < w * scale; ++x) {
             int sx = std::clamp(x0 + x / scale, 0, width_ - 1), sy = std::clamp(y0 + y / scale, 0, height_ - 1);
             Rgb c = At(sx, sy);
+            if (lightText) {
+                int v = std::min({c.r, c.g, c.b}) > 215 ? 0 : 255;
+                c = {v, v, v};
+            }
             uint8_t* q = &out[(size_t(y) * size_t(w * scale) + size_t(x)) * 3];
             q[0] = uint8_t(c.r);
             q[1] = uint8_t(c.g);
