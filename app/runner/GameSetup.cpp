@@ -2,6 +2,7 @@
 
 #include "app/runner/InputSteps.h"
 #include "app/runner/Runner.h"
+#include "app/runner/UiReports.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/core/Random.h"
@@ -39,6 +40,7 @@ void RegisterRunnerExtensions() {
     runner::Runner::RegisterStep("set", SetStoredKey);
     runner::Runner::RegisterReport("store", ReportStore);
     runner::RegisterInputSteps();
+    runner::RegisterUiReports();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Per-frame cost of the single-player scene ("SingleMatchMode") on the hole with two moving platforms and a spinner
-// (Test_Platforms), ball on the tee, against Bullet stepping the same bodies directly: the same green and cup meshes, boxes, trigger volumes,
+// (Test_Platforms), the ball rolling back and forth on the tee green, against Bullet stepping the same bodies directly: the same green and cup meshes, boxes, trigger volumes,
 // kinematic platforms and a spinner moved each frame, and a dynamic ball. Both run alternately in one process and are
 // reported as a ratio, so machine noise mostly cancels.
 #include <benchmark/benchmark.h>
@@ -12,7 +12,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/match/MatchInfo.h"
+#include "game/play/ball/BallBehaviour.h"
 #include "game/play/course/CourseMeshes.h"
 #include "game/play/course/CourseParser.h"
 #include "game/play/course/CourseRegistry.h"
@@ -75,6 +78,7 @@ public:
         world_.stepSimulation(dt, 20, 0.02f);
     }
     float BallHeight() const { return ball_->getWorldTransform().getOrigin().y(); }
+    void Push(const eng::Vector3& v) { ball_->setLinearVelocity(Bt(v)); }
 
 private:
     btCollisionShape* Box(const eng::Vector3& size) {
@@ -98,6 +102,12 @@ private:
         states_.emplace_back(new btDefaultMotionState(t));
         auto* body = new btRigidBody(mass, states_.back().get(), shape, inertia);
         if (trigger) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        // The engine's surface defaults, so both balls roll and stop alike.
+        using D = eng::PhysicsMaterialDefaults;
+        body->setFriction(D::friction);
+        body->setRollingFriction(D::rollingFriction);
+        body->setSpinningFriction(D::spinningFriction);
+        body->setRestitution(D::bounciness);
         world_.addRigidBody(body);
         return body;
     }
@@ -133,9 +143,20 @@ void BM_PlatformsHoleFrame(benchmark::State& state) {
         return;
     }
     BareBullet bare(*parsed.course);
+    eng::Rigidbody* ball = golf::BallBehaviour::LocalPlayerInstance->cachedRigidbody;
+
+    // Both balls get the same push every three seconds, alternately up and down the tee green.
+    int frame = 0;
+    auto push = [&] {
+        const eng::Vector3 v(0, 0, (frame / 180) % 2 ? -2.0f : 2.0f);
+        ball->SetKinematic(false);
+        ball->SetVelocity(v);
+        bare.Push(v);
+    };
 
     double engineSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
+        if (frame++ % 180 == 0) push();
         auto t0 = Clock::now();
         world.Step(kFrame);
         auto t1 = Clock::now();
@@ -145,7 +166,9 @@ void BM_PlatformsHoleFrame(benchmark::State& state) {
         bareSeconds += std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
-    benchmark::DoNotOptimize(bare.BallHeight());
+    // Both balls must still be on the green for the comparison to hold.
+    state.counters["ball_y"] = ball->position().y;
+    state.counters["bare_ball_y"] = bare.BallHeight();
     state.counters["ratio_vs_bare_bullet"] = engineSeconds / bareSeconds;
     state.counters["us_per_frame"] = engineSeconds * 1e6 / double(state.iterations());
     state.counters["bare_us_per_frame"] = bareSeconds * 1e6 / double(state.iterations());

@@ -1,7 +1,7 @@
 // Load driver for golf-backend, run by bench/server/run (never by CTest).
 //   backend_bench populate --title FILE --database URL [--schema S] --players N --statistic NAME
 //   backend_bench mix      --port P --clients C --seconds S
-//   backend_bench boards   --port P --clients C --requests N --statistic NAME
+//   backend_bench boards   --port P --clients C --seconds S --statistic NAME
 // Each measuring command prints one JSON object on standard output.
 #include <httplib.h>
 
@@ -111,11 +111,12 @@ double run_clients(int clients, std::vector<Sample>& samples, F fn) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void timed(Sample& s, const std::function<httplib::Result()>& call) {
+httplib::Result timed(Sample& s, const std::function<httplib::Result()>& call) {
   auto t0 = Clock::now();
   auto r = call();
   s.latencies.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
   if (!r || r->status != 200) ++s.errors;
+  return r;
 }
 
 // The game's mix: sign-ins, currency changes, statistic updates and leaderboard reads.
@@ -134,8 +135,10 @@ int mix(std::map<std::string, std::string>& f) {
     for (std::uint64_t n = 0; Clock::now() < until; ++n) {
       int kind = static_cast<int>(rng() % 10);
       if (kind == 0) {
+        // A client signs in again now and then and goes on with the new ticket.
         json b = {{"title_id", "GOLFDEV"}, {"device_id", device}, {"create_account", false}};
-        timed(s, [&] { return c.Post("/v1/login/android", b.dump(), "application/json"); });
+        auto r = timed(s, [&] { return c.Post("/v1/login/android", b.dump(), "application/json"); });
+        if (r && r->status == 200) auth = {{"Authorization", "Bearer " + json::parse(r->body)["session_ticket"].get<std::string>()}};
       } else if (kind <= 3) {
         json b = {{"code", "ST"}, {"amount", 1 + static_cast<int>(rng() % 100)}};
         timed(s, [&] { return c.Post("/v1/currency/add", auth, b.dump(), "application/json"); });
@@ -157,7 +160,7 @@ int mix(std::map<std::string, std::string>& f) {
 // Top-100 and around-player reads on a populated board, the reader placed at the middle of it.
 int boards(std::map<std::string, std::string>& f) {
   int port = std::stoi(f["port"]), clients = std::stoi(f["clients"]);
-  int requests = std::stoi(f["requests"]);
+  double seconds = std::stod(f["seconds"]);
   std::string stat = f["statistic"];
   auto c = client(port);
   std::string ticket = sign_in(c, "bench-reader-" + golf::backend::random_hex(4));
@@ -173,7 +176,11 @@ int boards(std::map<std::string, std::string>& f) {
     for (int n = 0; n < 20; ++n) c.Get(path, auth);  // warm the caches before measuring
     double wall = run_clients(clients, samples, [&, path = path](int, Sample& s) {
       auto cc = client(port);
-      for (int n = 0; n < requests / clients; ++n) timed(s, [&] { return cc.Get(path, auth); });
+      // Bounded by time, so that slow reads on a large board still end the run promptly.
+      auto until = Clock::now() + std::chrono::duration<double>(seconds);
+      do {
+        timed(s, [&] { return cc.Get(path, auth); });
+      } while (Clock::now() < until);
     });
     out[name] = summary(samples, wall);
   }

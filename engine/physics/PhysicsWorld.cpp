@@ -1,8 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -14,6 +12,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/DynamicsWorld.h"
+#include "engine/physics/MeshContacts.h"
+#include "engine/physics/RayQueries.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
@@ -41,65 +42,6 @@ struct LayerFilter : btOverlapFilterCallback {
     }
 };
 
-bool IsSmoothMesh(const btCollisionObjectWrapper* w) {
-    if (w->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return false;
-    const btCollisionShape* root = w->getCollisionObject()->getCollisionShape();
-    return root->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE &&
-           static_cast<const btBvhTriangleMeshShape*>(root)->getTriangleInfoMap();
-}
-
-void SwapSides(btManifoldPoint& p) {
-    std::swap(p.m_localPointA, p.m_localPointB);
-    std::swap(p.m_positionWorldOnA, p.m_positionWorldOnB);
-    p.m_normalWorldOnB = -p.m_normalWorldOnB;
-}
-
-// Bullet's edge fix turns the normal of a contact on a shared edge to the face normal but leaves the point where
-// it was, in front of or behind the sphere's lowest point. A rolling sphere's surface moves into the ground there,
-// and the solver answers with a kick. Put the point back under the centre, at the centre's distance from the face.
-void PlaceUnderSphere(btManifoldPoint& cp, const btCollisionObjectWrapper* mesh, const btCollisionObjectWrapper* sphere) {
-    if (sphere->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return;
-    const btScalar r = static_cast<const btSphereShape*>(sphere->getCollisionShape())->getRadius();
-    btVector3 corner;
-    static_cast<const btTriangleShape*>(mesh->getCollisionShape())->getVertex(0, corner);
-    const btVector3 n = cp.m_normalWorldOnB;
-    const btVector3 center = sphere->getWorldTransform().getOrigin();
-    const btScalar dist = (center - mesh->getWorldTransform()(corner)).dot(n) - r;
-    cp.m_positionWorldOnA = center - n * r;
-    cp.m_positionWorldOnB = cp.m_positionWorldOnA - n * dist;
-    cp.m_distance1 = dist;
-    cp.m_localPointA = sphere->getWorldTransform().invXform(cp.m_positionWorldOnA);
-    cp.m_localPointB = mesh->getWorldTransform().invXform(cp.m_positionWorldOnB);
-}
-
-// Smooths a contact of `other` (body A of cp) on a mesh triangle (body B of cp).
-void SmoothEdge(btManifoldPoint& cp, const btCollisionObjectWrapper* mesh, const btCollisionObjectWrapper* other,
-                int partId, int index) {
-    const btVector3 before = cp.m_normalWorldOnB;
-    btAdjustInternalEdgeContacts(cp, mesh, other, partId, index);
-    if (cp.m_normalWorldOnB != before) PlaceUnderSphere(cp, mesh, other);
-}
-
-// Every new contact: smooth triangle-mesh seams, then combine the two surfaces' materials by average.
-bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0, int index0,
-                    const btCollisionObjectWrapper* w1, int partId1, int index1) {
-    // The edge fix expects the mesh as body B of the contact.
-    if (IsSmoothMesh(w1)) {
-        SmoothEdge(cp, w1, w0, partId1, index1);
-    } else if (IsSmoothMesh(w0)) {
-        SwapSides(cp);
-        SmoothEdge(cp, w0, w1, partId0, index0);
-        SwapSides(cp);
-    }
-    const btCollisionObject* a = w0->getCollisionObject();
-    const btCollisionObject* b = w1->getCollisionObject();
-    cp.m_combinedFriction = 0.5f * (a->getFriction() + b->getFriction());
-    cp.m_combinedRestitution = 0.5f * (a->getRestitution() + b->getRestitution());
-    cp.m_combinedRollingFriction = 0.5f * (a->getRollingFriction() + b->getRollingFriction());
-    cp.m_combinedSpinningFriction = 0.5f * (a->getSpinningFriction() + b->getSpinningFriction());
-    return true;
-}
-
 void ApplyMaterial(btCollisionObject& o, const PhysicsMaterial& m) {
     o.setFriction(m.friction);
     o.setRestitution(m.bounciness);
@@ -119,137 +61,6 @@ float BulletDamping(float drag) {
     return 1.0f - std::pow(std::max(0.0f, 1.0f - drag * dt), 1.0f / dt);
 }
 
-struct QueryFilter {
-    int layerMask;
-    bool hitTriggers;
-    bool Accept(const btBroadphaseProxy* p) const {
-        if (!(p->m_collisionFilterGroup & layerMask)) return false;
-        return hitTriggers || static_cast<const btCollisionObject*>(p->m_clientObject)->hasContactResponse();
-    }
-};
-
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-    ClosestRay(const btVector3& from, const btVector3& to, QueryFilter f)
-        : ClosestRayResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* p) const override { return filter.Accept(p); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
-    }
-    QueryFilter filter;
-    int part = -1;
-};
-
-struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
-    AllRays(const btVector3& from, const btVector3& to, QueryFilter f) : AllHitsRayResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* p) const override { return filter.Accept(p); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        parts.push_back(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-        return AllHitsRayResultCallback::addSingleResult(r, normalInWorldSpace);
-    }
-    QueryFilter filter;
-    std::vector<int> parts;
-};
-
-struct Overlaps : btCollisionWorld::ContactResultCallback {
-    Overlaps(const btCollisionObject* probe, QueryFilter f) : probe(probe), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* p) const override { return filter.Accept(p); }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        if (cp.getDistance() >= 0) return 0;
-        bool first = w0->getCollisionObject() == probe;
-        hits.push_back({first ? w1->getCollisionObject() : w0->getCollisionObject(), first ? index1 : index0});
-        return 0;
-    }
-    const btCollisionObject* probe;
-    QueryFilter filter;
-    std::vector<std::pair<const btCollisionObject*, int>> hits;
-};
-
-// Finds the face normal of the mesh triangle nearest to a point (mesh-local), preferring, among triangles that
-// touch it, the one facing most like `hint`.
-class NearestFace : public btTriangleCallback {
-public:
-    NearestFace(const btVector3& point, const btVector3& hint) : point_(point), hint_(hint) {}
-    void processTriangle(btVector3* t, int, int) override {
-        btVector3 n = (t[1] - t[0]).cross(t[2] - t[0]);
-        if (n.length2() < 1e-12f) return;
-        n.normalize();
-        btScalar d = std::abs((point_ - t[0]).dot(n));
-        if (d > best_ + 1e-3f) return;
-        if (d >= best_ - 1e-3f && std::abs(n.dot(hint_)) <= std::abs(normal_.dot(hint_))) return;
-        best_ = d;
-        normal_ = n.dot(hint_) < 0 ? -n : n;
-        found_ = true;
-    }
-    bool found() const { return found_; }
-    const btVector3& normal() const { return normal_; }
-
-private:
-    btVector3 point_, hint_;
-    btVector3 normal_{0, 0, 0};
-    btScalar best_ = BT_LARGE_FLOAT;
-    bool found_ = false;
-};
-
-// Bullet's continuous detection adds speculative contacts from a sweep; against a triangle mesh their normal is
-// the raw edge normal, which the seam smoothing never sees, so a fast ball landing on a seam would be kicked back
-// up. Such a contact of a sphere on a mesh gets the face normal and the sphere's distance from that face.
-class DynamicsWorld : public btDiscreteDynamicsWorld {
-public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-
-protected:
-    void createPredictiveContacts(btScalar timeStep) override {
-        btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
-        for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
-            btPersistentManifold* m = m_predictiveManifolds[i];
-            const btCollisionObject* mover = m->getBody0();
-            const btCollisionObject* mesh = m->getBody1();
-            if (mesh->getCollisionShape()->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE ||
-                mover->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE)
-                continue;
-            auto* shape = static_cast<const btBvhTriangleMeshShape*>(mesh->getCollisionShape());
-            const btScalar r = static_cast<const btSphereShape*>(mover->getCollisionShape())->getRadius();
-            const btTransform& meshPose = mesh->getWorldTransform();
-            const btScalar swept = static_cast<const btRigidBody*>(mover)->getCcdSweptSphereRadius();
-            for (int j = 0; j < m->getNumContacts(); ++j) {
-                btManifoldPoint& cp = m->getContactPoint(j);
-                // Bullet stores the swept sphere's centre at the moment of impact as the point on the mesh.
-                btVector3 hit = cp.m_positionWorldOnB - cp.m_normalWorldOnB * swept;
-                btVector3 local = meshPose.invXform(hit);
-                NearestFace face(local, meshPose.getBasis().transpose() * cp.m_normalWorldOnB);
-                btVector3 reach(0.02f, 0.02f, 0.02f);  // covers the mesh margin the sweep hits
-                shape->processAllTriangles(&face, local - reach, local + reach);
-                if (!face.found()) continue;
-                btVector3 n = meshPose.getBasis() * face.normal();
-                btVector3 center = mover->getWorldTransform().getOrigin();
-                btScalar height = (center - hit).dot(n);
-                cp.m_normalWorldOnB = n;
-                cp.m_distance1 = height - r;
-                cp.m_positionWorldOnB = center - n * height;
-            }
-        }
-    }
-};
-
-// Bullet's ray test against convex shapes is accurate to about 1e-4 of the ray's length, so a long ray misses
-// a small box's face by a centimetre. Cast again over a short stretch around the first hit on that object alone.
-void RefineConvexHit(const btCollisionObject* object, const btVector3& origin, const btVector3& dir, btScalar& distance,
-                     btVector3& point, btVector3& normal) {
-    if (object->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) return;  // exact already
-    const btScalar back = std::min(distance, btScalar(0.5));
-    btVector3 from = origin + dir * (distance - back), to = origin + dir * (distance + 0.05f);
-    btCollisionWorld::ClosestRayResultCallback cb(from, to);
-    btTransform f(btQuaternion::getIdentity(), from), t(btQuaternion::getIdentity(), to);
-    btCollisionWorld::rayTestSingle(f, t, const_cast<btCollisionObject*>(object), object->getCollisionShape(),
-                                    object->getWorldTransform(), cb);
-    if (!cb.hasHit()) return;
-    distance = distance - back + cb.m_closestHitFraction * (back + 0.05f);
-    point = cb.m_hitPointWorld;
-    normal = cb.m_hitNormalWorld;
-}
-
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -257,7 +68,7 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    bt::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     LayerFilter filter;
     btEmptyShape empty;  // shape of a body without colliders
 };
@@ -267,7 +78,7 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world), bullet_(std::make_uniq
     bullet_->world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
     bullet_->world.setGravity(bt::ToBt(gravity_));
     bullet_->world.getSolverInfo().m_restitutionVelocityThreshold = PhysicsMaterialDefaults::bounceThreshold;
-    gContactAddedCallback = &OnContactAdded;
+    gContactAddedCallback = &bt::OnContactAdded;
     hook_ = world.AddHook(FramePhase::PhysicsStep, [this](float dt) { Step(dt); });
 }
 
@@ -780,12 +591,12 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     Sync(false);
     float reach = std::min(maxDistance, kMaxRayLength);
     btVector3 from = bt::ToBt(origin), to = bt::ToBt(origin + direction / len * reach);
-    ClosestRay cb(from, to, {layerMask, hitTriggers});
+    bt::ClosestRay cb(from, to, {layerMask, hitTriggers});
     bullet_->world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
     btScalar distance = cb.m_closestHitFraction * reach;
     btVector3 point = cb.m_hitPointWorld, normal = cb.m_hitNormalWorld;
-    RefineConvexHit(cb.m_collisionObject, from, (to - from) / reach, distance, point, normal);
+    bt::RefineConvexHit(cb.m_collisionObject, from, (to - from) / reach, distance, point, normal);
     RaycastHit h = MakeHit(cb.m_collisionObject, cb.part, bt::FromBt(point), Normalized(bt::FromBt(normal)), distance);
     if (!h.collider) return false;
     hit = h;
@@ -800,12 +611,12 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     Sync(false);
     float reach = std::min(maxDistance, kMaxRayLength);
     btVector3 from = bt::ToBt(origin), to = bt::ToBt(origin + direction / len * reach);
-    AllRays cb(from, to, {layerMask, hitTriggers});
+    bt::AllRays cb(from, to, {layerMask, hitTriggers});
     bullet_->world.rayTest(from, to, cb);
     for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
         btScalar distance = cb.m_hitFractions[i] * reach;
         btVector3 point = cb.m_hitPointWorld[i], normal = cb.m_hitNormalWorld[i];
-        RefineConvexHit(cb.m_collisionObjects[i], from, (to - from) / reach, distance, point, normal);
+        bt::RefineConvexHit(cb.m_collisionObjects[i], from, (to - from) / reach, distance, point, normal);
         RaycastHit h = MakeHit(cb.m_collisionObjects[i], cb.parts[size_t(i)], bt::FromBt(point),
                                Normalized(bt::FromBt(normal)), distance);
         if (h.collider) hits.push_back(h);
@@ -823,7 +634,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt::ToBt(center)));
-    Overlaps cb(&probe, {layerMask, hitTriggers});
+    bt::Overlaps cb(&probe, {layerMask, hitTriggers});
     bullet_->world.contactTest(&probe, cb);
     for (auto& [object, part] : cb.hits) {
         Collider* c = ColliderFromObject(object, part);

@@ -22,6 +22,7 @@
 #include "game/play/level/GameStart.h"
 #include "game/play/tutorial/TutorialHooks.h"
 #include "game/scenes/AimingWidgetBuilder.h"
+#include "game/scenes/CameraZoneHooks.h"
 
 namespace golf {
 
@@ -132,6 +133,7 @@ void SingleMatchModeScene::Build(eng::World& world) {
 
 void SingleMatchModeScene::Register() {
     TutorialHooks::Install();
+    CameraZoneHooks::Install();
     eng::World::RegisterScene(Name, Build);
 }
 

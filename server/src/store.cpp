@@ -29,17 +29,41 @@ std::string new_player_id() {
   return id;
 }
 
-const std::string kBoardQuery = std::string("SELECT s.value, ") + kProfileColumns +
-                                " FROM statistics s JOIN players p ON p.id = s.player_id"
-                                " WHERE s.name = $1 AND s.period = $2"
-                                " ORDER BY s.value DESC, s.player_id ASC LIMIT $3 OFFSET $4";
+const std::string kBoardSelect = std::string("SELECT s.value, ") + kProfileColumns +
+                                 " FROM statistics s JOIN players p ON p.id = s.player_id"
+                                 " WHERE s.name = $1 AND s.period = $2 ";
+
+std::vector<LeaderboardEntry> read_entries(const std::vector<Row>& rows) {
+  std::vector<LeaderboardEntry> out;
+  for (const Row& r : rows) out.push_back(LeaderboardEntry{0, r.integer(0), read_profile(r, 1)});
+  return out;
+}
 
 std::vector<LeaderboardEntry> board_page(Connection& c, const std::string& statistic, std::int64_t period,
                                          std::int64_t start, std::int64_t count) {
-  std::vector<LeaderboardEntry> out;
-  std::int64_t position = start;
-  for (const Row& r : c.query(kBoardQuery, {statistic, period, count, start})) {
-    out.push_back(LeaderboardEntry{position++, r.integer(0), read_profile(r, 1)});
+  auto out = read_entries(c.query(kBoardSelect + "ORDER BY s.value DESC, s.player_id ASC LIMIT $3 OFFSET $4",
+                                  {statistic, period, count, start}));
+  for (std::size_t i = 0; i < out.size(); ++i) out[i].position = start + static_cast<std::int64_t>(i);
+  return out;
+}
+
+// Up to `count` entries next to the entry (value, player) in board order, nearest first: above it (`above`) or from
+// it downwards. Each part is an index range walked from the entry's key, so the cost does not grow with its position
+// as an OFFSET would.
+std::vector<LeaderboardEntry> neighbours(Connection& c, const std::string& statistic, std::int64_t period,
+                                         std::int64_t value, const std::string& player, std::int64_t count,
+                                         bool above) {
+  const char* ties = above ? "AND s.value = $3 AND s.player_id < $4 ORDER BY s.player_id DESC LIMIT $5"
+                           : "AND s.value = $3 AND s.player_id >= $4 ORDER BY s.player_id ASC LIMIT $5";
+  const char* beyond = above ? "AND s.value > $3 ORDER BY s.value ASC, s.player_id DESC LIMIT $4"
+                             : "AND s.value < $3 ORDER BY s.value DESC, s.player_id ASC LIMIT $4";
+  if (count <= 0) return {};
+  auto out = read_entries(c.query(kBoardSelect + ties, {statistic, period, value, player, count}));
+  std::int64_t rest = count - static_cast<std::int64_t>(out.size());
+  if (rest > 0) {
+    for (auto& e : read_entries(c.query(kBoardSelect + beyond, {statistic, period, value, rest}))) {
+      out.push_back(std::move(e));
+    }
   }
   return out;
 }
@@ -192,12 +216,15 @@ std::int64_t Store::change_balance(const std::string& player, const std::string&
 
 std::vector<StatisticValue> Store::statistics(const std::string& player, std::int64_t now) {
   return db_.transact(false, [&](Connection& c) {
+    std::map<std::string, std::int64_t> current;  // each statistic's period now
+    for (const Statistic& s : title_.statistics) current[s.name] = statistic_period(s.reset, now);
     std::vector<StatisticValue> out;
-    for (const Statistic& s : title_.statistics) {
-      std::int64_t period = statistic_period(s.reset, now);
-      auto rows = c.query("SELECT value FROM statistics WHERE player_id = $1 AND name = $2 AND period = $3",
-                          {player, s.name, period});
-      if (!rows.empty()) out.push_back(StatisticValue{s.name, rows[0].integer(0), period});
+    for (const Row& r : c.query("SELECT name, period, value FROM statistics WHERE player_id = $1"
+                                " AND period IN ($2, $3, $4) ORDER BY name",
+                                {player, statistic_period(Reset::never, now), statistic_period(Reset::daily, now),
+                                 statistic_period(Reset::weekly, now)})) {
+      auto it = current.find(r.text(0));
+      if (it != current.end() && it->second == r.integer(1)) out.push_back(StatisticValue{it->first, r.integer(2), it->second});
     }
     return out;
   });
@@ -246,7 +273,17 @@ std::vector<LeaderboardEntry> Store::leaderboard_around(const std::string& playe
              {statistic, period, value, player})
             .at(0)
             .integer(0);
-    return board_page(c, statistic, period, std::max<std::int64_t>(0, rank - (count - 1) / 2), count);
+    // The player sits at (count-1)/2 in the window; near the bottom the window fills upwards instead.
+    std::int64_t up = std::min(rank, (count - 1) / 2);
+    auto lower = neighbours(c, statistic, period, value, player, count - up, false);
+    up = std::min(rank, count - static_cast<std::int64_t>(lower.size()));
+    auto higher = neighbours(c, statistic, period, value, player, up, true);
+    std::vector<LeaderboardEntry> out(higher.rbegin(), higher.rend());
+    out.insert(out.end(), lower.begin(), lower.end());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      out[i].position = rank - static_cast<std::int64_t>(higher.size()) + static_cast<std::int64_t>(i);
+    }
+    return out;
   });
 }
 

@@ -14,6 +14,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/kit/KitBuilder.h"
+#include "engine/ui/kit/NavigationGraph.h"
+#include "engine/ui/kit/Popups.h"
 
 namespace {
 
@@ -205,6 +208,35 @@ TEST_F(RunnerTest, ClicksAndDragsGoThroughTheRealPointerRouting) {
     Runner missing(world, Parse(json::parse(R"({"steps": [{"click": "NoSuchButton"}]})")));
     EXPECT_FALSE(missing.Run(error));
     EXPECT_NE(error.find("NoSuchButton"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunnerTest, WaitsForNodesAndPopupsAndReportsThem) {
+    eng::GameObject& canvas = eng::ui::CreateCanvas(world, "HUD");
+    auto& nav = eng::ui::CreateNavigation(canvas, "Screens", {"PlayNode", "FinishNode"}, "PlayNode");
+    eng::ui::CreatePopup(canvas, eng::ui::PopupDesc("OutOfBounds").Labels({"line"}));
+    eng::ui::Popups::ClearShown();
+    eng::DebugActions::Register("FinishSoon", [&](const json&) {
+        eng::ui::Popups::Show("OutOfBounds", {"Penalty: +1 Shot"});
+        nav.GoTo("FinishNode");
+    });
+    Runner runner(world, Parse(json::parse(R"({"steps": [
+        {"until": {"node": "PlayNode"}, "timeout": 1},
+        {"debug": "FinishSoon"},
+        {"until": {"node": "FinishNode", "popup": "OutOfBounds"}, "timeout": 2}]})")));
+    std::string error;
+    ASSERT_TRUE(runner.Run(error)) << error;
+    json out = runner.Output();
+    EXPECT_EQ(out["nodes"], json::array({"FinishNode"}));
+    ASSERT_EQ(out["popups"].size(), 1u);
+    EXPECT_EQ(out["popups"][0]["name"], "OutOfBounds");
+    EXPECT_EQ(out["popups"][0]["labels"], json::array({"Penalty: +1 Shot"}));
+
+    Runner never(world, Parse(json::parse(R"({"dt": 0.1, "steps": [{"until": {"popup": "Popup1"}, "timeout": 0.3}]})")));
+    EXPECT_FALSE(never.Run(error));
 }
 
 }  // namespace

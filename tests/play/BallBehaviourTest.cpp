@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <vector>
 
 #include "PlayTestWorld.h"
@@ -59,7 +61,8 @@ TEST_P(StopRuleTest, StopsOnlyOnceTheSlowTimeExceedsTwoSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Boundary, StopRuleTest,
                          ::testing::Values(StopRow{1, false}, StopRow{7, false}, StopRow{8, false},
-                                           StopRow{9, true}));
+                                           StopRow{9, true}),
+                         [](const auto& info) { return "Quarters" + std::to_string(info.param.slowFrames); });
 
 TEST_F(BallTest, OneFastFrameStartsTheCountAgain) {
     MakeBall();
@@ -180,7 +183,8 @@ TEST_P(SkinTest, ShowsTheSkinTextureAndOnlyItsOwnEffect) {
 INSTANTIATE_TEST_SUITE_P(Rows, SkinTest,
                          ::testing::Values(SkinRow{0, {}}, SkinRow{3, {"IceEffects"}}, SkinRow{4, {"FireEffects"}},
                                            SkinRow{17, {"DiscoEffects"}}, SkinRow{18, {"PooEffects"}},
-                                           SkinRow{20, {"WaterEffects"}}, SkinRow{5, {}}));
+                                           SkinRow{20, {"WaterEffects"}}, SkinRow{5, {}}),
+                         [](const auto& info) { return "Skin" + std::to_string(info.param.skin); });
 
 // ---- boosters
 

@@ -229,36 +229,73 @@ TEST_F(GameControllerTest, TheAdCounterRisesUntilAnInterstitialIsDue) {
 }
 
 struct AdRow {
+    bool next;  // the next-level button, else retry
     bool noAds;
     bool due;
     bool ready;
     bool interstitialShown;
 };
 
-class RetryAdTest : public GameControllerTest, public ::testing::WithParamInterface<AdRow> {};
+class LeaveAdTest : public GameControllerTest, public ::testing::WithParamInterface<AdRow> {};
 
-TEST_P(RetryAdTest, RetryShowsADueReadyInterstitialOrRestartsAtOnce) {
+TEST_P(LeaveAdTest, ADueReadyInterstitialComesFirstElseTheSceneLoadsAtOnce) {
     const AdRow& row = GetParam();
     if (row.noAds) eng::PlayerPrefs::SetInt("noAds", 1);
     GolfInfo::SetAdNumber(row.due ? 5 : 0);
     int shown = 0;
     golf::LevelAds::interstitialReady = [&] { return row.ready; };
     golf::LevelAds::showInterstitial = [&] { ++shown; };
-    bool restarted = false;
-    eng::World::RegisterScene("SingleMatchMode", [&](eng::World&) { restarted = true; });
-    Make(4).RetryButton();
+    static std::string loaded;  // outlives the test: the scene registry keeps the builders
+    loaded.clear();
+    for (const char* scene : {"SingleMatchMode", "MapScene"})
+        eng::World::RegisterScene(scene, [scene](eng::World&) { loaded = scene; });
+    GameController& c = Make(4);
+    row.next ? c.NextLevelButton() : c.RetryButton();
     t.Frames(3);
     EXPECT_EQ(shown, row.interstitialShown ? 1 : 0);
-    EXPECT_EQ(restarted, !row.interstitialShown);
+    EXPECT_EQ(loaded, row.interstitialShown ? "" : (row.next ? "MapScene" : "SingleMatchMode"));
     if (row.interstitialShown) {
-        EXPECT_EQ(golf::LevelAds::adZone, "LevelRetry");
+        EXPECT_EQ(golf::LevelAds::adZone, row.next ? "LevelComplete" : "LevelRetry");
         EXPECT_EQ(GolfInfo::AdNumber(), 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RetryAdTest,
-                         ::testing::Values(AdRow{false, true, true, true}, AdRow{false, true, false, false},
-                                           AdRow{false, false, true, false}, AdRow{true, true, true, false}));
+INSTANTIATE_TEST_SUITE_P(Rows, LeaveAdTest,
+                         ::testing::Values(AdRow{false, false, true, true, true}, AdRow{false, false, true, false, false},
+                                           AdRow{false, false, false, true, false}, AdRow{false, true, true, true, false},
+                                           AdRow{true, false, true, true, true}, AdRow{true, false, true, false, false},
+                                           AdRow{true, true, true, true, false}));
+
+struct PassRow {
+    bool rewardedReady;
+    bool interstitialReady;
+    int rewardedShown;
+    int interstitialShown;
+    bool passedAtOnce;
+};
+
+class VideoPassTest : public GameControllerTest, public ::testing::WithParamInterface<PassRow> {};
+
+TEST_P(VideoPassTest, TheRewardedVideoThenTheInterstitialElseThePassAtOnce) {
+    const PassRow& row = GetParam();
+    int rewarded = 0, interstitial = 0;
+    golf::LevelAds::rewardedReady = [&] { return row.rewardedReady; };
+    golf::LevelAds::showRewarded = [&] { ++rewarded; };
+    golf::LevelAds::interstitialReady = [&] { return row.interstitialReady; };
+    golf::LevelAds::showInterstitial = [&] { ++interstitial; };
+    GameController& c = Make(4);
+    Strokes(9);
+    c.GameOver();
+    c.VideoPassButton();
+    EXPECT_EQ(golf::LevelAds::adZone, "Skip");
+    EXPECT_EQ(rewarded, row.rewardedShown);
+    EXPECT_EQ(interstitial, row.interstitialShown);
+    EXPECT_EQ(graph->currentNode(), row.passedAtOnce ? "FinishNode" : "FailNode");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, VideoPassTest,
+                         ::testing::Values(PassRow{true, true, 1, 0, false}, PassRow{false, true, 0, 1, false},
+                                           PassRow{false, false, 0, 0, true}));
 
 TEST_F(GameControllerTest, WithAdsOffTheVideoPassGivesOneStarWithoutAVideo) {
     eng::PlayerPrefs::SetInt("noAds", 1);

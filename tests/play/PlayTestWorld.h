@@ -3,6 +3,7 @@
 // step whole physics steps.
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -43,6 +44,7 @@ public:
 private:
     static void ResetStatics() {
         eng::Time::Reset();
+        eng::Log::Clear();
         eng::Input::Reset();
         eng::PlayerPrefs::Use(std::make_shared<eng::MemorySettingsStore>());
         eng::ui::Popups::ClearShown();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <vector>
 
 #include "SinglePlayerDriver.h"
@@ -88,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, WidgetTableTest,
                                            WidgetRow{275, 4, 0.5f, Tint::Red, 1.75625f},
                                            WidgetRow{300, 5, 0, Tint::Red, 2.0f},
                                            WidgetRow{325, 5, 0.5f, Tint::Red, 2.0f},
-                                           WidgetRow{350, 5, 1, Tint::Red, 2.0f}));
+                                           WidgetRow{350, 5, 1, Tint::Red, 2.0f}),
+                         [](const auto& info) { return "Pull" + std::to_string(int(info.param.pull)); });
 
 TEST_F(ShotSelectorTest, APullShorterThan100PixelsMakesNoShotAndRestoresTheIdleLook) {
     const eng::Vector2 ball = d.BallOnScreen();

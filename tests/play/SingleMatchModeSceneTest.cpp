@@ -16,8 +16,9 @@ namespace {
 class SingleMatchModeSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        loaded.clear();
         for (const char* scene : {"MapScene", "MainMenu"})
-            eng::World::RegisterScene(scene, [this, scene](eng::World&) { loaded = scene; });
+            eng::World::RegisterScene(scene, [scene](eng::World&) { loaded = scene; });
         d.LoadReady("Test_Flat", 5);
     }
     eng::GameObject& Button(const char* node, const char* name) {
@@ -31,7 +32,7 @@ protected:
 
     golf::test::PlayTestWorld t{true};
     golf::test::SinglePlayerDriver d{t};
-    std::string loaded;
+    static inline std::string loaded;  // outlives the test: the scene registry keeps the builders
 };
 
 struct LeaveRow {
@@ -45,10 +46,11 @@ class LeaveButtonTest : public SingleMatchModeSceneTest, public ::testing::WithP
 TEST_P(LeaveButtonTest, ShowsTheLoadingViewAndLoadsTheScene) {
     Finish(GetParam().node == std::string("FinishNode") ? 2 : 9);
     ASSERT_EQ(d.node(), GetParam().node);
-    eng::ui::View* progress = d.controller().progressView;
+    bool loadingShown = false;
+    d.controller().progressView->onShown.AddListener([&] { loadingShown = true; });
     d.Click(Button(GetParam().node, GetParam().button));
-    EXPECT_TRUE(progress == nullptr || loaded == GetParam().scene);
     t.Frames(2);
+    EXPECT_TRUE(loadingShown);
     EXPECT_EQ(loaded, GetParam().scene);
 }
 

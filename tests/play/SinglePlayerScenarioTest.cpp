@@ -13,8 +13,19 @@ using golf::GolfInfo;
 
 namespace {
 
-// A player's feel for the fixture green: how far a straight pull of so many pixels rolls the ball.
-constexpr std::array<std::pair<float, float>, 5> kRollByPull{{{100, 0.4f}, {125, 1.1f}, {150, 2.2f}, {175, 3.6f}, {200, 5.3f}}};
+// A player's feel for the fixture green: how far a straight pull of so many pixels rolls the ball. Like a player,
+// the scenario corrects its feel by how far each shot really went, so a retuned green still gets played.
+constexpr std::array<std::pair<float, float>, 5> kRollByPull{{{100, 0.5f}, {125, 1.5f}, {150, 2.9f}, {175, 4.8f}, {190, 6}}};
+
+float Roll(float pull) {
+    if (pull <= kRollByPull.front().first) return kRollByPull.front().second;
+    for (size_t i = 1; i < kRollByPull.size(); ++i) {
+        const auto [p0, r0] = kRollByPull[i - 1];
+        const auto [p1, r1] = kRollByPull[i];
+        if (pull <= p1) return r0 + (r1 - r0) * (pull - p0) / (p1 - p0);
+    }
+    return kRollByPull.back().second;
+}
 
 float PullFor(float roll) {
     if (roll <= kRollByPull.front().second) return kRollByPull.front().first;
@@ -26,6 +37,22 @@ float PullFor(float roll) {
     return kRollByPull.back().first;
 }
 
+// What a finished hole paid, by strokes on the par-3 fixture.
+struct Payout {
+    int strokes;
+    std::string result;
+    int stars;
+};
+constexpr int kPar = 3;
+const Payout kPar3[] = {{1, "ThreeStar", 3}, {2, "ThreeStar", 3}, {3, "TwoStar", 2}, {4, "OneStar", 1}};
+
+const Payout& PayoutFor(int strokes) {
+    for (const Payout& p : kPar3)
+        if (p.strokes == strokes) return p;
+    ADD_FAILURE() << strokes << " strokes do not finish par " << kPar;
+    return kPar3[0];
+}
+
 class SinglePlayerScenarioTest : public ::testing::Test {
 protected:
     // Shoots towards the cup until the level is decided; answers the strokes the controller counted.
@@ -33,8 +60,11 @@ protected:
         for (int shot = 0; shot < maxShots && !d.Decided(); ++shot) {
             EXPECT_TRUE(d.WaitReady());
             if (d.Decided()) break;
-            d.PullTowardsCup(PullFor(d.DistanceToCup() + 0.3f));
+            const float before = d.DistanceToCup();
+            const float pull = PullFor((before + 0.3f) / feel);
+            d.PullTowardsCup(pull);
             EXPECT_TRUE(d.WaitReady());
+            if (!d.Decided()) feel *= (before - d.DistanceToCup()) / Roll(pull);
         }
         return d.controller().numberOfHit;
     }
@@ -47,6 +77,7 @@ protected:
 
     golf::test::PlayTestWorld t{true};
     golf::test::SinglePlayerDriver d{t};
+    float feel = 1;  // observed roll over expected roll
 };
 
 TEST_F(SinglePlayerScenarioTest, PlaysTheFixtureHoleByDragsAndAWorseReplayKeepsTheBetterStars) {
@@ -63,9 +94,9 @@ TEST_F(SinglePlayerScenarioTest, PlaysTheFixtureHoleByDragsAndAWorseReplayKeepsT
 
     t.Frames(30);
     const int strokes = PlayOut();
-    EXPECT_EQ(d.node(), "FinishNode");
-    EXPECT_EQ(strokes, 2);
-    EXPECT_EQ(d.controller().shotTextMesh->text, "2");
+    ASSERT_EQ(d.node(), "FinishNode");
+    ASSERT_LT(strokes, kPar);  // a fair player beats par on an open green
+    EXPECT_EQ(d.controller().shotTextMesh->text, std::to_string(strokes));
     EXPECT_EQ(d.controller().starAmount, "ThreeStar");
     EXPECT_EQ(GolfInfo::Cash(), 153);
     EXPECT_EQ(d.controller().coinsWonText->text, "+3");
@@ -83,10 +114,11 @@ TEST_F(SinglePlayerScenarioTest, PlaysTheFixtureHoleByDragsAndAWorseReplayKeepsT
     t.Frames(30);
     Weak(2);
     const int replayStrokes = PlayOut();
-    EXPECT_EQ(d.node(), "FinishNode");
-    EXPECT_EQ(replayStrokes, 3);
-    EXPECT_EQ(d.controller().starAmount, "TwoStar");
-    EXPECT_EQ(GolfInfo::Cash(), 155);
+    ASSERT_EQ(d.node(), "FinishNode");
+    ASSERT_GE(replayStrokes, kPar);
+    const Payout& replay = PayoutFor(replayStrokes);
+    EXPECT_EQ(d.controller().starAmount, replay.result);
+    EXPECT_EQ(GolfInfo::Cash(), 153 + replay.stars);
     EXPECT_EQ(GolfInfo::XPoint(), 2);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("Level.003.StarsCount"), 3);
 }

@@ -451,32 +451,29 @@ TEST_P(ApiTest, LeaderboardListsTopValuesWithStableTiesAndProfileFields) {
       << "a future period cannot be read";
 }
 
-TEST_P(ApiTest, AroundPlayerBoardCentresOnThePlayer) {
+TEST_P(ApiTest, AroundPlayerBoardIsTheSliceOfTheFullBoardCentredOnThePlayer) {
+  const std::int64_t values[] = {100, 300, 200, 300, 500, 300, 400, 300};  // ties on both sides of a player
   std::vector<Player> players;
-  for (int i = 0; i < 7; ++i) {
-    Player p = player("around" + std::to_string(i));
-    c().post("/v1/statistics", {{"statistics", {{{"name", "Level50"}, {"value", (i + 1) * 100}}}}}, p.ticket);
+  for (std::int64_t v : values) {
+    Player p = player("around");
+    c().post("/v1/statistics", {{"statistics", {{{"name", "Level50"}, {"value", v}}}}}, p.ticket);
     players.push_back(p);
   }
-  // players[i] has the (6 - i)th position.
-  Response one = c().get("/v1/leaderboard/around?statistic=Level50", players[2].ticket);
-  ASSERT_EQ(one.status, 200);
-  ASSERT_EQ(one.body["entries"].size(), 1u);
-  EXPECT_EQ(one.body["entries"][0]["player_id"], players[2].id);
-  EXPECT_EQ(one.body["entries"][0]["position"], 4);
-  EXPECT_EQ(one.body["entries"][0]["value"], 300);
-
-  json three = c().get("/v1/leaderboard/around?statistic=Level50&max=3", players[2].ticket).body["entries"];
-  ASSERT_EQ(three.size(), 3u);
-  EXPECT_EQ(three[0]["player_id"], players[3].id);
-  EXPECT_EQ(three[1]["player_id"], players[2].id);
-  EXPECT_EQ(three[2]["player_id"], players[1].id);
-
-  json at_top = c().get("/v1/leaderboard/around?statistic=Level50&max=3", players[6].ticket).body["entries"];
-  ASSERT_EQ(at_top.size(), 3u);
-  EXPECT_EQ(at_top[0]["position"], 0);
-  EXPECT_EQ(at_top[0]["player_id"], players[6].id);
-
+  json full = board(players[0], "statistic=Level50&max=100")["entries"];
+  ASSERT_EQ(full.size(), players.size());
+  for (const Player& p : players) {
+    std::int64_t at = std::find_if(full.begin(), full.end(), [&](const json& e) { return e["player_id"] == p.id; }) -
+                      full.begin();
+    for (std::int64_t max : {1, 2, 3, 4, 8}) {
+      json around = c().get("/v1/leaderboard/around?statistic=Level50&max=" + std::to_string(max), p.ticket)
+                        .body["entries"];
+      std::int64_t first = std::max<std::int64_t>(0, at - (max - 1) / 2);
+      std::int64_t last = std::min<std::int64_t>(static_cast<std::int64_t>(full.size()), first + max);
+      if (last - first < max) first = std::max<std::int64_t>(0, last - max);  // near the bottom it fills upwards
+      json expected(full.begin() + first, full.begin() + last);
+      EXPECT_EQ(around, expected) << "player at " << at << ", max " << max;
+    }
+  }
   Player absent = player("around-absent");
   EXPECT_TRUE(c().get("/v1/leaderboard/around?statistic=Level50", absent.ticket).body["entries"].empty());
 }
