@@ -85,6 +85,31 @@ TEST_F(WindowTest, FinishViewAfterTheBallDropsInShowsLegibleTextsAndItsStars) {
     EXPECT_GT(rows, 3) << "no row crosses three separate gold stars";
 }
 
+TEST_F(WindowTest, FireSkinShowsAnOrangeBallWithFlamesAboveItAndThePlainSkinDoesNot) {
+    auto run = [&](int skin) {
+        json steps = json::array({json{{"set", {{"key", "v1ballskin"}, {"int", skin}}}}});
+        for (const json& s : PlayHole()) steps.push_back(s);
+        return WindowRun::Run(display(), json{{"steps", steps}}, "ball-skin-" + std::to_string(skin));
+    };
+    auto orange = [](Rgb c) { return c.r > 180 && c.r > c.g + 40 && c.b < 90; };
+    auto flame = [](Rgb c) { return c.r > 220 && c.g > 170 && c.b < 170 && c.r > c.b + 60; };
+    for (int skin : {4, 0}) {
+        WindowResult r = run(skin);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        Picture p = Picture::Load(r.screenshot);
+        int x = 0, y = 0;
+        ASSERT_TRUE(BallOnPicture(r, p, x, y));
+        double ball = p.ShareNear(x, y, 10, orange), above = p.ShareNear(x, y - 45, 12, flame);
+        if (skin == 4) {
+            EXPECT_GT(ball, 0.3) << "the fire skin's ball is not orange";
+            EXPECT_GT(above, 0.2) << "no flames above the fire skin's ball";
+        } else {
+            EXPECT_LT(ball, 0.05) << "the plain ball is orange";
+            EXPECT_LT(above, 0.05) << "flames above the plain ball";
+        }
+    }
+}
+
 TEST_F(WindowTest, UiGalleryDrawsEveryKindOfElementAsTheModelHasIt) {
     json script = {{"steps", json::array({json{{"load", "WindowUiGallery"}}, json{{"frames", 90}}})}};
     WindowResult r = WindowRun::Run(display(), script, "ui-gallery");
