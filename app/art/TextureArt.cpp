@@ -57,15 +57,22 @@ Image Radial(int size, float softness) {
 }  // namespace
 
 std::optional<Image> TextureArt(std::string_view name) {
-    if (StartsWith(name, "ball/")) {
+    if (StartsWith(name, "ball/") || StartsWith(name, "BallSkin")) {
         int skin = 0;
-        auto digits = name.substr(5);
+        auto digits = name.substr(name[0] == 'b' ? 5 : 8);
         if (std::from_chars(digits.data(), digits.data() + digits.size(), skin).ec != std::errc{}) return std::nullopt;
         return BallSkin(skin);
     }
     if (name == "flag") return Flag();
     if (StartsWith(name, "turf/")) return Turf(WorldPalette::ForWorld(name.substr(5)));
     if (StartsWith(name, "wall/")) return Wall(WorldPalette::ForWorld(name.substr(5)));
+    if (name == "stripes") {
+        // Neutral mowing stripes, tinted by the green's own colour.
+        Image img(8, 64);
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) img.Set(x, y, (y / 32) ? eng::Vector4(1, 1, 1, 1) : eng::Vector4(0.9f, 0.9f, 0.9f, 1));
+        return img;
+    }
     if (name == "blob") return Radial(64, 1.0f);
     if (name == "particle") return Radial(32, 0.8f);
     if (name == "white") {

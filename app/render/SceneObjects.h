@@ -15,5 +15,7 @@ namespace golf::render {
 eng::GameObject* FindBall(const eng::World& world);
 // The cup's centre on the green, if the scene has a cup.
 std::optional<eng::Vector3> FindCup(const eng::World& world);
+// Whether the cup object carries a drawn pin of its own (a child with a mesh renderer).
+bool CupHasOwnPin(const eng::World& world);
 
 }  // namespace golf::render

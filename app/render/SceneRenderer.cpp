@@ -5,6 +5,7 @@
 #include "app/art/WorldPalette.h"
 #include "app/render/GroundProbe.h"
 #include "app/render/SceneObjects.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 
 namespace golf::render {
@@ -148,12 +149,21 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
             transparent.emplace_back(r, f);
             continue;
         }
-        BindMaterial(r->transform().localToWorldMatrix(), r->material);
+        if (r->material.mainTexture.empty() && r->gameObject().layer() == eng::layers::Ground &&
+            r->material.color.g > r->material.color.r) {
+            // Turf without a picture of its own gets mowing stripes in its colour.
+            eng::Material turf = r->material;
+            turf.mainTexture = "stripes";
+            BindMaterial(r->transform().localToWorldMatrix(), turf);
+        } else {
+            BindMaterial(r->transform().localToWorldMatrix(), r->material);
+        }
         Upload(f->mesh).Draw();
         ++stats_.meshesDrawn;
     }
 
-    if (auto cup = FindCup(world)) {
+    // Courses that bring their own pin and cup liner need no decoration.
+    if (auto cup = FindCup(world); cup && !CupHasOwnPin(world)) {
         cup_.Draw(*this, *cup, now);
         cup_.DrawFlag(quads_, *cup, now);
         quads_.Flush(viewProj_, textures_.Get("flag"));

@@ -2,9 +2,17 @@
 
 #include "app/runner/InputSteps.h"
 #include "app/runner/Runner.h"
+#include "app/runner/ShotSteps.h"
+#include "app/runner/UiReports.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/DebugActions.h"
+#include "engine/core/Log.h"
+#include "game/match/MatchInfo.h"
+#include "game/play/course/CourseRegistry.h"
+#include "game/scenes/SingleMatchModeScene.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SettingsJson.h"
 
@@ -39,6 +47,28 @@ void RegisterRunnerExtensions() {
     runner::Runner::RegisterStep("set", SetStoredKey);
     runner::Runner::RegisterReport("store", ReportStore);
     runner::RegisterInputSteps();
+    runner::RegisterUiReports();
+    runner::RegisterShotSteps();
+}
+
+// Until the level map picks holes, a play scene opened directly plays this one.
+constexpr const char* kDefaultLevel = "Test_Flat";
+
+void SetLevel(const nlohmann::json& args) {
+    if (!args.is_object()) return eng::Log::Warning("SetLevel: expected {\"name\": N, \"number\": K}");
+    MatchInfo::LevelToLoad = args.value("name", std::string(kDefaultLevel));
+    MatchInfo::LevelIntLoad = args.value("number", 1);
+}
+
+// Scenes and course resources are registered once per process; later worlds reuse them.
+void RegisterScenesAndContent() {
+    if (!eng::World::HasScene(SingleMatchModeScene::Name)) SingleMatchModeScene::Register();
+    eng::DebugActions::Register("SetLevel", SetLevel);
+    if (MatchInfo::LevelToLoad.empty()) SetLevel(nlohmann::json::object());
+    static bool coursesRegistered = false;
+    if (coursesRegistered) return;
+    coursesRegistered = true;
+    RegisterCourses(FindContentDir());
 }
 
 }  // namespace
@@ -51,6 +81,7 @@ bool SetUpGame(eng::World& world, const AppOptions& options, std::string& error)
     eng::Screen::SetSize(options.width, options.height);
     eng::ui::EventSystem::Install(world);
     RegisterRunnerExtensions();
+    RegisterScenesAndContent();
     return true;
 }
 

@@ -13,8 +13,11 @@ bool ReadPoint(const nlohmann::json& j, eng::Vector2& point) {
     return true;
 }
 
-// Press, move in even steps over the frames, release: what a finger does.
-void Drag(Runner& runner, eng::Vector2 from, eng::Vector2 to, int frames, float dt) {
+}  // namespace
+
+// What a finger does. Without the release the finger stays down, so a following step (a screenshot of the
+// pull) sees the drag in progress.
+void DragPointer(Runner& runner, eng::Vector2 from, eng::Vector2 to, int frames, float dt, bool release) {
     eng::InputFeed::MouseMove(from);
     eng::InputFeed::MouseDown(from);
     runner.Frame(dt);
@@ -22,9 +25,12 @@ void Drag(Runner& runner, eng::Vector2 from, eng::Vector2 to, int frames, float 
         eng::InputFeed::MouseMove(from + (to - from) * (float(i) / float(frames)));
         runner.Frame(dt);
     }
+    if (!release) return;
     eng::InputFeed::MouseUp(to);
     runner.Frame(dt);
 }
+
+namespace {
 
 float StepDt(const Runner& runner, const nlohmann::json& step) {
     return step.contains("dt") && step["dt"].is_number() ? step["dt"].get<float>() : runner.frameTime();
@@ -38,7 +44,7 @@ StepError DragStep(Runner& runner, const nlohmann::json& step) {
         return "drag: expected {\"from\": [x, y], \"to\": [x, y], \"frames\": N}";
     int frames = drag.value("frames", 10);
     if (frames < 1) return "drag: frames: expected at least 1";
-    Drag(runner, from, to, frames, StepDt(runner, step));
+    DragPointer(runner, from, to, frames, StepDt(runner, step), drag.value("release", true));
     return {};
 }
 
@@ -50,7 +56,7 @@ StepError ClickStep(Runner& runner, const nlohmann::json& step) {
     auto* rect = object->GetComponent<eng::ui::RectTransform>();
     if (!rect) return "click: \"" + name + "\" is not a UI element";
     eng::Vector2 at = rect->screenRect().center();
-    Drag(runner, at, at, 1, StepDt(runner, step));
+    DragPointer(runner, at, at, 1, StepDt(runner, step));
     return {};
 }
 

@@ -1,7 +1,13 @@
 #pragma once
 // Runner steps that act through the real pointer input: "drag" and "click".
+#include "engine/math/Math.h"
+
 namespace golf::runner {
 
+class Runner;
+
 void RegisterInputSteps();
+// Press at `from`, move in even steps over `frames` frames to `to`, then release unless told not to.
+void DragPointer(Runner& runner, eng::Vector2 from, eng::Vector2 to, int frames, float dt, bool release = true);
 
 }  // namespace golf::runner

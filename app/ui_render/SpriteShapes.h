@@ -1,8 +1,11 @@
 #pragma once
-// How an Image's sprite name is drawn. Names the UI renderer draws as shapes (case does not matter):
+// How an Image's sprite name is drawn. Names the UI renderer draws as shapes (case, '_', '-' and spaces do not
+// matter):
 //   ""                                    a plain rectangle of the colour
-//   "panel", "rounded", "button", "background", "popup", "frame"   a rounded rectangle
-//   "circle", "dot", "knob", "disc"       a filled ellipse
+//   "rounded", "background", "frame"     a rounded rectangle
+//   "panel", "popup"                      a rounded navy panel with a light rim (white labels read on it)
+//   "button"                              a raised blue button
+//   "circle", "dot", "knob", "disc", "ball_life"   a filled ellipse
 //   "ring", "powercircle"                 an outlined ellipse
 //   "star"                                a five-pointed star
 //   "arrow", "ballarrow"                  an arrow pointing along the element's up axis
@@ -11,9 +14,11 @@
 //   "check", "checkmark"                  a check mark
 //   "outline"                             a rounded rectangle's outline
 // Any other name is a picture of the generated art ("ball/3", "flag", ...), else a rounded rectangle.
+// Like a sprite's own pixels, a look's base colour is multiplied by the Image's colour.
 #include <string>
 
 #include "app/ui_render/Shape.h"
+#include "engine/math/Math.h"
 
 namespace golf::ui_render {
 
@@ -22,6 +27,9 @@ struct SpriteLook {
     float radiusShare = 0;     // corner radius as a share of the shorter side
     float thicknessShare = 0;  // outline width as a share of the shorter side; 0 fills
     bool picture = false;      // draw the named art
+    eng::Vector4 base{1, 1, 1, 1};
+    bool raised = false;       // a darker lip under it, as a pressable thing has
+    bool rim = false;          // a light outline around it
 };
 
 SpriteLook LookOfSprite(const std::string& sprite);

@@ -172,6 +172,7 @@ TextBlock LayOutText(FontAtlas& atlas, const std::string& text, eng::Vector2 rec
             }
             x += adv;
         }
+        block.caret = {x, baseline + l.descent * 0.5f};
         y -= l.ascent - l.descent + l.gap;
     }
     return block;

@@ -5,10 +5,13 @@
 
 #include "app/ui_render/SpriteShapes.h"
 #include "app/ui_render/TextLayout.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace golf::ui_render {
@@ -49,8 +52,23 @@ void UiRenderer::DrawImage(const eng::ui::Image& image) {
     auto* rt = image.rectTransform();
     if (!rt) return;
     eng::Vector4 color = image.renderedColor();
+    color.a *= PresentedAlpha();
     if (color.a <= 0.001f) return;
-    ElementFrame f = FrameOf(*rt);
+    ElementFrame f = Present(FrameOf(*rt));
+    SpriteLook look = LookOfSprite(image.sprite);
+    if (look.shape == Shape::Star && !presented_.empty() && presented_.back().look.starsLit >= 0) {
+        // A result view's star: lit ones pop in gold one after another, the rest stay dim.
+        float scale = 1;
+        bool lit = false;
+        presented_.back().look.Star(presented_.back().starsSeen++, scale, lit);
+        if (lit) {
+            eng::Vector2 c = (f.corners[0] + f.corners[2]) * 0.5f;
+            for (auto& p : f.corners) p = c + (p - c) * scale;
+            ++stats_.starsLit;
+        } else {
+            color = {0.2f, 0.2f, 0.25f, color.a * 0.6f};
+        }
+    }
     eng::Vector2 size = f.size();
     if (size.x < 0.5f || size.y < 0.5f) return;
     // Filled images show a share of their area from the fill origin.
@@ -71,7 +89,6 @@ void UiRenderer::DrawImage(const eng::ui::Image& image) {
         }
         size = f.size();
     }
-    SpriteLook look = LookOfSprite(image.sprite);
     float shortSide = std::min(size.x, size.y);
     if (look.picture) {
         if (GLuint tex = textures_.Find(image.sprite)) {
@@ -81,27 +98,54 @@ void UiRenderer::DrawImage(const eng::ui::Image& image) {
         }
         look = {Shape::RoundedRect, 0.18f, 0, false};
     }
-    float radius = std::min(look.radiusShare * shortSide, 28.0f * rt->screenScale() * 2);
-    AddFrame(batch_, f, color, look.shape, radius, std::max(look.thicknessShare * shortSide, look.thicknessShare > 0 ? 1.5f : 0.0f));
+    float radius = std::min(look.radiusShare * shortSide, 56.0f * rt->screenScale());
+    float thickness = look.thicknessShare > 0 ? std::max(look.thicknessShare * shortSide, 1.5f) : 0.0f;
+    color *= look.base;
+    if (look.raised) {
+        // The lip: the same shape, darker, a little lower.
+        ElementFrame lip = f;
+        eng::Vector2 down = (f.corners[0] - f.corners[3]) / std::max(size.y, 1.0f) * std::max(2.0f, size.y * 0.07f);
+        for (auto& p : lip.corners) p += down;
+        AddFrame(batch_, lip, {color.r * 0.55f, color.g * 0.55f, color.b * 0.6f, color.a}, look.shape, radius, 0);
+    }
+    AddFrame(batch_, f, color, look.shape, radius, thickness);
+    if (look.rim)
+        AddFrame(batch_, f, {1, 1, 1, color.a * 0.35f}, look.shape, radius, std::max(2.0f, shortSide * 0.012f));
     ++stats_.images;
 }
 
-void UiRenderer::DrawText(const eng::ui::Text& text, double now) {
-    auto* rt = text.rectTransform();
-    if (!rt || text.text.empty()) return;
-    eng::Vector4 color = text.renderedColor();
-    if (color.a <= 0.001f) return;
-    ElementFrame f = FrameOf(*rt);
+namespace {
+TextStyle StyleOf(const eng::ui::Text& text, const eng::ui::RectTransform& rt, float presentScale) {
     TextStyle style;
-    style.unitScale = PixelsPerUnit(*rt);
+    style.unitScale = PixelsPerUnit(rt) * presentScale;
     style.pixelSize = text.fontSize * style.unitScale;
-    if (style.pixelSize < 2) return;
-    style.color = color;
+    style.color = text.renderedColor();
     style.face = IsBold(text.font) ? FontFace::Bold : FontFace::Regular;
     style.horizontal = Horizontal(text.alignment);
     style.vertical = Vertical(text.alignment);
     style.richText = text.richText;
+    return style;
+}
+}  // namespace
+
+void UiRenderer::DrawText(const eng::ui::Text& text) {
+    auto* rt = text.rectTransform();
+    if (!rt || text.text.empty()) return;
+    ElementFrame f = Present(FrameOf(*rt));
+    float presentScale = FrameOf(*rt).size().y > 0 ? f.size().y / FrameOf(*rt).size().y : 1;
+    TextStyle style = StyleOf(text, *rt, presentScale);
+    style.color.a *= PresentedAlpha();
+    eng::Vector4 color = style.color;
+    if (color.a <= 0.001f || style.pixelSize < 2) return;
     TextBlock block = LayOutText(fonts_, text.text, f.size(), style);
+    // Light labels get a soft drop shadow so they stay legible over a bright course.
+    float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    if (luminance > 0.6f) {
+        eng::Vector2 offset = eng::Vector2(1, -1) * std::max(1.0f, style.pixelSize / 22.0f);
+        for (const PlacedGlyph& g : block.glyphs)
+            AddFrame(batch_, f.Sub(g.min + offset, g.max + offset), {0, 0, 0, g.color.a * 0.55f}, Shape::Glyph, 0, 0,
+                     g.uv0, g.uv1);
+    }
     for (const PlacedGlyph& g : block.glyphs) {
         AddFrame(batch_, f.Sub(g.min, g.max), g.color, Shape::Glyph, 0, 0, g.uv0, g.uv1);
     }
@@ -115,20 +159,106 @@ void UiRenderer::DrawText(const eng::ui::Text& text, double now) {
     ++stats_.texts;
 }
 
+ElementFrame UiRenderer::Present(ElementFrame f) const {
+    // Innermost animator first: each scales what lies below it about its own centre.
+    for (auto it = presented_.rbegin(); it != presented_.rend(); ++it)
+        for (auto& p : f.corners) p = it->centre + (p - it->centre) * it->look.scale;
+    return f;
+}
+
+float UiRenderer::PresentedAlpha() const {
+    float a = 1;
+    for (const auto& p : presented_) a *= p.look.alpha;
+    return a;
+}
+
+void UiRenderer::DrawCaret(const eng::ui::Text& text, double now) {
+    auto* rt = text.rectTransform();
+    if (!rt || std::fmod(now, 1.0) >= 0.5) return;  // blinks twice a second
+    ElementFrame f = Present(FrameOf(*rt));
+    TextStyle style = StyleOf(text, *rt, 1);
+    style.color.a *= PresentedAlpha();
+    if (style.pixelSize < 2) return;
+    TextBlock block = LayOutText(fonts_, text.text.empty() ? std::string() : text.text, f.size(), style);
+    float h = style.pixelSize;
+    float w = std::max(1.5f, h * 0.08f);
+    eng::Vector2 at = block.caret;
+    AddFrame(batch_, f.Sub({at.x + 1, at.y}, {at.x + 1 + w, at.y + h}), style.color, Shape::RoundedRect, 0, 0);
+}
+
+void UiRenderer::DrawOwnStars(const eng::ui::RectTransform& rt) {
+    // A result view without star images of its own still shows its stars: three in a row across its upper part.
+    ElementFrame f = Present(FrameOf(rt));
+    eng::Vector2 size = f.size();
+    float side = std::min(size.y * 0.14f, size.x * 0.12f);
+    for (int i = 0; i < 3; ++i) {
+        float scale = 1;
+        bool lit = false;
+        presented_.back().look.Star(i, scale, lit);
+        eng::Vector2 centre{size.x * 0.5f + float(i - 1) * side * 1.25f, size.y * 0.62f + (i == 1 ? side * 0.2f : 0)};
+        float half = side * 0.5f * (lit ? scale : 1);
+        eng::Vector4 color = lit ? eng::Vector4(1, 0.82f, 0.1f, PresentedAlpha()) : eng::Vector4(0.15f, 0.15f, 0.2f, 0.6f * PresentedAlpha());
+        AddFrame(batch_, f.Sub(centre - eng::Vector2(half), centre + eng::Vector2(half)), color, Shape::Star, 0, 0);
+        if (lit) ++stats_.starsLit;
+    }
+}
+
+void UiRenderer::DrawChildren(eng::GameObject& object, const eng::ui::Canvas* owner, double now) {
+    for (eng::Transform* child : object.transform().children()) DrawTree(child->gameObject(), owner, now);
+}
+
 void UiRenderer::DrawTree(eng::GameObject& object, const eng::ui::Canvas* owner, double now) {
     if (!object.activeInHierarchy()) return;
     // A nested canvas that sorts on its own is drawn in its own turn.
     if (auto* c = object.GetComponent<eng::ui::Canvas>(); c && c != owner && c->overrideSorting) return;
+    bool pushedLook = false;
+    if (auto* animator = object.GetComponent<eng::Animator>(); animator && animator->enabled()) {
+        if (auto* rt = object.GetComponent<eng::ui::RectTransform>()) {
+            ElementFrame f = FrameOf(*rt);
+            std::string state = AnimatorLook::StateOf(*animator);
+            Seen& seen = seen_[animator];
+            if (seen.state != state) seen = {state, now, frame_};
+            seen.frame = frame_;
+            float t = animator->currentStateName().empty() ? float(now - seen.since) : animator->stateTime();
+            std::string controller = animator->controller ? animator->controller->name() : "";
+            presented_.push_back({(f.corners[0] + f.corners[2]) * 0.5f, AnimatorLook::Of(controller, state, t)});
+            pushedLook = true;
+        }
+    }
+    const eng::ui::InputField* field = nullptr;
     for (const auto& component : object.components()) {
         if (component->destroyed() || !component->enabled()) continue;
         if (auto* image = dynamic_cast<const eng::ui::Image*>(component.get())) DrawImage(*image);
-        else if (auto* label = dynamic_cast<const eng::ui::Text*>(component.get())) DrawText(*label, now);
+        else if (auto* label = dynamic_cast<const eng::ui::Text*>(component.get())) DrawText(*label);
+        else if (auto* scroll = dynamic_cast<const eng::ui::ScrollRect*>(component.get()))
+            clipped_.insert(scroll->viewport ? &scroll->viewport->gameObject() : &object);
+        else if (auto* input = dynamic_cast<const eng::ui::InputField*>(component.get())) field = input;
     }
-    for (eng::Transform* child : object.transform().children()) DrawTree(child->gameObject(), owner, now);
+    // A scroll view shows its content only inside its viewport.
+    bool clip = clipped_.count(&object) > 0;
+    if (clip) {
+        if (auto* rt = object.GetComponent<eng::ui::RectTransform>()) {
+            eng::ui::Rect r = rt->screenRect();
+            batch_.PushClip(r.min, r.size);
+            ++stats_.clips;
+        } else {
+            clip = false;
+        }
+    }
+    DrawChildren(object, owner, now);
+    if (clip) batch_.PopClip();
+    if (pushedLook && presented_.back().look.starsLit >= 0 && presented_.back().starsSeen == 0)
+        DrawOwnStars(*object.GetComponent<eng::ui::RectTransform>());
+    if (field && field->isFocused() && field->textComponent && field->textComponent->gameObject().activeInHierarchy())
+        DrawCaret(*field->textComponent, now);
+    if (pushedLook) presented_.pop_back();
 }
 
 void UiRenderer::Render(eng::World& world, int width, int height, double now) {
     stats_ = {};
+    presented_.clear();
+    clipped_.clear();
+    ++frame_;
     std::vector<eng::ui::Canvas*> canvases;
     for (auto* c : world.FindObjectsOfType<eng::ui::Canvas>())
         if (c->isActiveAndEnabled() && (c->isRootCanvas() || c->overrideSorting)) canvases.push_back(c);
@@ -140,6 +270,8 @@ void UiRenderer::Render(eng::World& world, int width, int height, double now) {
         ++stats_.canvases;
     }
     batch_.End();
+    // Animators not drawn this frame (hidden or destroyed) start afresh when they show again.
+    for (auto it = seen_.begin(); it != seen_.end();) it = it->second.frame == frame_ ? std::next(it) : seen_.erase(it);
 }
 
 }  // namespace golf::ui_render

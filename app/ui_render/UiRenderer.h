@@ -3,19 +3,25 @@
 // order (later siblings on top): images as shapes or pictures, labels as text, the caret of a focused input
 // field, with scroll views clipped to their viewports. Colours come from the model (tints, fades and canvas
 // group alpha included), so the interactable look, fades and animated states show as the model has them.
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/render/TextureCache.h"
+#include "app/ui_render/AnimatorLook.h"
 #include "app/ui_render/Batch2D.h"
 #include "app/ui_render/ElementFrame.h"
 #include "app/ui_render/FontAtlas.h"
 
 namespace eng {
+class Animator;
 class World;
 class GameObject;
 }  // namespace eng
 
 namespace eng::ui {
+class RectTransform;
 class Image;
 class Text;
 class Canvas;
@@ -27,6 +33,8 @@ struct UiStats {
     int images = 0;
     int texts = 0;
     int canvases = 0;
+    int clips = 0;
+    int starsLit = 0;
 };
 
 class UiRenderer {
@@ -38,15 +46,35 @@ public:
     FontAtlas& fonts() { return fonts_; }
 
 private:
+    // An animator's look in force for a subtree: scale about a centre, alpha, and the star count.
+    struct Presented {
+        eng::Vector2 centre;
+        AnimatorLook look;
+        int starsSeen = 0;
+    };
     void DrawTree(eng::GameObject& object, const eng::ui::Canvas* owner, double now);
+    void DrawChildren(eng::GameObject& object, const eng::ui::Canvas* owner, double now);
     void DrawImage(const eng::ui::Image& image);
-    void DrawText(const eng::ui::Text& text, double now);
+    void DrawText(const eng::ui::Text& text);
     void DrawCaret(const eng::ui::Text& text, double now);
+    void DrawOwnStars(const eng::ui::RectTransform& rt);
+    ElementFrame Present(ElementFrame frame) const;
+    float PresentedAlpha() const;
 
     render::TextureCache& textures_;
     FontAtlas fonts_;
     Batch2D batch_;
     UiStats stats_;
+    std::vector<Presented> presented_;
+    std::set<const eng::GameObject*> clipped_;  // viewports of scroll views met above
+    // When each animator was first seen in its shown state, for animators that keep no state time.
+    struct Seen {
+        std::string state;
+        double since = 0;
+        int frame = 0;
+    };
+    std::map<const eng::Animator*, Seen> seen_;
+    int frame_ = 0;
 };
 
 }  // namespace golf::ui_render

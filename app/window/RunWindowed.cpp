@@ -9,8 +9,10 @@
 
 #include "app/runner/GameSetup.h"
 #include "app/runner/Runner.h"
-#include "app/window/FixtureHole.h"
+#include "app/window/PlaySetup.h"
 #include "app/window/Screenshot.h"
+#include "app/window/UiGallery.h"
+#include "app/window/WindowSteps.h"
 #include "app/window/WindowedApp.h"
 #include "engine/core/World.h"
 
@@ -18,11 +20,6 @@ namespace golf {
 
 namespace {
 const char* kPlayScene = "SingleMatchMode";
-
-void LoadPlayScene(eng::World& world) {
-    if (eng::World::HasScene(kPlayScene)) world.LoadSceneNow(kPlayScene);
-    else BuildFixtureHole(world);
-}
 
 int WriteOutput(const runner::Runner& r, const AppOptions& options) {
     if (options.out.empty()) return 0;
@@ -39,25 +36,25 @@ int RunScript(eng::World& world, WindowedApp& app, const AppOptions& options) {
         return 2;
     }
     runner::Runner r(world, std::move(script));
+    RegisterWindowSteps(app);
     art::Image shot;
     bool captured = false;
     r.onFrame = [&](runner::Runner& self) {
         app.PumpEvents();
         // The picture of a labelled step is its last frame: keep reading back while it runs.
-        bool want = !options.screenshot.empty() &&
-                    (options.screenshotStep.empty() || self.stepLabel() == options.screenshotStep);
+        bool want = !options.screenshotStep.empty() && self.stepLabel() == options.screenshotStep;
         app.Draw(false, want ? &shot : nullptr);
         captured = captured || want;
     };
-    if (!eng::World::HasScene(kPlayScene)) BuildFixtureHole(world);
     bool ok = r.Run(error);
     if (!ok) std::fprintf(stderr, "golf: %s\n", error.c_str());
     if (!options.screenshot.empty()) {
-        if (options.screenshotStep.empty() || !captured) {
+        if (!captured) {
             if (!options.screenshotStep.empty())
                 std::fprintf(stderr, "golf: no step labelled \"%s\" ran; writing the final frame\n",
                              options.screenshotStep.c_str());
-            r.Frame();  // one more frame so the final picture exists even for a script with no frames
+            app.PumpEvents();
+            app.Draw(false, &shot);  // the world as the script left it, without stepping it further
         }
         if (!WritePng(options.screenshot, shot)) {
             std::fprintf(stderr, "golf: cannot write %s\n", options.screenshot.c_str());
@@ -69,7 +66,7 @@ int RunScript(eng::World& world, WindowedApp& app, const AppOptions& options) {
 }
 
 int Play(eng::World& world, WindowedApp& app) {
-    LoadPlayScene(world);
+    world.LoadSceneNow(kPlayScene);
     while (app.PumpEvents()) {
         world.Step(app.FrameSeconds());
         app.Draw(true);
@@ -86,6 +83,8 @@ int RunWindowed(const AppOptions& options) {
     int code = 0;
     try {
         eng::World world;
+        RegisterUiGallery();
+        PreparePlay();
         std::string error;
         if (!SetUpGame(world, options, error)) {
             std::fprintf(stderr, "golf: %s\n", error.c_str());

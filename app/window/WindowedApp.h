@@ -38,6 +38,7 @@ public:
     float FrameSeconds() const;  // real time since the previous frame, clamped as the engine expects
 
     Window& window() { return window_; }
+    eng::World& world() { return world_; }
     FrameStats& stats() { return stats_; }
     bool quitRequested() const { return quit_; }
 

@@ -14,6 +14,7 @@ CameraBrain& CameraBrain::Of(World& world) {
     CameraBrain& brain = world.AddService(std::make_shared<CameraBrain>());
     CameraBrain* raw = &brain;  // the world owns the brain and its hook alike
     world.AddHook(FramePhase::Late, [raw](float dt) { raw->Update(dt); });
+    world.sceneLoaded().Add(raw, [raw] { raw->CutToNext(); });
     return brain;
 }
 
@@ -91,7 +92,8 @@ void CameraBrain::Update(float dt) {
     }
 
     if (live_) {
-        view_ = blending_ ? CameraView::Blend(blendFrom_, live_->State(), blend_.Weight(blendElapsed_)) : live_->State();
+        CameraView target = live_->State();
+        view_ = blending_ ? CameraView::Blend(blendFrom_, target, blend_.Weight(blendElapsed_)) : target;
         hasView_ = true;
     }
 

@@ -4,7 +4,8 @@
 // A change of live camera blends position, rotation and lens from the view at that moment to the new camera
 // over the blend for that pair (per-pair overrides, else defaultBlend). The renderer only reads CurrentView().
 //
-// One brain per world, created on first use by CameraBrain::Of and updated in FramePhase::Late.
+// One brain per world, created on first use by CameraBrain::Of and updated in FramePhase::Late. The first view
+// after a scene load is a cut: there is nothing to blend from.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // Override for switches between cameras named by their objects; an empty name matches any camera.
     void SetBlend(std::string fromCamera, std::string toCamera, CameraBlend blend);
     CameraBlend BlendBetween(const std::string& fromCamera, const std::string& toCamera) const;
+
+    // The next change of live camera cuts instead of blending.
+    void CutToNext() { hasView_ = false; }
 
     void Register(VirtualCamera& camera);
     void Unregister(VirtualCamera& camera);

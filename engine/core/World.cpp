@@ -145,7 +145,12 @@ std::vector<GameObject*> World::Objects() const {
 
 void World::Register(Component* component) {
     components_.push_back(component);
-    if (buildDepth_ > 0) return;  // EndBuild activates the batch
+    if (buildDepth_ > 0) {
+        // EndBuild activates the batch, including objects made before the build that gained components in it.
+        GameObject* owner = component->owner_;
+        if (std::find(buildBatch_.begin(), buildBatch_.end(), owner) == buildBatch_.end()) buildBatch_.push_back(owner);
+        return;
+    }
     if (component->owner_->activeInHierarchy()) Activate(component);
 }
 

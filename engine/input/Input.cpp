@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <memory>
+
 #include "engine/core/World.h"
 #include "engine/input/InputFeed.h"
 
@@ -30,8 +32,18 @@ bool Input::GetKeyUp(KeyCode k) { return ValidKey(k) && frame().keyUp[int(k)]; }
 
 void Input::NewFrame() { Current() = InputFeed::NextFrame(); }
 
+namespace {
+// Marks a world whose frames already take input: a second hook would eat every other frame's presses.
+struct InputHook {
+    int id;
+};
+}  // namespace
+
 int Input::Install(World& world) {
-    return world.AddHook(FramePhase::Input, [](float) { Input::NewFrame(); });
+    if (InputHook* installed = world.Service<InputHook>()) return installed->id;
+    int id = world.AddHook(FramePhase::Input, [](float) { Input::NewFrame(); });
+    world.AddService(std::make_shared<InputHook>(InputHook{id}));
+    return id;
 }
 
 void Input::Reset() {

@@ -30,7 +30,7 @@ public:
 
     // Takes the next frame from InputFeed; the world's input hook calls it.
     static void NewFrame();
-    // Adds that hook to the world; returns its id.
+    // Adds that hook to the world once, however often it is called; returns its id.
     static int Install(World& world);
     // Clears the frame and the feed.
     static void Reset();

@@ -1,7 +1,10 @@
 #pragma once
 // Base of the collision shapes. A collider moves with the nearest Rigidbody on its object or an ancestor;
 // without one it is static (it may still be moved by its transform: it then pushes and carries dynamic bodies).
-// A trigger collider does not block; it reports OnTriggerEnter/Stay/Exit to the components of both objects.
+// A trigger collider does not block; it reports OnTriggerEnter/Stay/Exit to the components of both objects
+// (and of a Rigidbody's object above them), disabled components included: enter once per crossing, stay every
+// physics step while inside, exit once on leaving or when the other collider is disabled or destroyed inside.
+// Solid contacts report OnCollisionEnter once per touch. Events need a Rigidbody on at least one side.
 #include <memory>
 
 #include "engine/core/Component.h"

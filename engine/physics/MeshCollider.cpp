@@ -18,7 +18,11 @@ public:
         // Contacts against an edge shared with a coplanar (or gently bent) neighbour are turned to the face
         // normal; without it a rolling ball hops at every seam.
         btGenerateInternalEdgeInfo(this, &edgeInfo_);
+        // Flat triangles have flat bounding boxes: without a margin, a ball resting exactly on one falls out
+        // of the broad test for a step whenever rounding lifts it by a hair.
+        setMargin(kMargin);
     }
+    static constexpr float kMargin = 0.005f;
 
 private:
     std::unique_ptr<btTriangleMesh> triangles_;
@@ -27,20 +31,21 @@ private:
 
 }  // namespace
 
-void MeshCollider::SetMesh(TriangleMesh mesh) {
+void MeshCollider::SetMesh(std::shared_ptr<const Mesh> mesh) {
     mesh_ = std::move(mesh);
     ShapeChanged();
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vector3& scale) const {
+    if (!mesh_) return nullptr;
     auto triangles = std::make_unique<btTriangleMesh>(true, false);
-    const int n = int(mesh_.vertices.size());
-    for (const Vector3& v : mesh_.vertices) triangles->findOrAddVertex(bt::ToBt(v * scale), false);
+    const uint32_t n = uint32_t(mesh_->vertices.size());
+    for (const Vector3& v : mesh_->vertices) triangles->findOrAddVertex(bt::ToBt(v * scale), false);
     int added = 0;
-    for (size_t i = 0; i + 2 < mesh_.indices.size(); i += 3) {
-        int a = mesh_.indices[i], b = mesh_.indices[i + 1], c = mesh_.indices[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-        triangles->addTriangleIndices(a, b, c);
+    for (size_t i = 0; i + 2 < mesh_->indices.size(); i += 3) {
+        uint32_t a = mesh_->indices[i], b = mesh_->indices[i + 1], c = mesh_->indices[i + 2];
+        if (a >= n || b >= n || c >= n) continue;
+        triangles->addTriangleIndices(int(a), int(b), int(c));
         ++added;
     }
     if (added == 0) return nullptr;  // nothing to collide with
@@ -48,9 +53,9 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vector3& scale
 }
 
 Bounds MeshCollider::LocalBounds(const Vector3& scale) const {
-    if (mesh_.vertices.empty()) return {};
-    Vector3 lo = mesh_.vertices[0] * scale, hi = lo;
-    for (const Vector3& v : mesh_.vertices) {
+    if (!mesh_ || mesh_->vertices.empty()) return {};
+    Vector3 lo = mesh_->vertices[0] * scale, hi = lo;
+    for (const Vector3& v : mesh_->vertices) {
         lo = glm::min(lo, v * scale);
         hi = glm::max(hi, v * scale);
     }

@@ -1,17 +1,17 @@
 #pragma once
-// A triangle mesh for static or kinematic geometry (greens, ramps, walls). Adjacent triangles are joined so a
-// ball rolls across their shared edges without hopping.
+// A triangle mesh for static or kinematic geometry (greens, cups, ramps, walls), shared with the renderer.
+// Adjacent triangles are joined so a ball rolls across their shared edges without hopping.
 #include <memory>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/TriangleMesh.h"
+#include "engine/render/Mesh.h"
 
 namespace eng {
 
 class MeshCollider : public Collider {
 public:
-    const TriangleMesh& mesh() const { return mesh_; }
-    void SetMesh(TriangleMesh mesh);
+    const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
+    void SetMesh(std::shared_ptr<const Mesh> mesh);
     Vector3 center() const override { return {0, 0, 0}; }
 
 protected:
@@ -19,7 +19,7 @@ protected:
     Bounds LocalBounds(const Vector3& scale) const override;
 
 private:
-    TriangleMesh mesh_;
+    std::shared_ptr<const Mesh> mesh_;
 };
 
 }  // namespace eng

@@ -9,15 +9,16 @@ struct PhysicsMaterial {
     float spinningFriction; // resistance to spinning about the contact normal, same units
 };
 
-// The tuned defaults, in one place. A ball of radius 0.11 and mass 1 rolling without slipping on a flat surface
-// decelerates by rollingFriction * g / (1.4 * radius) = 0.012 * 9.81 / 0.154 = 0.76 units/s^2, so a putt at
-// 2 units/s rolls about 2.6 units and rests after about 2.6 s; at 4 units/s about 10.5 units in 5.3 s.
-// Sliding friction 0.5 turns a skidding ball into a rolling one within a few centimetres. Rolling resistance
-// reaches exactly zero speed, so a ball does not creep on.
+// The tuned defaults, in one place. A ball of radius 0.11 rolling without slipping on a flat surface decelerates
+// by rollingFriction * g / (1.4 * radius) = 0.009 * 9.81 / 0.154 = 0.57 units/s^2. A shot pushes the ball through
+// its centre, so it first skids (sliding friction 0.5) until it rolls at 5/7 of its speed. Measured on a flat mesh
+// green (tests/engine/RollingTest.cpp): a shot of 1 unit/s rests after 0.37 units and 0.7 s, 2 u/s after 1.6
+// units and 1.8 s, 4 u/s after 6.4 units and 4.1 s, 7 u/s (the strongest shot) after 19 units and 7.4 s.
+// Rolling resistance brings the speed to exactly zero, so a ball does not creep on.
 struct PhysicsMaterialDefaults {
     static constexpr float friction = 0.5f;
     static constexpr float bounciness = 0.0f;
-    static constexpr float rollingFriction = 0.012f;
+    static constexpr float rollingFriction = 0.009f;
     static constexpr float spinningFriction = 0.005f;
     // Relative speed below which contacts do not bounce, so resting balls do not jitter.
     static constexpr float bounceThreshold = 0.5f;

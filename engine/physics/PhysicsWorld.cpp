@@ -1,6 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -13,6 +12,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/DynamicsWorld.h"
+#include "engine/physics/MeshContacts.h"
+#include "engine/physics/RayQueries.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
@@ -40,39 +42,6 @@ struct LayerFilter : btOverlapFilterCallback {
     }
 };
 
-bool IsSmoothMesh(const btCollisionObjectWrapper* w) {
-    if (w->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return false;
-    const btCollisionShape* root = w->getCollisionObject()->getCollisionShape();
-    return root->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE &&
-           static_cast<const btBvhTriangleMeshShape*>(root)->getTriangleInfoMap();
-}
-
-void SwapSides(btManifoldPoint& p) {
-    std::swap(p.m_localPointA, p.m_localPointB);
-    std::swap(p.m_positionWorldOnA, p.m_positionWorldOnB);
-    p.m_normalWorldOnB = -p.m_normalWorldOnB;
-}
-
-// Every new contact: smooth triangle-mesh seams, then combine the two surfaces' materials by average.
-bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0, int index0,
-                    const btCollisionObjectWrapper* w1, int partId1, int index1) {
-    // Bullet's edge fix expects the mesh as the second body of the contact.
-    if (IsSmoothMesh(w1)) {
-        btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
-    } else if (IsSmoothMesh(w0)) {
-        SwapSides(cp);
-        btAdjustInternalEdgeContacts(cp, w0, w1, partId0, index0);
-        SwapSides(cp);
-    }
-    const btCollisionObject* a = w0->getCollisionObject();
-    const btCollisionObject* b = w1->getCollisionObject();
-    cp.m_combinedFriction = 0.5f * (a->getFriction() + b->getFriction());
-    cp.m_combinedRestitution = 0.5f * (a->getRestitution() + b->getRestitution());
-    cp.m_combinedRollingFriction = 0.5f * (a->getRollingFriction() + b->getRollingFriction());
-    cp.m_combinedSpinningFriction = 0.5f * (a->getSpinningFriction() + b->getSpinningFriction());
-    return true;
-}
-
 void ApplyMaterial(btCollisionObject& o, const PhysicsMaterial& m) {
     o.setFriction(m.friction);
     o.setRestitution(m.bounciness);
@@ -92,53 +61,6 @@ float BulletDamping(float drag) {
     return 1.0f - std::pow(std::max(0.0f, 1.0f - drag * dt), 1.0f / dt);
 }
 
-struct QueryFilter {
-    int layerMask;
-    bool hitTriggers;
-    bool Accept(const btBroadphaseProxy* p) const {
-        if (!(p->m_collisionFilterGroup & layerMask)) return false;
-        return hitTriggers || static_cast<const btCollisionObject*>(p->m_clientObject)->hasContactResponse();
-    }
-};
-
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-    ClosestRay(const btVector3& from, const btVector3& to, QueryFilter f)
-        : ClosestRayResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* p) const override { return filter.Accept(p); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
-    }
-    QueryFilter filter;
-    int part = -1;
-};
-
-struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
-    AllRays(const btVector3& from, const btVector3& to, QueryFilter f) : AllHitsRayResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* p) const override { return filter.Accept(p); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        parts.push_back(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-        return AllHitsRayResultCallback::addSingleResult(r, normalInWorldSpace);
-    }
-    QueryFilter filter;
-    std::vector<int> parts;
-};
-
-struct Overlaps : btCollisionWorld::ContactResultCallback {
-    Overlaps(const btCollisionObject* probe, QueryFilter f) : probe(probe), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* p) const override { return filter.Accept(p); }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        if (cp.getDistance() >= 0) return 0;
-        bool first = w0->getCollisionObject() == probe;
-        hits.push_back({first ? w1->getCollisionObject() : w0->getCollisionObject(), first ? index1 : index0});
-        return 0;
-    }
-    const btCollisionObject* probe;
-    QueryFilter filter;
-    std::vector<std::pair<const btCollisionObject*, int>> hits;
-};
-
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -146,7 +68,7 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    bt::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     LayerFilter filter;
     btEmptyShape empty;  // shape of a body without colliders
 };
@@ -156,7 +78,7 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world), bullet_(std::make_uniq
     bullet_->world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
     bullet_->world.setGravity(bt::ToBt(gravity_));
     bullet_->world.getSolverInfo().m_restitutionVelocityThreshold = PhysicsMaterialDefaults::bounceThreshold;
-    gContactAddedCallback = &OnContactAdded;
+    gContactAddedCallback = &bt::OnContactAdded;
     hook_ = world.AddHook(FramePhase::PhysicsStep, [this](float dt) { Step(dt); });
 }
 
@@ -449,7 +371,7 @@ void PhysicsWorld::ApplyParams(Rigidbody* rb) {
         float inner = std::min({half.x(), half.y(), half.z()});
         // Sweep once a step moves the body by more than half its smallest extent.
         b->setCcdMotionThreshold(0.5f * inner);
-        b->setCcdSweptSphereRadius(0.9f * inner);
+        b->setCcdSweptSphereRadius(0.5f * inner);
     } else {
         b->setCcdMotionThreshold(0);
     }
@@ -630,7 +552,7 @@ void PhysicsWorld::Deliver(Event e, int selfId, int otherId, Collider* leaving) 
             Collider* o = find(otherId);
             if (!s || !o) return;
             Component* c = go->components()[i].get();
-            // As the engine's convention has it, disabled behaviours hear physics events too.
+            // Disabled behaviours hear physics events too, so one can wake itself up on contact.
             if (c->destroyed() || !go->activeInHierarchy()) continue;
             switch (e) {
                 case Event::TriggerEnter: c->OnTriggerEnter(*o); break;
@@ -669,11 +591,13 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     Sync(false);
     float reach = std::min(maxDistance, kMaxRayLength);
     btVector3 from = bt::ToBt(origin), to = bt::ToBt(origin + direction / len * reach);
-    ClosestRay cb(from, to, {layerMask, hitTriggers});
+    bt::ClosestRay cb(from, to, {layerMask, hitTriggers});
     bullet_->world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
-    RaycastHit h = MakeHit(cb.m_collisionObject, cb.part, bt::FromBt(cb.m_hitPointWorld),
-                           Normalized(bt::FromBt(cb.m_hitNormalWorld)), cb.m_closestHitFraction * reach);
+    btScalar distance = cb.m_closestHitFraction * reach;
+    btVector3 point = cb.m_hitPointWorld, normal = cb.m_hitNormalWorld;
+    bt::RefineConvexHit(cb.m_collisionObject, from, (to - from) / reach, distance, point, normal);
+    RaycastHit h = MakeHit(cb.m_collisionObject, cb.part, bt::FromBt(point), Normalized(bt::FromBt(normal)), distance);
     if (!h.collider) return false;
     hit = h;
     return true;
@@ -687,11 +611,14 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     Sync(false);
     float reach = std::min(maxDistance, kMaxRayLength);
     btVector3 from = bt::ToBt(origin), to = bt::ToBt(origin + direction / len * reach);
-    AllRays cb(from, to, {layerMask, hitTriggers});
+    bt::AllRays cb(from, to, {layerMask, hitTriggers});
     bullet_->world.rayTest(from, to, cb);
     for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
-        RaycastHit h = MakeHit(cb.m_collisionObjects[i], cb.parts[size_t(i)], bt::FromBt(cb.m_hitPointWorld[i]),
-                               Normalized(bt::FromBt(cb.m_hitNormalWorld[i])), cb.m_hitFractions[i] * reach);
+        btScalar distance = cb.m_hitFractions[i] * reach;
+        btVector3 point = cb.m_hitPointWorld[i], normal = cb.m_hitNormalWorld[i];
+        bt::RefineConvexHit(cb.m_collisionObjects[i], from, (to - from) / reach, distance, point, normal);
+        RaycastHit h = MakeHit(cb.m_collisionObjects[i], cb.parts[size_t(i)], bt::FromBt(point),
+                               Normalized(bt::FromBt(normal)), distance);
         if (h.collider) hits.push_back(h);
     }
     std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
@@ -707,7 +634,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt::ToBt(center)));
-    Overlaps cb(&probe, {layerMask, hitTriggers});
+    bt::Overlaps cb(&probe, {layerMask, hitTriggers});
     bullet_->world.contactTest(&probe, cb);
     for (auto& [object, part] : cb.hits) {
         Collider* c = ColliderFromObject(object, part);

@@ -2,7 +2,8 @@
 // A body moved by the physics world. Dynamic bodies are pushed by gravity, forces and contacts and write their pose
 // into the transform after each step; kinematic bodies follow their transform (or MovePosition/MoveRotation) and
 // carry what rests on them with the velocity of that motion. The colliders of the object and of its descendants
-// without a Rigidbody of their own form the body's shape.
+// without a Rigidbody of their own form the body's shape (looked at again when colliders or bodies come or go,
+// not when objects are re-parented). A body never sleeps: the game's own rules decide when a ball rests.
 #include <memory>
 #include <optional>
 #include <vector>

@@ -91,4 +91,23 @@ std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int segments) {
     return m;
 }
 
+std::shared_ptr<Mesh> Mesh::Grid(float sizeX, float sizeZ, int cellsX, int cellsZ,
+                                 const std::function<bool(int column, int row)>& keepCell) {
+    auto m = std::make_shared<Mesh>();
+    m->name = "grid";
+    for (int row = 0; row <= cellsZ; ++row)
+        for (int col = 0; col <= cellsX; ++col)
+            m->vertices.push_back({sizeX * (float(col) / float(cellsX) - 0.5f), 0.0f,
+                                   sizeZ * (float(row) / float(cellsZ) - 0.5f)});
+    auto at = [&](int col, int row) { return uint32_t(row * (cellsX + 1) + col); };
+    for (int row = 0; row < cellsZ; ++row)
+        for (int col = 0; col < cellsX; ++col) {
+            if (keepCell && !keepCell(col, row)) continue;
+            uint32_t a = at(col, row), b = at(col + 1, row), c = at(col, row + 1), d = at(col + 1, row + 1);
+            m->indices.insert(m->indices.end(), {a, c, b, b, c, d});  // clockwise seen from above
+        }
+    m->RecalculateNormals();
+    return m;
+}
+
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // Triangle mesh data shared by renderers and mesh colliders.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct Mesh {
     static std::shared_ptr<Mesh> Box(const Vector3& size);
     static std::shared_ptr<Mesh> Sphere(float radius, int rings = 12, int segments = 16);
     static std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments = 16);
+    // A flat grid in the xz plane at y = 0, centred on the origin, facing up; cells for which keepCell(column, row)
+    // is false are left out, which cuts real holes.
+    static std::shared_ptr<Mesh> Grid(float sizeX, float sizeZ, int cellsX, int cellsZ,
+                                      const std::function<bool(int column, int row)>& keepCell = {});
 };
 
 }  // namespace eng

@@ -4,6 +4,9 @@
 // landscape game) the height decides the scale, so a wider phone gets a wider canvas of the same height; 0 lets
 // the width decide; values between blend the two in log space.
 //
+// A world-space canvas (name tags over players) is drawn in the 3D scene at its transform by the renderer and
+// takes no pointer events.
+//
 // A canvas below another canvas is laid out like any element; with overrideSorting it draws, and takes the
 // pointer, in its own sortOrder.
 #include <optional>
@@ -15,6 +18,9 @@ namespace eng::ui {
 
 class Canvas : public Component {
 public:
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Vector2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 1;
     int sortOrder = 0;

@@ -11,6 +11,7 @@ namespace eng::ui {
 
 EventSystem& EventSystem::Install(World& world, bool withInput) {
     if (withInput) Input::Install(world);
+    if (EventSystem* existing = world.Service<EventSystem>()) return *existing;
     EventSystem& es = world.AddService(std::make_shared<EventSystem>(world));
     world.AddHook(FramePhase::UIEvents, [&es](float) { es.Process(); });
     return es;

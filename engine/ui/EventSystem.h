@@ -28,7 +28,8 @@ public:
 
     float dragThreshold = 10;  // pixels
 
-    // Adds the event system as a service of the world with its frame hook (and Input's hook when asked).
+    // Adds the event system as a service of the world with its frame hook (and Input's hook when asked);
+    // a world that has one keeps it.
     static EventSystem& Install(World& world, bool withInput = true);
     static EventSystem* Current();  // of the current world, or null
 

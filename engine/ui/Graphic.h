@@ -1,6 +1,7 @@
 #pragma once
 // Something drawn in a UI tree: a colour with alpha, and whether it takes the pointer. What the renderer shows
 // is color x tint (set by a selectable's colour transition) with alpha x fade alpha x the canvas groups' alpha.
+// A fully transparent graphic still takes the pointer (an invisible drag area); turn raycastTarget off instead.
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
 

@@ -22,7 +22,7 @@ void LayoutGroup::Layout() {
     if (!own) return;
     std::vector<RectTransform*> items;
     for (Transform* t : transform().children())
-        if (t->gameObject().activeSelf())
+        if (t->gameObject().activeSelf() && !t->gameObject().destroyed())
             if (RectTransform* rt = RectTransform::Of(t->gameObject())) items.push_back(rt);
 
     Vector2 area = own->rect().size;

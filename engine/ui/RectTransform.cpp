@@ -82,6 +82,15 @@ Rect RectTransform::screenRect() const {
 
 Vector2 RectTransform::canvasScale() const { return ToCanvas().scale; }
 
+bool RectTransform::ScreenToLocal(Vector2 pixels, Vector2& local) const {
+    Mapping m = ToCanvas();
+    if (m.scale.x == 0 || m.scale.y == 0) return false;
+    local = (pixels / screenScale() - m.origin) / m.scale;
+    return true;
+}
+
+Vector2 RectTransform::LocalToScreen(Vector2 local) const { return ToCanvas().Apply(local) * screenScale(); }
+
 Vector2 RectTransform::screenPosition() const { return ToCanvas().origin * screenScale(); }
 
 void RectTransform::SetScreenPosition(Vector2 pixels) {

@@ -40,6 +40,9 @@ public:
     Vector2 screenPosition() const;  // the pivot, in pixels
     void SetScreenPosition(Vector2 pixels);  // moves anchoredPosition so that the pivot lands there
     bool ContainsScreenPoint(Vector2 pixels) const { return screenRect().Contains(pixels); }
+    // A screen point in this element's own units (the pivot at the origin, as rect()); false when it has no area.
+    bool ScreenToLocal(Vector2 pixels, Vector2& local) const;
+    Vector2 LocalToScreen(Vector2 local) const;
 
     RectTransform* parentRect() const;
     Canvas* canvas() const;      // nearest canvas on this object or above

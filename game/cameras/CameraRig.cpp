@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/cameras/BirdsEyeControl.h"
+#include "game/cameras/BirdsEyeFraming.h"
 #include "game/cameras/CameraHolder.h"
 #include "game/cameras/CameraManager.h"
 #include "game/cameras/CameraTargetControl.h"
@@ -41,7 +42,8 @@ CameraRig BuildCameraRig(eng::World& world, eng::Transform& ball, const CameraRi
         [&](CameraHolder& h) { h.repositionSpeed = settings.repositionSpeed; });
     rig.aimCamera = &AddCamera(world, "AimCamera", &rigObject.transform(), kAimPriority, settings.fieldOfView);
     rig.aimCamera->transform().SetLocalPosition({0, settings.aimHeight, settings.aimDistance});
-    rig.aimCamera->transform().SetLocalRotation(eng::Euler(eng::kRad2Deg * std::atan2(settings.aimHeight, settings.aimDistance), 180, 0));
+    float pitch = eng::kRad2Deg * std::atan2(settings.aimHeight, settings.aimDistance);  // straight at the ball
+    rig.aimCamera->transform().SetLocalRotation(eng::Euler(pitch, 180, 0));
 
     eng::GameObject& zones = world.CreateObject("CameraZones");
     rig.zoneRoot = &zones.transform();
@@ -59,9 +61,7 @@ CameraRig BuildCameraRig(eng::World& world, eng::Transform& ball, const CameraRi
     birdsEyeObject.SetTag("birdsEyeCam");
     rig.birdsEyeCamera =
         &AddCamera(world, "BirdsEyeCamera", &birdsEyeObject.transform(), kBirdsEyePriority, settings.fieldOfView);
-    eng::Vector3 back = eng::Euler(0, settings.startYaw, 0) * eng::vec3::forward * settings.birdsEyeBack;
-    eng::Vector3 eye = settings.birdsEyeTarget + back + eng::vec3::up * settings.birdsEyeHeight;
-    rig.birdsEyeCamera->transform().SetPositionAndRotation(eye, eng::LookRotation(settings.birdsEyeTarget - eye));
+    rig.birdsEyeCamera->gameObject().AddComponent<BirdsEyeFraming>();
     rig.birdsEyeCamera->gameObject().SetActive(false);
     rig.birdsEye = &birdsEyeObject.AddComponent<BirdsEyeControl>(&rig.birdsEyeCamera->gameObject());
 

@@ -7,12 +7,12 @@
 //     "FollowCameraGroup"  off until a shot
 //       "FollowCamera"   virtual camera (20): starts at the aim camera's pose, then trails and watches the ball
 //   "BirdsEyeCam"        tagged "birdsEyeCam", BirdsEyeControl; ActivateBird(true) switches on
-//     "BirdsEyeCamera"   virtual camera (30) high over `birdsEyeTarget`
+//     "BirdsEyeCamera"   virtual camera (30) + BirdsEyeFraming: high over the way from the ball to the cup
 //   "LoserCam"           off; virtual camera (40) + CameraTargetControl: SetTarget(ball of the knocked-out bot),
 //                        then activate the object to show it and deactivate it to hide it
 //
 // Usage in a scene builder, after the ball exists and with RigInputs connected (RigInputs.h):
-//   golf::CameraRig rig = golf::BuildCameraRig(world, ball.transform(), {.birdsEyeTarget = cupPosition});
+//   golf::CameraRig rig = golf::BuildCameraRig(world, ball.transform());
 //   course = Resources::Instantiate(levelName, rig.zoneRoot);   // so camera zones reach the controller
 //   raceController.loserCam = rig.loserCam;
 #include "engine/math/Math.h"
@@ -39,9 +39,6 @@ struct CameraRigSettings {
     float aimDistance = 2.2f;     // aim camera: how far behind the ball
     float aimHeight = 1.1f;       // and how high above it
     float fieldOfView = 50;
-    eng::Vector3 birdsEyeTarget{0, 0, 0};  // the point the bird's-eye view looks down on
-    float birdsEyeHeight = 16;
-    float birdsEyeBack = 7;       // how far behind the target, seen from the aim view's side
 };
 
 struct CameraRig {

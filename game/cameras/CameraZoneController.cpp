@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/cameras/CameraHolder.h"
+#include "game/cameras/CameraZone.h"
 #include "game/cameras/RigInputs.h"
 #include "game/cameras/ZoneNotice.h"
 
@@ -25,6 +26,12 @@ void CameraZoneController::Awake() {
                 m_AimCamera = &aim->gameObject();
     }
     OnMessage("EnableFollowCam", [this] { EnableFollowCam(ZoneNotice::flag); });
+    OnMessage("EnteredZone", [this] {
+        if (ZoneNotice::zone) EnteredZone(*ZoneNotice::zone);
+    });
+    OnMessage("ExitedZone", [this] {
+        if (ZoneNotice::zone) ExitedZone(*ZoneNotice::zone);
+    });
 }
 
 void CameraZoneController::OnEnable() {
@@ -49,10 +56,28 @@ void CameraZoneController::BallShot() {
     if (m_FollowCamera && m_AimCamera) {
         eng::Transform& aim = m_AimCamera->transform();
         m_FollowCamera->transform().SetPositionAndRotation(aim.position(), aim.rotation());
+        // Watch the ball of this scene, whichever it is; the offset kept is the one from the aim pose.
+        if (eng::Transform* ball = RigInputs::PlayerBall()) {
+            m_FollowCamera->SetFollow(ball);
+            m_FollowCamera->SetLookAt(ball);
+        }
     }
     EnableFollowCam(true);
 }
 
-void CameraZoneController::BallStopped() { EnableFollowCam(false); }
+void CameraZoneController::BallStopped() {
+    EnableFollowCam(false);
+    // A zone camera outranks the aim camera: none may stay on once the ball rests.
+    for (CameraZone* zone : gameObject().GetComponentsInChildren<CameraZone>()) zone->DisableZoneCameras();
+}
+
+void CameraZoneController::EnteredZone(CameraZone& zone) {
+    if (zone.ZoneCamerasRoot)
+        for (auto* camera : zone.ZoneCamerasRoot->gameObject().GetComponentsInChildren<eng::VirtualCamera>(true))
+            camera->SetLookAt(RigInputs::PlayerBall());
+    zone.EnableZoneCameras();
+}
+
+void CameraZoneController::ExitedZone(CameraZone& zone) { zone.DisableZoneCameras(); }
 
 }  // namespace golf

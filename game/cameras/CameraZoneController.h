@@ -1,7 +1,8 @@
 #pragma once
 // Singleton that switches the follow camera group on at a shot and off at a stop. The follow camera starts at the
 // aim camera's pose, so the switch shows no jump. Camera zones below it end the follow view early through the
-// "EnableFollowCam" notification.
+// "EnableFollowCam" notification. While a fast ball is inside a zone, that zone's own cameras are switched on
+// ("EnteredZone") and watch the ball; they go off again when it leaves or dawdles ("ExitedZone") and at a stop.
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -10,6 +11,8 @@ class VirtualCamera;
 }  // namespace eng
 
 namespace golf {
+
+class CameraZone;
 
 class CameraZoneController : public eng::Component {
 public:
@@ -27,6 +30,8 @@ public:
     void EnableFollowCam(bool isEnabled);
     void BallShot();
     void BallStopped();
+    void EnteredZone(CameraZone& zone);
+    void ExitedZone(CameraZone& zone);
 };
 
 }  // namespace golf

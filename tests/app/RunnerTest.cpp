@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sys/wait.h>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +15,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/kit/KitBuilder.h"
+#include "engine/ui/kit/NavigationGraph.h"
+#include "engine/ui/kit/Popups.h"
 
 namespace {
 
@@ -142,27 +146,58 @@ TEST(AppOptions, ParsesTheCommandLine) {
     }
 }
 
-// The executable end to end: keys set by one run are in the store file for the next.
-TEST(HeadlessExecutable, KeepsTheStoreBetweenRuns) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("golf-headless-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    fs::path store = dir / "store.sqlite", first = dir / "first.json", second = dir / "second.json";
-    std::ofstream(first) << R"({"steps": [{"set": {"key": "GemAmount", "int": 12}}]})";
-    std::ofstream(second) << R"({"steps": [{"frames": 1}]})";
-    std::string golf = std::string(GOLF_BIN_DIR) + "/golf";
-    auto run = [&](const fs::path& script, const fs::path& out) {
-        std::string cmd = golf + " --headless --run " + script.string() + " --store " + store.string() +
-                          " --out " + out.string() + " 2>/dev/null";
-        return std::system(cmd.c_str());
-    };
-    ASSERT_EQ(run(first, dir / "out1.json"), 0);
-    ASSERT_EQ(run(second, dir / "out2.json"), 0);
-    json out = json::parse(std::ifstream(dir / "out2.json"));
+// The executable end to end, each test in a folder of its own with its own store file.
+class HeadlessExecutable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("golf-headless-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    // Runs a script; answers the exit status and leaves the output in `out`.
+    int Run(const std::string& script) {
+        std::ofstream(dir / "script.json") << script;
+        std::string cmd = std::string(GOLF_BIN_DIR) + "/golf --headless --run " + (dir / "script.json").string() +
+                          " --store " + (dir / "store.sqlite").string() + " --seed 1 --out " +
+                          (dir / "out.json").string() + " 2>/dev/null";
+        int status = std::system(cmd.c_str());
+        std::ifstream in(dir / "out.json");
+        out = in ? json::parse(in, nullptr, false) : json();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::filesystem::path dir;
+    json out;
+};
+
+TEST_F(HeadlessExecutable, KeepsTheStoreBetweenRuns) {
+    ASSERT_EQ(Run(R"({"steps": [{"set": {"key": "GemAmount", "int": 12}}]})"), 0);
+    ASSERT_EQ(Run(R"({"steps": [{"frames": 1}]})"), 0);
     EXPECT_EQ(out["store"]["GemAmount"], 12);
-    std::ofstream(dir / "bad.json") << "{not json";
-    EXPECT_NE(run(dir / "bad.json", dir / "out3.json"), 0);
-    fs::remove_all(dir);
+    EXPECT_EQ(Run("{not json"), 2);
+    EXPECT_EQ(Run(R"({"steps": [{"until": {"log": "never"}, "timeout": 0.1}]})"), 1);
+    EXPECT_FALSE(out["completed"].get<bool>());
+}
+
+// A pull through the aiming widget and a direct shot both play the fixture hole towards its cup at z = 6.
+TEST_F(HeadlessExecutable, PlaysAHoleByPullAndByDirectShot) {
+    ASSERT_EQ(Run(R"({"track": ["Ball"], "steps": [
+        {"set": {"key": "tutOver", "int": 2}},
+        {"load": "SingleMatchMode"}, {"frames": 30},
+        {"pull": {"pixels": 150, "angle": -90}}, {"wait": 6}]})"), 0) << out.dump();
+    ASSERT_TRUE(out["objects"]["Ball"].is_array());
+    float afterPull = out["objects"]["Ball"][2].get<float>();
+    EXPECT_GT(afterPull, 0.5f);
+    EXPECT_LT(afterPull, 6.0f);
+    EXPECT_NEAR(out["objects"]["Ball"][0].get<float>(), 0.0f, 0.05f);  // straight up the screen is straight ahead
+
+    ASSERT_EQ(Run(R"({"track": ["Ball"], "steps": [
+        {"load": "SingleMatchMode"}, {"frames": 30},
+        {"shot": {"direction": [0, 0, 1], "value": 0.2}}, {"wait": 6}]})"), 0) << out.dump();
+    EXPECT_GT(out["objects"]["Ball"][2].get<float>(), 0.5f);
+    EXPECT_EQ(out["scene"], "SingleMatchMode");
+    EXPECT_EQ(out["nodes"], json::array({"PlayNode"}));
 }
 
 }  // namespace
@@ -205,6 +240,35 @@ TEST_F(RunnerTest, ClicksAndDragsGoThroughTheRealPointerRouting) {
     Runner missing(world, Parse(json::parse(R"({"steps": [{"click": "NoSuchButton"}]})")));
     EXPECT_FALSE(missing.Run(error));
     EXPECT_NE(error.find("NoSuchButton"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunnerTest, WaitsForNodesAndPopupsAndReportsThem) {
+    eng::GameObject& canvas = eng::ui::CreateCanvas(world, "HUD");
+    auto& nav = eng::ui::CreateNavigation(canvas, "Screens", {"PlayNode", "FinishNode"}, "PlayNode");
+    eng::ui::CreatePopup(canvas, eng::ui::PopupDesc("OutOfBounds").Labels({"line"}));
+    eng::ui::Popups::ClearShown();
+    eng::DebugActions::Register("FinishSoon", [&](const json&) {
+        eng::ui::Popups::Show("OutOfBounds", {"Penalty: +1 Shot"});
+        nav.GoTo("FinishNode");
+    });
+    Runner runner(world, Parse(json::parse(R"({"steps": [
+        {"until": {"node": "PlayNode"}, "timeout": 1},
+        {"debug": "FinishSoon"},
+        {"until": {"node": "FinishNode", "popup": "OutOfBounds"}, "timeout": 2}]})")));
+    std::string error;
+    ASSERT_TRUE(runner.Run(error)) << error;
+    json out = runner.Output();
+    EXPECT_EQ(out["nodes"], json::array({"FinishNode"}));
+    ASSERT_EQ(out["popups"].size(), 1u);
+    EXPECT_EQ(out["popups"][0]["name"], "OutOfBounds");
+    EXPECT_EQ(out["popups"][0]["labels"], json::array({"Penalty: +1 Shot"}));
+
+    Runner never(world, Parse(json::parse(R"({"dt": 0.1, "steps": [{"until": {"popup": "Popup1"}, "timeout": 0.3}]})")));
+    EXPECT_FALSE(never.Run(error));
 }
 
 }  // namespace

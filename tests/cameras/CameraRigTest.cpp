@@ -174,3 +174,34 @@ TEST(CameraRig, LoserCameraLooksAtTheKnockedOutBall) {
 }
 
 }  // namespace
+
+namespace {
+
+struct BirdsEyeCase {
+    bool withCup;
+    eng::Vector3 cup;
+};
+
+TEST(CameraRig, BirdsEyeViewShowsTheWayFromTheBallToTheCup) {
+    const BirdsEyeCase cases[] = {{false, {}}, {true, {4, 0, 22}}, {true, {-15, 1, -5}}, {true, {30, 0, 30}}};
+    for (const BirdsEyeCase& c : cases) {
+        RigScene scene;
+        if (c.withCup) {
+            scene.inputs.cup = &scene.world.CreateObject("Cup");
+            scene.inputs.cup->transform().SetPosition(c.cup);
+        }
+        scene.Frames(2);
+        scene.rig.birdsEye->ActivateBird(true);
+        scene.Frames(90);
+        ASSERT_EQ(scene.Live(), "BirdsEyeCamera");
+        eng::CameraView view = scene.rig.brain->CurrentView();
+        std::vector<eng::Vector3> shown{scene.ball.transform().position()};
+        if (c.withCup) shown.push_back(c.cup);
+        for (const eng::Vector3& p : shown)
+            EXPECT_LT(eng::Angle(view.forward(), p - view.position), view.fieldOfView / 2)
+                << "point (" << p.x << ", " << p.y << ", " << p.z << ") in view";
+        EXPECT_GT(view.position.y, scene.ball.transform().position().y + 8) << "from high above";
+    }
+}
+
+}  // namespace

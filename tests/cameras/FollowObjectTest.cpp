@@ -25,7 +25,7 @@ TEST(FollowObject, PlacesItselfAtWorldAndTargetAxisOffsets) {
     for (const FollowCase& c : cases) {
         eng::World world;
         auto& target = world.CreateObject("target");
-        auto& follower = world.CreateObject("follower").AddComponentWith<golf::FollowObject>([&](golf::FollowObject& f) {
+        auto& follower = world.CreateObject("follower").AddComponentWith<golf::FollowObject>([&](auto& f) {
             f.ObjectToFollow = &target.transform();
             f.WorldOffset = c.worldOffset;
             f.LocalOffset = c.localOffset;

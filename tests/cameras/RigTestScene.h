@@ -20,7 +20,7 @@ struct RigTestScene {
         : ball(world.CreateObject("Ball")),
           rigObject(world.CreateObject("CameraRig")),
           manager(rigObject.AddComponent<CameraManager>()),
-          holder(rigObject.AddComponentWith<CameraHolder>([&](CameraHolder& h) { h.repositionSpeed = repositionSpeed; })) {
+          holder(rigObject.AddComponentWith<CameraHolder>([&](auto& h) { h.repositionSpeed = repositionSpeed; })) {
         manager.cameraHolder = &holder;
         inputs.ball = &ball.transform();
         eng::Input::Install(world);

@@ -144,6 +144,23 @@ TEST(CameraBrain, PerPairBlendOverridesTheDefault) {
     }
 }
 
+TEST(CameraBrain, FirstViewOfALoadedSceneIsACut) {
+    eng::World::RegisterScene("CameraCutA", [](eng::World& w) { MakeCamera(w, "a", 10, {0, 0, 0}); });
+    eng::World::RegisterScene("CameraCutB", [](eng::World& w) { MakeCamera(w, "b", 10, {10, 0, 0}); });
+    eng::World world;
+    auto& brain = CameraBrain::Of(world);
+    brain.defaultBlend = CameraBlend{CameraBlend::Style::Linear, 1.0f};
+    world.LoadSceneNow("CameraCutA");
+    world.Step(kFrame);
+    world.LoadSceneNow("CameraCutB");
+    world.Step(kFrame);
+    EXPECT_FALSE(brain.IsBlending());
+    EXPECT_FLOAT_EQ(brain.CurrentView().position.x, 10);
+    MakeCamera(world, "c", 20, {20, 0, 0});
+    world.Step(kFrame);
+    EXPECT_TRUE(brain.IsBlending()) << "within a scene, switches blend again";
+}
+
 TEST(VirtualCamera, PoseSetThroughItsTransformIsTheView) {
     eng::World world;
     auto& cam = MakeCamera(world, "cam", 10, {1, 2, 3});

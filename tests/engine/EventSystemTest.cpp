@@ -105,14 +105,15 @@ TEST_F(EventSystemTest, TopmostTargetTakesThePointer) {
     struct Case {
         const char* what;
         int backSort, frontSort;
-        bool frontBlocks, frontRaycastTarget, frontActive;
+        bool frontBlocks, frontRaycastTarget, frontActive, frontInWorld;
         const char* want;
     } cases[] = {
-        {"later sibling is on top", 0, 0, true, true, true, "click:Front"},
-        {"higher canvas sort order wins over drawing order", 5, 0, true, true, true, "click:Back"},
-        {"canvas group that blocks no raycasts lets the pointer through", 0, 0, false, true, true, "click:Back"},
-        {"a graphic that is no raycast target is skipped", 0, 0, true, false, true, "click:Back"},
-        {"an inactive element is skipped", 0, 0, true, true, false, "click:Back"},
+        {"later sibling is on top", 0, 0, true, true, true, false, "click:Front"},
+        {"higher canvas sort order wins over drawing order", 5, 0, true, true, true, false, "click:Back"},
+        {"canvas group that blocks no raycasts lets the pointer through", 0, 0, false, true, true, false, "click:Back"},
+        {"a graphic that is no raycast target is skipped", 0, 0, true, false, true, false, "click:Back"},
+        {"an inactive element is skipped", 0, 0, true, true, false, false, "click:Back"},
+        {"a world-space canvas takes no pointer", 0, 0, true, true, true, true, "click:Back"},
     };
     for (const Case& c : cases) {
         uitest::UiTestWorld local;
@@ -125,6 +126,7 @@ TEST_F(EventSystemTest, TopmostTargetTakesThePointer) {
         front.raycastTarget = c.frontRaycastTarget;
         frontCanvas.AddComponentWith<eng::ui::CanvasGroup>([&](auto& g) { g.blocksRaycasts = c.frontBlocks; });
         front.gameObject().SetActive(c.frontActive);
+        if (c.frontInWorld) frontCanvas.GetComponent<eng::ui::Canvas>()->renderMode = eng::ui::Canvas::RenderMode::WorldSpace;
         local.Tap({1000, 540});
         EXPECT_EQ(gLog, std::vector<std::string>{c.want}) << c.what;
     }
@@ -220,6 +222,24 @@ TEST_F(EventSystemTest, DestroyedPressTargetIsForgotten) {
     eng::InputFeed::MouseUp({1200, 540});
     ui.Frame();
     EXPECT_EQ(gLog, std::vector<std::string>{"down:Pad"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EventSystemInstall, InstallingTwiceKeepsOneHookOfEach) {
+    uitest::UiTestWorld ui;
+    eng::Input::Install(*ui.world);
+    EXPECT_EQ(&eng::ui::EventSystem::Install(*ui.world), ui.events);
+    int clicks = 0;
+    eng::ui::CreateButton(*ui.canvas, "Ok", eng::ui::Placement::At({0, 0}, {200, 100}), "OK", [&] { ++clicks; });
+    eng::InputFeed::MouseDown({960, 540});
+    ui.Frame();
+    EXPECT_TRUE(eng::Input::GetMouseButtonDown(0));  // a second input hook would have taken the press away
+    eng::InputFeed::MouseUp({960, 540});
+    ui.Frame();
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

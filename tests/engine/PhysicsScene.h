@@ -40,7 +40,7 @@ struct Scene {
         box.SetTrigger(trigger);
         return o;
     }
-    eng::GameObject& Green(const eng::TriangleMesh& mesh, const std::string& name = "green") {
+    eng::GameObject& Green(std::shared_ptr<const eng::Mesh> mesh, const std::string& name = "green") {
         eng::GameObject& o = world.CreateObject(name);
         o.AddComponent<eng::MeshCollider>().SetMesh(mesh);
         return o;

@@ -166,6 +166,21 @@ TEST(Raycast, ReportsDistancePointAndBodyAndStopsAtMaxDistance) {
     EXPECT_EQ(all[1].collider->gameObject().name(), "ground");
 }
 
+TEST(Raycast, MeetsSmallBoxesExactlyFromFarAway) {
+    struct Case {
+        float size, from;
+    };
+    for (Case c : {Case{0.2f, 5}, Case{0.4f, 100}, Case{1, 1000}, Case{0.4f, 0.5f}}) {
+        Scene s;
+        s.Box("box", {0, 0, 0}, Vector3(c.size));
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, c.from, 0}, vec3::down, 2000, LayerMask::Everything, hit)) << c.from;
+        EXPECT_NEAR(hit.point.y, c.size / 2, 1e-4f) << c.size << " from " << c.from;
+        EXPECT_NEAR(hit.distance, c.from - c.size / 2, 1e-3f);
+        EXPECT_NEAR(Physics::RaycastAll({0, c.from, 0}, vec3::down, 2000).at(0).point.y, c.size / 2, 1e-4f);
+    }
+}
+
 TEST(Physics, OverlapSphereFindsTouchingColliders) {
     Scene s;
     s.Box("near", {0, 0, 0}, {1, 1, 1});
@@ -191,7 +206,7 @@ TEST(Physics, LayersSetToIgnoreEachOtherDoNotCollide) {
 TEST(Physics, SameInputsGiveTheSameResults) {
     auto run = [] {
         Scene s;
-        s.Green(TriangleMesh::Grid(10, 10, 20, 20));
+        s.Green(Mesh::Grid(10, 10, 20, 20));
         GameObject& ball = s.Ball({0, physics_test::kBallRadius, -3});
         s.Run(0.1f);
         Body(ball).AddForce({57, 0, 190});

@@ -5,6 +5,8 @@
 
 #include "UiTestWorld.h"
 #include "engine/input/InputFeed.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ControlBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -19,15 +21,9 @@ namespace {
 using eng::Vector2;
 using eng::ui::Placement;
 
-eng::ui::Toggle& MakeToggle(eng::GameObject& parent, const char* name, Vector2 at) {
-    auto& box = eng::ui::CreateImage(parent, name, Placement::At(at, {80, 80}));
-    auto& check = eng::ui::CreateImage(box.gameObject(), "Check", Placement::Stretch(10));
-    return box.gameObject().AddComponentWith<eng::ui::Toggle>([&](auto& t) { t.graphic = &check; });
-}
-
 TEST(UiControls, ToggleFlipsOnClickAndShowsItsCheckMark) {
     uitest::UiTestWorld ui;
-    auto& t = MakeToggle(*ui.canvas, "Sound", {0, 0});
+    auto& t = eng::ui::CreateToggle(*ui.canvas, "Sound", Placement::At({0, 0}, {80, 80}));
     std::vector<bool> heard;
     t.onValueChanged.AddListener([&](bool on) { heard.push_back(on); });
     ui.Tap({960, 540});
@@ -57,7 +53,7 @@ TEST(UiControls, ToggleGroupKeepsOneOn) {
         auto& group = ui.canvas->AddComponentWith<eng::ui::ToggleGroup>([&](auto& g) { g.allowSwitchOff = c.allowSwitchOff; });
         std::vector<eng::ui::Toggle*> toggles;
         for (int i = 0; i < 3; ++i) {
-            toggles.push_back(&MakeToggle(*ui.canvas, "T", {-300.0f + 300 * i, 0}));
+            toggles.push_back(&eng::ui::CreateToggle(*ui.canvas, "T", Placement::At({-300.0f + 300 * i, 0}, {80, 80})));
             toggles.back()->SetGroup(&group);
         }
         for (int i : c.taps) ui.Tap({660.0f + 300 * i, 540});
@@ -79,15 +75,10 @@ TEST(UiControls, SliderFollowsPressAndDrag) {
     for (const Case& c : cases) {
         uitest::UiTestWorld ui;
         // Track 400 wide centred on the screen: x from 760 to 1160.
-        auto& track = eng::ui::CreateImage(*ui.canvas, "Track", Placement::At({0, 0}, {400, 40}));
-        auto& fillArea = eng::ui::CreateElement(track.gameObject(), "FillArea");
-        auto& fill = eng::ui::CreateImage(fillArea, "Fill", {{0, 0}, {0, 1}, {0, 0}, {0, 0}});
-        auto& slider = track.gameObject().AddComponentWith<eng::ui::Slider>([&](auto& s) {
-            s.maxValue = 10;
-            s.wholeNumbers = c.wholeNumbers;
-            s.direction = c.direction;
-            s.fillRect = fill.rectTransform();
-        });
+        auto& slider = eng::ui::CreateSlider(*ui.canvas, "Volume", Placement::At({0, 0}, {400, 40}), 0, 10,
+                                             c.wholeNumbers);
+        slider.direction = c.direction;
+        auto& fill = *slider.fillRect;
         std::vector<float> heard;
         slider.onValueChanged.AddListener([&](float v) { heard.push_back(v); });
         eng::InputFeed::MouseDown({c.pressX, 540});
@@ -100,19 +91,18 @@ TEST(UiControls, SliderFollowsPressAndDrag) {
         EXPECT_FLOAT_EQ(slider.value(), c.finalValue);
         ASSERT_FALSE(heard.empty());
         EXPECT_FLOAT_EQ(heard.back(), c.finalValue);
-        EXPECT_NEAR(fill.rectTransform()->screenRect().width(), 400 * slider.normalizedValue(), 1e-3);
+        EXPECT_NEAR(fill.screenRect().width(), 400 * slider.normalizedValue(), 1e-3);
+        float knob = eng::GameObject::Find("Handle")->GetComponent<eng::ui::RectTransform>()->screenPosition().x;
+        EXPECT_NEAR(knob, c.direction == eng::ui::Slider::Direction::LeftToRight ? 760 + 400 * slider.normalizedValue()
+                                                                                : 1160 - 400 * slider.normalizedValue(),
+                    1e-3);
     }
 }
 
 class InputFieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& box = eng::ui::CreateImage(*ui.canvas, "Name", Placement::At({0, 0}, {600, 100}));
-        auto& label = eng::ui::CreateText(box.gameObject(), "Text", Placement::Stretch(), "");
-        field = &box.gameObject().AddComponentWith<eng::ui::InputField>([&](auto& f) {
-            f.textComponent = &label;
-            f.characterLimit = 5;
-        });
+        field = &eng::ui::CreateInputField(*ui.canvas, "Name", Placement::At({0, 0}, {600, 100}), "Your name", 5);
         field->onValueChanged.AddListener([&](const std::string& s) { changes.push_back(s); });
         field->onEndEdit.AddListener([&](const std::string& s) { ended.push_back(s); });
         eng::ui::CreateImage(*ui.canvas, "Elsewhere", Placement::At({0, 300}, {200, 100}));
@@ -129,12 +119,14 @@ protected:
 TEST_F(InputFieldTest, TypingNeedsFocusAndRespectsTheLimit) {
     Type("ignored");
     EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(field->placeholder->fadeAlpha(), 1);
     ui.Tap({960, 540});
     EXPECT_TRUE(field->isFocused());
     Type("Zoë");
     Type("xyz");
     EXPECT_EQ(field->text(), "Zoëxy");  // five characters, the ë counting as one
     EXPECT_EQ(field->textComponent->text, "Zoëxy");
+    EXPECT_EQ(field->placeholder->fadeAlpha(), 0);
     Type("\b\b");
     EXPECT_EQ(field->text(), "Zoë");
     EXPECT_EQ(changes, (std::vector<std::string>{"Z", "Zo", "Zoë", "Zoëx", "Zoëxy", "Zoëx", "Zoë"}));
@@ -172,14 +164,12 @@ TEST_F(InputFieldTest, SettingTheSameTextNotifiesNoOne) {
 class ScrollRectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A viewport 400x300 at the screen centre (x 760..1160, y 390..690) over content 400x1200.
-        auto& view = eng::ui::CreateImage(*ui.canvas, "List", Placement::At({0, 0}, {400, 300}));
-        auto& content = eng::ui::CreateElement(view.gameObject(), "Content",
-                                               {{0, 1}, {1, 1}, {0, 0}, {0, 1200}, {0.5f, 1}});
-        scroll = &view.gameObject().AddComponentWith<eng::ui::ScrollRect>([&](auto& s) {
-            s.content = eng::ui::RectTransform::Of(content);
-            s.horizontal = false;
-        });
+        // A viewport 400x300 at the screen centre (x 760..1160, y 390..690) over twelve rows of 100.
+        scroll = &eng::ui::CreateScrollView(*ui.canvas, "List", Placement::At({0, 0}, {400, 300}));
+        for (int i = 0; i < 12; ++i)
+            eng::ui::CreateText(*eng::GameObject::Find("Content"), "Row" + std::to_string(i),
+                                Placement::At({0, 0}, {0, 100}), "row");
+        ui.Frame();
         scroll->onValueChanged.AddListener([&](Vector2 v) { heard.push_back(v.y); });
     }
     std::vector<float> heard;
@@ -212,8 +202,12 @@ TEST_F(ScrollRectTest, NormalizedPositionMovesTheContent) {
 
 TEST_F(ScrollRectTest, ButtonsInTheListLoseTheirClickToAScroll) {
     int clicks = 0;
-    eng::ui::CreateButton(*eng::GameObject::Find("Content"), "Row", Placement::Anchored({0.5f, 1}, {0, -100}, {400, 100}),
-                          "Row", [&] { ++clicks; });
+    // In place of the second row: 590..690 is the first row, the button covers 490..590.
+    eng::GameObject::Destroy(eng::GameObject::Find("Row1"));
+    auto& row = eng::ui::CreateButton(*eng::GameObject::Find("Content"), "Button", Placement::At({0, 0}, {0, 100}),
+                                      "Row", [&] { ++clicks; });
+    row.transform().SetSiblingIndex(1);
+    ui.Frame();
     ui.Drag({960, 540}, {960, 700}, 4);
     EXPECT_EQ(clicks, 0);
     EXPECT_LT(scroll->verticalNormalizedPosition(), 1);

@@ -75,6 +75,17 @@ TEST(UiLayout, ScreenPositionLandsThePivotWhereAsked) {
         EXPECT_NEAR(rt->screenPosition().y, target.y, 1e-3);
         EXPECT_NEAR(rt->screenRect().center().x, target.x, 1e-3);
     }
+    // At 2/3 pixel per unit, scaled by 1.5 across and 0.5 up, a unit is 1 pixel wide and 1/3 pixel high.
+    rt->SetScreenPosition({500, 300});
+    Vector2 local;
+    ASSERT_TRUE(rt->ScreenToLocal({540, 310}, local));
+    EXPECT_NEAR(local.x, 40, 1e-3);
+    EXPECT_NEAR(local.y, 30, 1e-3);
+    Vector2 corner = rt->LocalToScreen(rt->rect().min);
+    EXPECT_NEAR(corner.x, 460, 1e-3);
+    EXPECT_NEAR(corner.y, 300 - 40.0f / 3, 1e-3);
+    panel.transform().SetLocalScale({0, 1, 1});
+    EXPECT_FALSE(rt->ScreenToLocal({540, 310}, local));
 }
 
 TEST(UiLayout, CanvasScaleFollowsTheMatchSetting) {

@@ -249,3 +249,22 @@ TEST_F(WorldTest, PhysicsStepsFollowAccumulatedTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorldBuild, ComponentsAddedToAnOlderObjectDuringABuildAreActivated) {
+    eng::Log::SetEcho(false);
+    World world;
+    GameObject& older = world.CreateObject("older");
+    struct Flag : Component {
+        bool awoke = false;
+        void Awake() override { awoke = true; }
+    };
+    world.BeginBuild();
+    auto& flag = older.AddComponent<Flag>();
+    EXPECT_FALSE(flag.awoke);
+    world.EndBuild();
+    EXPECT_TRUE(flag.awoke);
+}
+
+}  // namespace

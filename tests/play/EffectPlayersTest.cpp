@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Values, EliminationSwitch,
 TEST(EliminationControl, PlaysTheEquippedEffect) {
     for (int chosen : {0, 2, 5}) {
         EffectScene s("EliminateBool", std::nullopt, chosen);
-        EXPECT_EQ(s.elimination->effectInt, chosen);
+        EXPECT_EQ(s.elimination->effectInt(), chosen);
         s.elimination->EnableEffects({0, 0, 0});
         GameObject& expected = eng::Instantiate(s.elimination->vFXs[size_t(chosen)]);
         auto effects = s.world.FindObjectsOfType<eng::ParticleEffect>();

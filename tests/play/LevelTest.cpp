@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/match/MatchInfo.h"
+#include "game/play/level/GameController.h"
 #include "game/play/level/Level.h"
 
 namespace {
@@ -49,6 +50,20 @@ INSTANTIATE_TEST_SUITE_P(Modes, LevelStart,
                                            ModeCase{MatchInfo::ModeType::Race, 2, 30.0f},
                                            ModeCase{MatchInfo::ModeType::Closest, 4, std::nullopt},
                                            ModeCase{MatchInfo::ModeType::SinglePlayer, 4, std::nullopt}));
+
+TEST(Level, SinglePlayerHandsTheParToTheLevelController) {
+    eng::Log::SetEcho(false);
+    for (auto [mode, expected] : {std::pair{MatchInfo::ModeType::SinglePlayer, 5}, {MatchInfo::ModeType::Race, 0},
+                                  {MatchInfo::ModeType::Closest, 0}}) {
+        MatchInfo::SetModeType = mode;
+        eng::World world;
+        auto& controller = world.CreateObject(golf::GameController::ObjectName).AddComponent<golf::GameController>();
+        world.CreateObject("Hole").AddComponent<Level>().par = 5;
+        world.Step(0.02f);
+        EXPECT_EQ(controller.levelPar, expected) << int(mode);
+    }
+    MatchInfo::Reset();
+}
 
 TEST(Level, TheLatestCreatedIsTheInstanceUntilItGoes) {
     eng::Log::SetEcho(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/play/shot/PullReading.h"
 
 using golf::PullClamps;
@@ -53,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, DragTableTest,
                                            DragRow{300, 6, 5, 0, Tint::Red, 2.0f},
                                            DragRow{325, 6, 5, 0.5f, Tint::Red, 2.0f},
                                            DragRow{350, 6, 5, 1, Tint::Red, 2.0f},
-                                           DragRow{1000, 6, 5, 1, Tint::Red, 2.0f}));
+                                           DragRow{1000, 6, 5, 1, Tint::Red, 2.0f}),
+                         [](const auto& info) { return "Pull" + std::to_string(int(info.param.length)); });
 
 TEST(PullReadingTest, ShotValueIsLinearBetween100And300Pixels) {
     for (float length = 100; length <= 300; length += 7) {

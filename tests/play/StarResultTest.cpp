@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/play/level/StarResult.h"
 
 using golf::StarResult;
@@ -26,6 +28,9 @@ INSTANTIATE_TEST_SUITE_P(Par4AndHoleInOne, StarTableTest,
                                            StarRow{4, 4, 2, "TwoStar"}, StarRow{5, 4, 1, "OneStar"},
                                            StarRow{6, 4, 0, "NoStar"}, StarRow{1, 2, 3, "ThreeStar"},
                                            StarRow{2, 2, 2, "TwoStar"}, StarRow{3, 2, 1, "OneStar"},
-                                           StarRow{3, 3, 2, "TwoStar"}));
+                                           StarRow{3, 3, 2, "TwoStar"}),
+                         [](const auto& info) {
+                             return "Strokes" + std::to_string(info.param.strokes) + "Par" + std::to_string(info.param.par);
+                         });
 
 }  // namespace

@@ -96,6 +96,8 @@ public:
     void RestartBall();
     void SubmitLength(float dist);
     float CheckLengthFromHole() const;
+    // The scene's one cup (triggerControl), whose position is the hole; null without a course.
+    static eng::GameObject* FindHole();
     void ShowPopUp(const std::string& popUpTitle);
 
 private:

@@ -3,15 +3,25 @@
 #include "engine/cameras/ImpulseSource.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/play/course/CourseHooks.h"
 #include "game/play/course/CourseMeshes.h"
 #include "game/play/course/Scenery.h"
+#include "game/play/elements/Booster.h"
 #include "game/play/elements/EliminationControl.h"
+#include "game/play/elements/ForwardBooster.h"
+#include "game/play/elements/GameOverTrigger.h"
 #include "game/play/elements/HoleEffectControl.h"
+#include "game/play/elements/JumpBooster.h"
 #include "game/play/elements/MovingPlatform.h"
 #include "game/play/elements/RotateObject.h"
 #include "game/play/elements/RotateTo.h"
+#include "game/play/elements/Teleporter.h"
+#include "game/play/elements/triggerControl.h"
 #include "game/play/level/Level.h"
 
 namespace golf {
@@ -41,6 +51,19 @@ struct Builder {
         o.AddComponent<eng::MeshRenderer>().material.color = color;
     }
 
+    // The rendered mesh is also the collision surface, so the ball rolls on exactly what is drawn.
+    static void RenderSolidMesh(GameObject& o, std::shared_ptr<eng::Mesh> mesh, const eng::Vector4& color) {
+        o.AddComponent<eng::MeshCollider>().SetMesh(mesh);
+        Render(o, std::move(mesh), color);
+    }
+
+    static eng::BoxCollider& Box(GameObject& o, const Vector3& size, bool trigger) {
+        auto& box = o.AddComponent<eng::BoxCollider>();
+        box.SetSize(size);
+        box.SetTrigger(trigger);
+        return box;
+    }
+
     GameObject& BoxObject(GameObject& parent, const std::string& name, const BoxShape& box) {
         return Child(parent, name, box.position, box.rotation);
     }
@@ -51,27 +74,31 @@ struct Builder {
             const GreenData& g = course.greens[i];
             GameObject& o = Child(group, g.name);
             o.SetLayer(eng::layers::Ground);
-            Render(o, CourseMeshes::Green(g, i == course.cupGreen ? &course.cup : nullptr), g.color);
+            RenderSolidMesh(o, CourseMeshes::Green(g, i == course.cupGreen ? &course.cup : nullptr), g.color);
         }
         GameObject& hole = Child(group, "CupHole");
         hole.SetLayer(eng::layers::Ground);
-        Render(hole, CourseMeshes::Cup(course.cup, course.greens[course.cupGreen]), {0.12f, 0.12f, 0.12f, 1});
+        RenderSolidMesh(hole, CourseMeshes::Cup(course.cup, course.greens[course.cupGreen]), {0.12f, 0.12f, 0.12f, 1});
     }
 
     void Solids() {
         GameObject& group = Group("Solids");
-        for (const SolidData& s : course.solids) Render(BoxObject(group, s.name, s.box), eng::Mesh::Box(s.box.size), s.color);
+        for (const SolidData& s : course.solids) {
+            GameObject& o = BoxObject(group, s.name, s.box);
+            Render(o, eng::Mesh::Box(s.box.size), s.color);
+            Box(o, s.box.size, false);
+        }
     }
 
     void Cup() {
         const Vector3 at(course.cup.position.x, course.CupHeight(), course.cup.position.y);
         Child(*root, "Tee", course.tee);
+        // The pin and flag are the renderer's decoration of the object named "Cup"; the course only has the hole.
         GameObject& cup = Child(*root, "Cup", at);
-        // The flag marks the hole; it has no collider so it never blocks a ball.
-        GameObject& pole = Child(cup, "FlagPole", {0, 0.75f, 0});
-        Render(pole, eng::Mesh::Cylinder(0.015f, 1.5f), {0.9f, 0.9f, 0.9f, 1});
-        GameObject& flag = Child(cup, "Flag", {0.2f, 1.35f, 0});
-        Render(flag, eng::Mesh::Box({0.4f, 0.25f, 0.02f}), {0.9f, 0.15f, 0.15f, 1});
+        // The trigger lies at the bottom of the hole: only a ball that has dropped in reaches it.
+        const float r = course.cup.radius;
+        Box(cup, {r * 1.4f, 0.15f, r * 1.4f}, true).SetCenter({0, 0.075f - course.cup.depth, 0});
+        cup.AddComponent<triggerControl>();
         cup.AddComponentWith<HoleEffectControl>([&](HoleEffectControl& h) { h.effects = Templates(course.holeEffects); });
         GameObject& elimination = Child(*root, "EliminationEffects");
         auto& impulse = elimination.AddComponent<eng::ImpulseSource>();
@@ -101,12 +128,23 @@ struct Builder {
         for (const VolumeData& v : course.outOfBounds) {
             GameObject& o = BoxObject(group, v.name, v.box);
             o.SetLayer(eng::layers::GameOverTrigger);
+            Box(o, v.box.size, true);
+            o.AddComponent<GameOverTrigger>();
         }
     }
 
     void Element(GameObject& group, const ElementData& e) {
         GameObject& o = BoxObject(group, e.name, e.box);
         Render(o, eng::Mesh::Box(e.box.size), e.color);
+        const bool moves = std::holds_alternative<MovingPlatformData>(e.settings) ||
+                           std::holds_alternative<RotateObjectData>(e.settings);
+        if (moves) {
+            // Driven by its transform each frame; a kinematic body carries the balls resting on it.
+            o.AddComponent<eng::Rigidbody>().SetKinematic(true);
+            Box(o, e.box.size, false);
+        } else if (!std::holds_alternative<RotateToData>(e.settings)) {
+            Box(o, e.box.size, true);
+        }
         std::visit(
             [&](const auto& s) {
                 using T = std::decay_t<decltype(s)>;
@@ -125,7 +163,17 @@ struct Builder {
                 } else if constexpr (std::is_same_v<T, RotateToData>) {
                     o.AddComponent<RotateTo>();
                 } else if constexpr (std::is_same_v<T, TeleporterData>) {
-                    Child(group, e.name + "_Out", s.Teleporter_Out.position, s.Teleporter_Out.rotation);
+                    GameObject& exit = Child(group, e.name + "_Out", s.Teleporter_Out.position, s.Teleporter_Out.rotation);
+                    o.AddComponent<Teleporter>().Teleporter_Out = &exit.transform();
+                } else if constexpr (std::is_same_v<T, ForwardBoosterData>) {
+                    o.AddComponentWith<ForwardBooster>([&](ForwardBooster& f) {
+                        f.JumpSpeed = s.JumpSpeed;
+                        f.myDirection = ForwardBooster::MoveDirection(s.myDirection);
+                    });
+                } else if constexpr (std::is_same_v<T, JumpBoosterData>) {
+                    o.AddComponent<JumpBooster>().JumpSpeed = s.JumpSpeed;
+                } else if constexpr (std::is_same_v<T, BoosterData>) {
+                    o.AddComponent<Booster>().boosterPower = s.boosterPower;
                 }
             },
             e.settings);
@@ -141,7 +189,11 @@ struct Builder {
         for (const CameraZoneData& z : course.cameraZones) {
             GameObject& zone = Child(cameras, z.name);
             GameObject& colliders = Child(zone, "ZoneColliders");
-            for (size_t i = 0; i < z.colliders.size(); ++i) BoxObject(colliders, "ZoneCollider_" + std::to_string(i), z.colliders[i]);
+            for (size_t i = 0; i < z.colliders.size(); ++i) {
+                GameObject& c = BoxObject(colliders, "ZoneCollider_" + std::to_string(i), z.colliders[i]);
+                c.SetLayer(eng::layers::IgnoreRaycast);
+                Box(c, z.colliders[i].size, true);
+            }
             GameObject& poses = Child(zone, "ZoneCameras");
             for (size_t i = 0; i < z.cameras.size(); ++i)
                 Child(poses, "ZoneCamera_" + std::to_string(i), z.cameras[i].position, z.cameras[i].rotation);
@@ -150,6 +202,8 @@ struct Builder {
         GameObject& pointers = Group("PointerZones");
         for (const PointerZoneData& z : course.pointerZones) {
             GameObject& zone = BoxObject(pointers, z.name, z.box);
+            zone.SetLayer(eng::layers::IgnoreRaycast);
+            Box(zone, z.box.size, true);
             if (z.pointAt) {
                 Child(zone, "PointAt").transform().SetPosition(*z.pointAt);
             }
@@ -159,10 +213,12 @@ struct Builder {
         for (const AiZoneData& z : course.aiZones) {
             GameObject& zone = BoxObject(ai, z.name, z.box);
             zone.SetLayer(eng::layers::AIZones);
+            Box(zone, z.box.size, true);
             for (size_t i = 0; i < z.targets.size(); ++i) {
                 GameObject& target = Child(zone, "AI_Target_" + std::to_string(i));
                 target.transform().SetPosition(z.targets[i].position);
                 target.SetTag("AI_Target");
+                target.AddComponent<eng::SphereCollider>().SetTrigger(true);
                 if (CourseHooks::aiTarget) CourseHooks::aiTarget(target, z.targets[i]);
             }
             if (CourseHooks::aiZone) CourseHooks::aiZone(zone, z);

@@ -101,10 +101,11 @@ void ReadGreen(JsonFields& f, size_t i, CourseData& course) {
         const json& pts = f.Array("outline", true);
         if (pts.size() < 3) f.Fail("outline", "expected at least 3 points");
         for (size_t k = 0; k < pts.size(); ++k) {
-            if (!pts[k].is_array() || pts[k].size() != 2 || !pts[k][0].is_number() || !pts[k][1].is_number())
+            auto fine = [](const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= 1e7; };
+            if (!pts[k].is_array() || pts[k].size() != 2 || !fine(pts[k][0]) || !fine(pts[k][1]))
                 throw CourseFormatError(JsonFields::ElementPath(f.PathOf("outline"), k) +
-                                        ": expected an array of 2 numbers");
-            g.outline.push_back({pts[k][0].get<float>(), pts[k][1].get<float>()});
+                                        ": expected an array of 2 numbers within range");
+            g.outline.push_back({float(pts[k][0].get<double>()), float(pts[k][1].get<double>())});
         }
         if (!IsSimple(g.outline)) f.Fail("outline", "edges cross each other");
         float area = 0;
@@ -214,8 +215,7 @@ void ReadElement(JsonFields& f, size_t i, CourseData& course) {
 std::vector<EffectData> ReadEffects(JsonFields& f, std::string_view key, const std::vector<EffectData>& fallback) {
     if (!f.Has(key)) return fallback;
     std::vector<EffectData> out;
-    JsonFields* parent = &f;
-    EachElement(*parent, key, true, [&](JsonFields& e, size_t) {
+    EachElement(f, key, true, [&](JsonFields& e, size_t) {
         EffectData d;
         d.effect = e.String("effect");
         d.color = e.Color("color", d.color);

@@ -3,21 +3,15 @@
 // ("elements[2].speed: expected a number"); unknown fields are errors too, so a typo never passes silently.
 #include <initializer_list>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Math.h"
+#include "game/play/course/CourseFormatError.h"
 
 namespace golf {
-
-// Thrown inside the course parser only; the parser turns it into an error result.
-class CourseFormatError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class JsonFields {
 public:
@@ -45,7 +39,7 @@ public:
     eng::Vector3 Size(std::string_view key);  // three positive numbers
     eng::Vector4 Color(std::string_view key, eng::Vector4 fallback);  // [r, g, b] or [r, g, b, a], 0..1
 
-    // An array field (empty when absent and optional); elements are read through Element().
+    // An array field (empty when absent and optional); each element is read with a JsonFields of its own.
     const nlohmann::json& Array(std::string_view key, bool required = false);
     JsonFields Object(std::string_view key);
     static std::string ElementPath(std::string_view arrayPath, size_t index);

@@ -6,14 +6,13 @@
 
 namespace golf {
 
-void EliminationControl::OnEnable() {
-    isEnabled = GolfInfo::EliminateEffectOn();
-    effectInt = GolfInfo::CurrentEliminateEffects();
-}
+bool EliminationControl::isEnabled() { return GolfInfo::EliminateEffectOn(); }
+int EliminationControl::effectInt() { return GolfInfo::CurrentEliminateEffects(); }
 
 void EliminationControl::EnableEffects(eng::Vector3 pos) {
-    if (!isEnabled || effectInt < 0 || effectInt >= int(vFXs.size())) return;
-    eng::GameObject& effect = eng::Instantiate(vFXs[size_t(effectInt)]);
+    const int chosen = effectInt();
+    if (!isEnabled() || chosen < 0 || chosen >= int(vFXs.size())) return;
+    eng::GameObject& effect = eng::Instantiate(vFXs[size_t(chosen)]);
     effect.transform().SetPositionAndRotation(pos, eng::QuatIdentity());
     effect.SetActive(true);
     if (impulse) impulse->GenerateImpulse();

@@ -17,10 +17,10 @@ class EliminationControl : public eng::Component {
 public:
     std::vector<eng::Prefab> vFXs;  // indexed by elimination-effect number
     eng::ImpulseSource* impulse = nullptr;
-    bool isEnabled = true;
-    int effectInt = 0;
+    // Read from the profile at each use: the effects switch and the equipped effect.
+    static bool isEnabled();
+    static int effectInt();
 
-    void OnEnable() override;
     void EnableEffects(eng::Vector3 pos);
 };
 

@@ -12,9 +12,9 @@ class HoleEffectControl : public eng::Component {
 public:
     std::vector<eng::Prefab> effects;  // indexed by hole-effect number
     eng::GameObject* _effectToSpawn = nullptr;
-    bool isEnabled = true;
+    // Read from the profile at each use, so a change of the setting counts at once.
+    static bool isEnabled();
 
-    void OnEnable() override;
     void PlayEffects(int effectNumber);
 };
 

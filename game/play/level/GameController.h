@@ -99,12 +99,13 @@ private:
     void ShowCoins();
     void ShowStrokes();
     void PayOut(int stars);
+    void RecordStars(int stars);
     void GoToNode(const std::string& node);
     bool InterstitialDue() const;
     void ShowInterstitial(const std::string& zone);
     void Leave(const std::string& scene);
     eng::Coroutine StillBallLater();
-    eng::Coroutine FireLater(eng::Animator* animator, std::string trigger);
+    eng::Coroutine FireLater(eng::Animator* animator, bool failed);
 
     bool failIsActive_ = false;
 };

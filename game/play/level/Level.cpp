@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/match/MatchInfo.h"
+#include "game/play/level/GameController.h"
 
 namespace golf {
 
@@ -21,6 +22,9 @@ void Level::Start() {
             if (raceTimeLimit) raceTimeLimit(float(par) * kRaceSecondsPerPar);
             break;
         case MatchInfo::ModeType::SinglePlayer:
+            if (eng::GameObject* controller = eng::GameObject::Find(GameController::ObjectName))
+                if (auto* game = controller->GetComponent<GameController>()) game->SetPar(par);
+            break;
         case MatchInfo::ModeType::Closest: break;
     }
 }

@@ -1,0 +1,43 @@
+#include "app/runner/UiReports.h"
+
+#include <algorithm>
+
+#include "app/runner/Runner.h"
+#include "engine/ui/kit/Navigation.h"
+#include "engine/ui/kit/Popup.h"
+#include "engine/ui/kit/Popups.h"
+
+namespace golf::runner {
+namespace {
+
+bool NodeActive(const nlohmann::json& value) {
+    return value.is_string() && eng::ui::Navigation::Instance().IsActive(value.get<std::string>());
+}
+
+// {"popup": "OutOfBounds"} holds while that popup is visible.
+bool PopupVisible(const nlohmann::json& value) {
+    if (!value.is_string()) return false;
+    auto visible = eng::ui::Popups::Visible();
+    return std::any_of(visible.begin(), visible.end(),
+                       [&](eng::ui::Popup* p) { return p->name() == value.get<std::string>(); });
+}
+
+void ReportNodes(nlohmann::json& out) { out["nodes"] = eng::ui::Navigation::Instance().ActiveNodes(); }
+
+void ReportPopups(nlohmann::json& out) {
+    nlohmann::json shown = nlohmann::json::array();
+    for (const auto& p : eng::ui::Popups::Shown())
+        shown.push_back({{"name", p.name}, {"labels", p.labels}, {"scene", p.scene}, {"frame", p.frame}});
+    out["popups"] = shown;
+}
+
+}  // namespace
+
+void RegisterUiReports() {
+    Runner::RegisterCondition("node", NodeActive);
+    Runner::RegisterCondition("popup", PopupVisible);
+    Runner::RegisterReport("nodes", ReportNodes);
+    Runner::RegisterReport("popups", ReportPopups);
+}
+
+}  // namespace golf::runner

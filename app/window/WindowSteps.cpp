@@ -1,0 +1,66 @@
+#include "app/window/WindowSteps.h"
+
+#include "app/render/SceneObjects.h"
+#include "app/runner/InputSteps.h"
+#include "app/runner/Runner.h"
+#include "app/window/Screenshot.h"
+#include "app/window/WindowedApp.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/play/shot/BallCamera.h"
+#include "game/play/shot/ShotCommands.h"
+
+namespace golf {
+
+namespace {
+nlohmann::json Point(eng::Vector3 p) { return {p.x, p.y, p.z}; }
+}  // namespace
+
+void RegisterWindowSteps(WindowedApp& app) {
+    WindowedApp* a = &app;
+    runner::Runner::RegisterStep("screenshot", [a](runner::Runner&, const nlohmann::json& step) -> runner::StepError {
+        if (!step["screenshot"].is_string()) return "screenshot: expected a file name";
+        art::Image image;
+        a->Draw(false, &image);
+        if (!WritePng(step["screenshot"].get<std::string>(), image)) return "screenshot: cannot write the file";
+        return {};
+    });
+    runner::Runner::RegisterStep("pull", [](runner::Runner& r, const nlohmann::json& step) -> runner::StepError {
+        const auto& pull = step["pull"];
+        if (!pull.is_object() || !pull.contains("pixels")) return "pull: expected {\"pixels\": P, \"angle\": A}";
+        auto drag = ShotCommands::PullBack(r.world(), pull["pixels"].get<float>(), pull.value("angle", -90.0f));
+        if (!drag) return "pull: the scene has no player ball";
+        float dt = step.contains("dt") ? step["dt"].get<float>() : r.frameTime();
+        runner::DragPointer(r, drag->from, drag->to, pull.value("frames", 20), dt, pull.value("release", true));
+        return {};
+    });
+    runner::Runner::RegisterCondition("text", [a](const nlohmann::json& v) {
+        if (!v.is_object() || !v.contains("name") || !v.contains("is")) return false;
+        eng::GameObject* o = a->world().Find(v["name"].get<std::string>());
+        auto* t = o ? o->GetComponent<eng::ui::Text>() : nullptr;
+        return t && t->text == v["is"].get<std::string>();
+    });
+    runner::Runner::RegisterReport("screen", [a](nlohmann::json& out) {
+        // The game's own projection (the aiming widget's), not the renderer's, so tests compare the two.
+        eng::World& world = a->world();
+        eng::CameraView view = BallCamera::Current(world);
+        eng::Vector2 size(float(a->window().width()), float(a->window().height()));
+        nlohmann::json screen = {{"width", size.x}, {"height", size.y}};
+        if (eng::GameObject* ball = render::FindBall(world))
+            screen["ball"] = Point(BallCamera::WorldToScreenPoint(view, size, ball->transform().position()));
+        if (auto cup = render::FindCup(world)) screen["cup"] = Point(BallCamera::WorldToScreenPoint(view, size, *cup));
+        // Where each shown UI element is, by name (the first of a name), so tests can look there.
+        nlohmann::json elements = nlohmann::json::object();
+        for (auto* rt : world.FindObjectsOfType<eng::ui::RectTransform>()) {
+            const std::string& name = rt->gameObject().name();
+            if (elements.contains(name)) continue;
+            eng::ui::Rect r = rt->screenRect();
+            elements[name] = {r.min.x, r.min.y, r.size.x, r.size.y};
+        }
+        screen["ui"] = elements;
+        out["screen"] = screen;
+    });
+}
+
+}  // namespace golf

@@ -1,0 +1,26 @@
+#include "game/cameras/TriggerRelay.h"
+
+#include "engine/core/GameObject.h"
+
+namespace golf {
+
+void TriggerRelay::Attach(eng::GameObject& object, eng::Component& receiver) {
+    for (TriggerRelay* r : object.GetComponents<TriggerRelay>())
+        if (r->receiver_ == &receiver) return;
+    object.AddComponent<TriggerRelay>(&receiver);
+}
+
+// The receiver sits on an ancestor, so it outlives the relay unless destroyed on its own.
+bool TriggerRelay::ReceiverLive() const { return receiver_ && !receiver_->destroyed(); }
+
+void TriggerRelay::OnTriggerEnter(eng::Collider& other) {
+    if (ReceiverLive()) receiver_->OnTriggerEnter(other);
+}
+void TriggerRelay::OnTriggerStay(eng::Collider& other) {
+    if (ReceiverLive()) receiver_->OnTriggerStay(other);
+}
+void TriggerRelay::OnTriggerExit(eng::Collider& other) {
+    if (ReceiverLive()) receiver_->OnTriggerExit(other);
+}
+
+}  // namespace golf

@@ -1,0 +1,268 @@
+#include "game/play/ball/BallBehaviour.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/kit/Popup.h"
+#include "engine/ui/kit/Popups.h"
+#include "game/cameras/CameraManager.h"
+#include "game/match/MatchInfo.h"
+#include "game/play/ball/BallReports.h"
+#include "game/play/ball/MyExtensions.h"
+#include "game/play/elements/triggerControl.h"
+#include "game/play/level/GameController.h"
+#include "game/play/shot/ShotSelector.h"
+#include "game/profile/GolfInfo.h"
+
+namespace golf {
+
+BallBehaviour* BallBehaviour::LocalPlayerInstance = nullptr;
+eng::Event BallBehaviour::OnBallStopped;
+eng::Event BallBehaviour::OnBallShot;
+
+namespace {
+void SetActive(eng::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+}  // namespace
+
+void BallBehaviour::Awake() {
+    LocalPlayerInstance = this;
+    if (!cachedTransform) cachedTransform = &transform();
+    if (!cachedRigidbody) cachedRigidbody = GetComponent<eng::Rigidbody>();
+    if (auto* sphere = GetComponent<eng::SphereCollider>()) distanceToGround = sphere->bounds().extents.y + 0.015f;
+    initPosition = cachedTransform->position();
+    lastSafePosition_ = initPosition;
+}
+
+void BallBehaviour::Start() {
+    switch (MatchInfo::SetModeType) {
+        case MatchInfo::ModeType::SinglePlayer: matchType = PlayMode::Single; break;
+        case MatchInfo::ModeType::Race: matchType = PlayMode::Race; break;
+        case MatchInfo::ModeType::Closest: matchType = PlayMode::Closest; break;
+    }
+    UpdateTexture();
+}
+
+void BallBehaviour::OnDestroy() {
+    if (LocalPlayerInstance == this) LocalPlayerInstance = nullptr;
+}
+
+void BallBehaviour::Update() {
+    StopIfNeeded(eng::Time::deltaTime);
+    TryToStopBallWithBooster();
+}
+
+bool BallBehaviour::IsShot() const { return cachedRigidbody && eng::SqrMagnitude(cachedRigidbody->velocity()) > 0; }
+
+bool BallBehaviour::IsOnGround() const {
+    const int mask = ~(eng::LayerMask::Of(eng::layers::Ball) | eng::LayerMask::Of(eng::layers::GameOverTrigger));
+    eng::RaycastHit hit;
+    return eng::Physics::Raycast(cachedTransform->position(), eng::vec3::down, distanceToGround, mask, hit);
+}
+
+void BallBehaviour::UpdateTexture() {
+    const int skin = GolfInfo::CurrentBallSkin();
+    if (auto* renderer = GetComponent<eng::MeshRenderer>(); renderer && skin >= 0 && skin < int(ballTexture.size()))
+        renderer->material.mainTexture = ballTexture[size_t(skin)];
+    switch (skin) {
+        case 3: SetActive(iceEffects, true); break;
+        case 4: SetActive(fireEffects, true); break;
+        case 17: SetActive(discoEffects, true); break;
+        case 18: SetActive(pooEffects, true); break;
+        case 20: SetActive(waterEffects, true); break;
+        default: break;
+    }
+    SetActive(fireEffects, skin == 4);
+    SetActive(iceEffects, skin == 3);
+    SetActive(waterEffects, skin == 20);
+    SetActive(pooEffects, skin == 18);
+}
+
+void BallBehaviour::MakeShot(eng::Vector3 directionVector, float shotForceValue) {
+    if (IsShot()) return;
+    hasRetry = false;
+    hasFellOut = false;
+    if (shotSelector) shotSelector->ShowSelector(false);
+    lastSafePosition_ = cachedTransform->position();
+    cachedRigidbody->SetKinematic(false);
+    if (isChip) {
+        directionVector = eng::Normalized(directionVector + chipVector);
+        BallReports::BoosterWasUsed(BoostersInfo::BoosterType::chipBall);
+    }
+    isChip = false;
+    const float magnitude = minShotPower + (maxShotPower - minShotPower) * shotForceValue;
+    cachedRigidbody->AddForce(MyExtensions::Roundup(directionVector * magnitude, 4), eng::ForceMode::Force);
+    OnBallShot.Raise();
+}
+
+void BallBehaviour::StopIfNeeded(float frameSeconds) {
+    if (cachedRigidbody->isKinematic() || eng::SqrMagnitude(cachedRigidbody->velocity()) >= lowVelocityLimit) {
+        lowVelocityTimer = 0;
+        return;
+    }
+    lowVelocityTimer += frameSeconds;
+    if (lowVelocityTimer <= lowVelocityTimerLimit) return;
+    StopBall();
+    stopBallBoosterIsActive = false;
+    lowVelocityTimer = 0;
+}
+
+void BallBehaviour::TryToStopBallWithBooster() {
+    if (!stopBallBoosterIsActive || !IsOnGround()) return;
+    stopBallBoosterIsActive = false;
+    lowVelocityTimer = 0;
+    StopBallByBooster(cachedTransform->position());
+}
+
+void BallBehaviour::StopBall() {
+    if (matchType == PlayMode::Closest) {
+        if (!isInHole) SubmitLength(CheckLengthFromHole());
+        return;
+    }
+    StopBall(cachedTransform->position());
+}
+
+void BallBehaviour::StopBall(const eng::Vector3& position) {
+    ResetBallPosition(position);
+    if (shotSelector) shotSelector->ShowSelector(true);
+    OnBallStopped.Raise();
+}
+
+void BallBehaviour::ResetBallPosition(const eng::Vector3& position) {
+    cachedTransform->SetPosition(position);
+    cachedRigidbody->SetPosition(position);
+    cachedRigidbody->SetKinematic(true);
+}
+
+void BallBehaviour::BallInHole() {
+    if (isInHole) return;
+    cachedTransform->SetLocalScale(eng::vec3::zero);
+    isInHole = true;
+    if (CameraManager::Instance) CameraManager::Instance->shouldRotate = false;
+    cachedRigidbody->SetKinematic(true);
+    if (matchType == PlayMode::Race) BallReports::RaceUpdateScore(0);
+    if (matchType == PlayMode::Closest) BallReports::ClosestUpdateScore(-1, true);
+}
+
+void BallBehaviour::OutOfBounds() {
+    if (hasFellOut) return;
+    hasFellOut = true;
+    cachedRigidbody->SetKinematic(true);
+    cachedRigidbody->SetVelocity(eng::vec3::zero);
+    switch (matchType) {
+        case PlayMode::Race:
+            if (CameraManager::Instance) CameraManager::Instance->ResetShotCamera();
+            break;
+        case PlayMode::Single:
+            if (auto* controller = world().FindObjectOfType<GameController>()) controller->OutOfBounds();
+            if (CameraManager::Instance) CameraManager::Instance->ResetShotCamera();
+            ShowPopUp("Penalty: +1 Shot");
+            break;
+        case PlayMode::Closest:
+            ShowPopUp("Penalty: 2x Length from Hole");
+            SubmitLength(2 * CheckLengthFromHole());
+            return;
+    }
+    ResetBallPosition(lastSafePosition_);
+    StopBall();
+}
+
+void BallBehaviour::CheckHasFinished() {
+    if (!isInHole) AfterHole();
+}
+
+void BallBehaviour::AfterHole() {
+    cachedRigidbody->SetKinematic(true);
+    if (matchType == PlayMode::Race) BallReports::RaceUpdateScore(CheckLengthFromHole());
+    // A closest-to-the-pin time-out counts the plain distance, as a stop would.
+    if (matchType == PlayMode::Closest) SubmitLength(CheckLengthFromHole());
+}
+
+void BallBehaviour::SubmitLength(float dist) {
+    if (isInHole) return;
+    isInHole = true;
+    BallReports::ClosestUpdateScore(dist, false);
+}
+
+float BallBehaviour::CheckLengthFromHole() const {
+    eng::GameObject* cup = FindHole();
+    return cup ? eng::Distance(cup->transform().position(), cachedTransform->position()) : 0.0f;
+}
+
+eng::GameObject* BallBehaviour::FindHole() {
+    eng::World* world = eng::World::CurrentOrNull();
+    triggerControl* cup = world ? world->FindObjectOfType<triggerControl>() : nullptr;
+    return cup ? &cup->gameObject() : nullptr;
+}
+
+void BallBehaviour::ShowPopUp(const std::string& popUpTitle) {
+    if (auto* popup = eng::ui::Popups::Get(PopUpName)) {
+        popup->SetLabels({popUpTitle});
+        popup->Show();
+    }
+}
+
+void BallBehaviour::RepositionToStartPoint() {
+    ResetBallPosition(initPosition);
+    cachedTransform->SetLocalScale(eng::Vector3(kNormalScale));
+    isInHole = false;
+    if (shotSelector) shotSelector->ShowSelector(true);
+}
+
+void BallBehaviour::RepositionToDeathPoint() {
+    ResetBallPosition(initPosition);
+    cachedTransform->SetLocalScale(eng::vec3::zero);
+}
+
+void BallBehaviour::ShowArrow(bool shouldShow) {
+    if (shotSelector) shotSelector->ShowSelector(shouldShow);
+}
+
+void BallBehaviour::ActivateStopBallBooster() {
+    stopBallBoosterIsActive = true;
+    BallReports::BoosterWasUsed(BoostersInfo::BoosterType::stopBall);
+}
+
+void BallBehaviour::StopBallByBooster(const eng::Vector3& stopPosition) {
+    cachedRigidbody->SetVelocity(eng::vec3::zero);
+    cachedTransform->SetPosition(stopPosition);
+    cachedRigidbody->SetPosition(stopPosition);
+}
+
+void BallBehaviour::ActivateSpeedUpBooster() {
+    BallReports::BoosterWasUsed(BoostersInfo::BoosterType::speedBoost);
+    SpeedUpBall();
+}
+
+void BallBehaviour::SpeedUpBall() {
+    const eng::Vector3 v = cachedRigidbody->velocity();
+    SpeedUpBallByBooster(cachedTransform->position(), v + eng::Normalized(v) * speedBoosterPower);
+}
+
+void BallBehaviour::SpeedUpBallByBooster(const eng::Vector3& startPosition, const eng::Vector3& newVelocity) {
+    cachedTransform->SetPosition(startPosition);
+    cachedRigidbody->SetPosition(startPosition);
+    cachedRigidbody->SetVelocity(newVelocity);
+}
+
+void BallBehaviour::ActiveRestartBooster() {
+    if (hasRetry) return;
+    hasRetry = true;
+    if (CameraManager::Instance) CameraManager::Instance->ResetShotCamera();
+    BallReports::BoosterWasUsed(BoostersInfo::BoosterType::restart);
+    RestartBall();
+}
+
+void BallBehaviour::RestartBall() {
+    if (matchType != PlayMode::Single) return;
+    cachedTransform->SetPosition(lastSafePosition_);
+    cachedRigidbody->SetPosition(lastSafePosition_);
+}
+
+}  // namespace golf

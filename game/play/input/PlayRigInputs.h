@@ -1,0 +1,10 @@
+#pragma once
+// Connects the camera rig to core play: the player's ball, its shot and stop events, the camera turn input and the
+// cup. Every play scene calls it before building its rig.
+namespace golf {
+
+struct PlayRigInputs {
+    static void Connect();
+};
+
+}  // namespace golf

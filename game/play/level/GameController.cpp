@@ -1,0 +1,273 @@
+#include "game/play/level/GameController.h"
+
+#include <string>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/kit/NavigationGraph.h"
+#include "engine/ui/kit/SceneLoader.h"
+#include "engine/ui/kit/SoundPlayer.h"
+#include "engine/ui/kit/View.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/backend/BackendManager.h"
+#include "game/cameras/BirdsEyeControl.h"
+#include "game/cameras/CameraHolder.h"
+#include "game/match/MatchInfo.h"
+#include "game/play/ball/BallBehaviour.h"
+#include "game/play/elements/HoleEffectControl.h"
+#include "game/play/input/GameInputController.h"
+#include "game/play/level/LevelAds.h"
+#include "game/play/level/StarResult.h"
+#include "game/profile/GolfInfo.h"
+#include "engine/store/PlayerPrefs.h"
+#include "game/profile/PrefKeys.h"
+
+namespace golf {
+
+namespace {
+void SetActive(eng::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+void SetText(eng::ui::Text* text, std::string value) {
+    if (text) text->SetText(std::move(value));
+}
+}  // namespace
+
+void GameController::OnEnable() {
+    levelNumber = MatchInfo::LevelIntLoad;
+    coinLong = GolfInfo::Cash().value_or(0);
+    BallBehaviour::OnBallShot.Add(this, [this] { BallShot(); });
+    BallBehaviour::OnBallStopped.Add(this, [this] { OnBallStopped(); });
+    SetAds();
+    SetTexts();
+}
+
+void GameController::OnDisable() {
+    BallBehaviour::OnBallShot.Remove(this);
+    BallBehaviour::OnBallStopped.Remove(this);
+}
+
+void GameController::SetAds() {
+    adNumber = GolfInfo::AdNumber();
+    if (adNumber < MatchInfo::AdNumber) {
+        shouldShow = false;
+        GolfInfo::SetAdNumber(adNumber + 1);
+    } else {
+        shouldShow = true;
+    }
+}
+
+void GameController::SetTexts() {
+    for (eng::ui::Text* text : levelNumberText) SetText(text, "Level " + eng::Format::Plain(levelNumber));
+    ShowCoins();
+    for (eng::ui::Text* text : xText) SetText(text, eng::Format::Plain(GolfInfo::XPoint()) + "/" + eng::Format::Plain(GolfInfo::MaxPoint()));
+}
+
+void GameController::ShowCoins() {
+    for (eng::ui::Text* text : coinsText) SetText(text, eng::Format::Plain(coinLong));
+}
+
+void GameController::SetPar(int parLevel) {
+    levelPar = parLevel;
+    if (levelPar < 3) {
+        SetActive(holeOnePanel, true);
+    } else {
+        SetActive(threeStarPanel, true);
+        SetText(parTextMesh, eng::Format::Plain(levelPar));
+    }
+}
+
+void GameController::ShowStrokes() { SetText(shotTextMesh, eng::Format::Plain(numberOfHit)); }
+
+void GameController::BallShot() {
+    ++numberOfHit;
+    ShowStrokes();
+}
+
+void GameController::OutOfBounds() {
+    ++numberOfHit;
+    ShowStrokes();
+}
+
+void GameController::Mulligan() {
+    --numberOfHit;
+    ShowStrokes();
+}
+
+void GameController::OnBallStopped() {
+    if (levelPar == 2 && !finishIsActive && !failIsActive_) {
+        failIsActive_ = true;
+        FailHoleOne();
+    }
+}
+
+void GameController::FailHoleOne() {
+    const size_t index = size_t(3 - ballLives);
+    if (index < ballImages.size() && ballImages[index]) ballImages[index]->color = {0, 0, 0, 0.5f};
+    --ballLives;
+    if (ballLives == 0) {
+        GameOver();
+        return;
+    }
+    eng::ui::SoundPlayer::Play("MySounds", "RetryShotPowerUp");
+    if (myBall) myBall->RepositionToStartPoint();
+    if (_camScript) _camScript->ResetCamera();
+    failIsActive_ = false;
+    StartCoroutine(StillBallLater());
+}
+
+eng::Coroutine GameController::StillBallLater() {
+    co_await eng::Wait(1.0);
+    if (myBall && myBall->cachedRigidbody) myBall->cachedRigidbody->SetVelocity(eng::vec3::zero);
+}
+
+void GameController::GameOver() {
+    if (finishIsActive) return;
+    finishIsActive = true;
+    const StarResult result = StarResult::For(numberOfHit, levelPar);
+    if (failIsActive_ || result.stars == 0) {
+        starAmount = StarResult::NoStar;
+        Failed();
+        return;
+    }
+    starAmount = result.name;
+    coinsEarned = result.stars;
+    // The cup effect player comes with the course, loaded after the controller was wired.
+    if (!holeEffectController) holeEffectController = world().FindObjectOfType<HoleEffectControl>();
+    if (holeEffectController) holeEffectController->PlayEffects(0);
+    GoToNode("FinishNode");
+    if (result.stars == 3) SetActive(threeStarBonus, true);
+    PayOut(result.stars);
+}
+
+void GameController::PayOut(int stars) {
+    coinLong += stars;
+    GolfInfo::SetCoinOfString(eng::Format::Plain(coinLong));
+    ShowCoins();
+    SetText(coinsWonText, "+" + eng::Format::Plain(stars));
+    GolfInfo::SetXPoint(GolfInfo::XPoint() + 1);
+    AddToArray(stars);
+}
+
+void GameController::Failed() { GoToNode("FailNode"); }
+
+void GameController::GoToNode(const std::string& node) {
+    if (singlePlayerGraph) singlePlayerGraph->GoToNodeByName(node);
+}
+
+void GameController::AddToArray(int levelScore) {
+    BackendManager* backend = BackendManager::instance;
+    if (backend) {
+        backend->AddCurrency("ST", levelScore);
+        backend->UpdateDailyLeaders(levelScore);
+    }
+    RecordStars(levelScore);
+    if (!backend || !backend->IsClientLoggedIn()) return;
+    const std::string key = PrefKeys::LevelStarsCount(levelNumber);
+    backend->UpdateUserData(
+        key, eng::Format::Plain(eng::PlayerPrefs::GetInt(key)), [] { eng::Log::Info("Successfully updated user data"); },
+        [](const std::string& error) {
+            eng::Log::Error("Got error updating user data");
+            eng::Log::Error(error);
+        });
+}
+
+// The map keeps the better of the stored and the new star count; the map screen's CompleteLevel will take this
+// over once the level map is part of the game.
+void GameController::RecordStars(int stars) {
+    const std::string key = PrefKeys::LevelStarsCount(levelNumber);
+    if (stars > eng::PlayerPrefs::GetInt(key)) eng::PlayerPrefs::SetInt(key, stars);
+}
+
+void GameController::ShowFinishView() {
+    coinsEarned = 1;
+    starAmount = StarResult::OneStar;
+    PayOut(1);
+    GoToNode("FinishNode");
+}
+
+void GameController::StartFinishAnimator() { StartCoroutine(FireLater(finishAnimator, false)); }
+
+void GameController::StartFailAnimator() { StartCoroutine(FireLater(failedAnimator, true)); }
+
+// The result is read when the trigger fires, so a view shown before the result is set still plays it.
+eng::Coroutine GameController::FireLater(eng::Animator* animator, bool failed) {
+    co_await eng::Wait(0.4);
+    if (animator) animator->SetTrigger(failed ? std::string(StarResult::NoStar) : starAmount);
+}
+
+bool GameController::InterstitialDue() const { return !GolfInfo::ShowAds() && shouldShow && LevelAds::InterstitialReady(); }
+
+void GameController::ShowInterstitial(const std::string& zone) {
+    GolfInfo::SetAdNumber(0);
+    LevelAds::adZone = zone;
+    if (LevelAds::showInterstitial) LevelAds::showInterstitial();
+}
+
+void GameController::RetryButton() {
+    if (!InterstitialDue()) {
+        RestartLevel();
+        return;
+    }
+    ShowInterstitial("LevelRetry");
+}
+
+void GameController::NextLevelButton() {
+    if (!InterstitialDue()) {
+        LoadMap();
+        return;
+    }
+    ShowInterstitial("LevelComplete");
+}
+
+void GameController::Leave(const std::string& scene) {
+    if (progressView) progressView->Show();
+    eng::ui::SceneLoader::LoadAsync(scene);
+}
+
+void GameController::RestartLevel() { Leave("SingleMatchMode"); }
+void GameController::LoadMap() { Leave("MapScene"); }
+void GameController::LoadMainMenu() { Leave("MainMenu"); }
+
+void GameController::VideoPassButton() {
+    if (GolfInfo::ShowAds()) {
+        ShowFinishView();
+        return;
+    }
+    LevelAds::adZone = "Skip";
+    if (LevelAds::RewardedReady()) {
+        if (LevelAds::showRewarded) LevelAds::showRewarded();
+    } else if (LevelAds::InterstitialReady()) {
+        if (LevelAds::showInterstitial) LevelAds::showInterstitial();
+    } else {
+        ShowFinishView();
+    }
+}
+
+void GameController::GemReward() {
+    LevelAds::adZone = "GemReward";
+    SetActive(threeStarBonus, false);
+    if (LevelAds::RewardedReady() && LevelAds::showRewarded) LevelAds::showRewarded();
+}
+
+void GameController::UpdateGem() {
+    if (!gemContain) return;
+    for (auto& component : gemContain->components()) component->SetEnabled(true);
+}
+
+void GameController::BirdsEyeButton() {
+    eng::GameObject* ballObject = eng::GameObject::FindWithTag("ball");
+    BallBehaviour* ball = ballObject ? ballObject->GetComponent<BallBehaviour>() : nullptr;
+    if (ball && ball->IsShot()) return;
+    isBird = !isBird;
+    if (eng::GameObject* cam = eng::GameObject::FindWithTag("birdsEyeCam"))
+        if (auto* bird = cam->GetComponent<BirdsEyeControl>()) bird->ActivateBird(isBird);
+}
+
+}  // namespace golf

@@ -1,0 +1,88 @@
+#pragma once
+// The aiming widget: a screen-space element over the ball that takes the slingshot drag. The pull length sets the
+// strength (power circle, pull-back band, arrow and five strength arrows tinted green to red), the ground point
+// under the finger sets the direction, and the release hands the shot to the ball.
+//
+// The component sits on a holder that stays active; `widget` is the visual root it shows, hides and moves, so the
+// delayed show still runs while the widget is hidden.
+#include <functional>
+#include <vector>
+
+#include "engine/cameras/CameraView.h"
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/ui/EventHandlers.h"
+#include "game/play/shot/PullReading.h"
+
+namespace eng {
+class GameObject;
+namespace ui {
+class Image;
+}
+}  // namespace eng
+
+namespace golf {
+
+class BallBehaviour;
+
+class ShotSelector : public eng::Component,
+                     public eng::ui::IBeginDragHandler,
+                     public eng::ui::IDragHandler,
+                     public eng::ui::IEndDragHandler {
+public:
+    static constexpr float kShowDelay = 0.2f;
+
+    // ---- wired in the scene
+    eng::GameObject* widget = nullptr;
+    eng::GameObject* powerCircle = nullptr;
+    eng::GameObject* ballArrow = nullptr;
+    eng::GameObject* ball = nullptr;
+    eng::GameObject* pullback = nullptr;
+    std::vector<eng::ui::Image*> colorImages;
+    std::vector<eng::GameObject*> frontArrows;  // each with an Image; at least 5
+    // The view to project through; empty means the camera brain's current view.
+    std::function<eng::CameraView()> ballCamera;
+
+    PullClamps clamps;
+    float maxDragDistance = 270;
+    int countOfArrows = 0;
+    BallBehaviour* myBallScript = nullptr;
+
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+    void ShowSelector(bool shouldShow);
+    void SelectorShow();
+    void CalculateForceDirection(float noOfArrows);
+    static float GetMagnitude(float value) { return PullReading::GetMagnitude(value); }
+
+    void OnBeginDrag(eng::ui::PointerEventData& e) override;
+    void OnDrag(eng::ui::PointerEventData& e) override;
+    void OnEndDrag(eng::ui::PointerEventData& e) override;
+
+    // The ball's point on the screen now (x, y pixels, z depth).
+    eng::Vector3 BallScreenPoint() const;
+    eng::Ray ScreenPointToRay(eng::Vector2 pixels) const;
+
+    float forceMagnitude() const { return _forceMagnitude; }
+    eng::Vector3 forceDirection() const { return _forceDirectionVector; }
+
+private:
+    eng::CameraView View() const;
+    void ResetWidgetPose();
+    void ShowIdle();
+    void SetCameraLocked(bool locked);
+
+    eng::Plane _dragPlane;
+    eng::Vector3 _dragPlaneNormal{0, 1, 0};
+    eng::Vector3 _ballPosition{0, 0, 0};
+    eng::Vector3 _touchEnd{0, 0, 0};
+    eng::Vector3 _forceDirectionVector{0, 0, 0};
+    eng::Ray _mouseRay;
+    float _forceMagnitude = 0;
+    float widgetDepth_ = 0;
+    eng::CoroutineId showRoutine_ = 0;
+};
+
+}  // namespace golf

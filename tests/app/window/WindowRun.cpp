@@ -1,0 +1,57 @@
+#include "WindowRun.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace golf::testing {
+
+namespace {
+// Software rendering is slow under the sanitizers; this only stops a hung window from hanging the suite.
+constexpr double kHangGuardSeconds = 240;
+
+std::string PathOf(const std::string& name, const char* ext) { return WindowRun::OutputDir() + "/" + name + ext; }
+}  // namespace
+
+std::string WindowRun::OutputDir() {
+    std::string dir = std::string(GOLF_BIN_DIR) + "/../screenshots";
+    std::filesystem::create_directories(dir);
+    return std::filesystem::weakly_canonical(dir).string();
+}
+
+std::vector<std::string> WindowRun::ChildEnv(const std::string& display) {
+    return {"DISPLAY=" + display, "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
+            "LSAN_OPTIONS=suppressions=" + std::string(GOLF_SOURCE_DIR) + "/tests/app/window/lsan-window.supp"
+            ":print_suppressions=0"};
+}
+
+std::unique_ptr<ChildProcess> WindowRun::Start(const std::string& display, const nlohmann::json& script,
+                                               const std::string& name, const std::vector<std::string>& extraArgs) {
+    std::string scriptPath = PathOf(name, ".script.json");
+    std::ofstream(scriptPath) << script.dump(2) << "\n";
+    std::filesystem::remove(PathOf(name, ".png"));
+    std::filesystem::remove(PathOf(name, ".out.json"));
+    std::vector<std::string> argv = {std::string(GOLF_BIN_DIR) + "/golf", "--run", scriptPath,
+                                     "--screenshot", PathOf(name, ".png"), "--out", PathOf(name, ".out.json"),
+                                     "--store", PathOf(name, ".store.sqlite"), "--seed", "7"};
+    std::filesystem::remove(PathOf(name, ".store.sqlite"));
+    argv.insert(argv.end(), extraArgs.begin(), extraArgs.end());
+    return std::make_unique<ChildProcess>(argv, ChildEnv(display), OutputDir() + "/" + name);
+}
+
+WindowResult WindowRun::Finish(ChildProcess& process, const std::string& name) {
+    WindowResult r;
+    r.exitCode = process.Wait(kHangGuardSeconds);
+    r.stderrText = process.Stderr();
+    r.screenshot = PathOf(name, ".png");
+    std::ifstream in(PathOf(name, ".out.json"));
+    if (in) r.out = nlohmann::json::parse(in, nullptr, false);
+    return r;
+}
+
+WindowResult WindowRun::Run(const std::string& display, const nlohmann::json& script, const std::string& name,
+                            const std::vector<std::string>& extraArgs) {
+    auto p = Start(display, script, name, extraArgs);
+    return Finish(*p, name);
+}
+
+}  // namespace golf::testing

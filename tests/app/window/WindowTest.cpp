@@ -1,0 +1,186 @@
+// The real window under Xvfb: what a player would see of a hole, checked through screenshots.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Ocr.h"
+#include "Picture.h"
+#include "WindowRun.h"
+#include "XvfbServer.h"
+
+namespace golf::testing {
+namespace {
+
+using nlohmann::json;
+
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!XvfbServer::Installed()) return;
+        server_ = new XvfbServer(1280, 720);
+    }
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+    void SetUp() override {
+        if (!server_) GTEST_SKIP() << "Xvfb is not installed; the window cannot be tested without a display";
+        ASSERT_FALSE(server_->display().empty()) << server_->error();
+    }
+    const std::string& display() const { return server_->display(); }
+
+    static bool Bright(Rgb c) { return c.r > 190 && c.g > 190 && c.b > 190; }
+
+    // The ball's point on the picture (top-left origin) from the output's screen section.
+    static bool BallOnPicture(const WindowResult& r, const Picture& p, int& x, int& y) {
+        json b = r.out.value("screen", json::object()).value("ball", json());
+        if (!b.is_array() || b.size() != 3) return false;
+        x = int(std::lround(b[0].get<double>()));
+        y = p.height() - int(std::lround(b[1].get<double>()));
+        return b[2].get<double>() > 0;
+    }
+
+    // Centre of a UI element on the picture (top-left origin) from the output's screen section.
+    static bool ElementCentre(const WindowResult& r, const Picture& p, const std::string& name, int& x, int& y) {
+        json e = Rect(r, name);
+        if (!e.is_array() || e.size() != 4) return false;
+        x = int(e[0].get<double>() + e[2].get<double>() / 2);
+        y = p.height() - int(e[1].get<double>() + e[3].get<double>() / 2);
+        return true;
+    }
+    static json Rect(const WindowResult& r, const std::string& name) {
+        json ui = r.out.value("screen", json::object()).value("ui", json::object());
+        return ui.value(name, json());
+    }
+
+    // The first hole as a returning player starts it: tutorial already seen, the ball on the tee.
+    static json PlayHole() {
+        return json::array({json{{"set", {{"key", "tutOver"}, {"int", 2}}}}, json{{"load", "SingleMatchMode"}},
+                            json{{"wait", 1.0}}});
+    }
+    static json Script(json steps, std::initializer_list<json> more) {
+        for (const json& s : more) steps.push_back(s);
+        return json{{"steps", steps}};
+    }
+
+    static XvfbServer* server_;
+};
+XvfbServer* WindowTest::server_ = nullptr;
+
+TEST_F(WindowTest, HoleAtRestShowsTheCourseWithTheBallWhereTheGameProjectsIt) {
+    json script = Script(PlayHole(), {json{{"frames", 30}}});
+    WindowResult r = WindowRun::Run(display(), script, "hole-at-rest");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    Picture p = Picture::Load(r.screenshot);
+    ASSERT_FALSE(p.empty()) << r.screenshot;
+    EXPECT_EQ(p.width(), 1280);
+    EXPECT_EQ(p.height(), 720);
+    // Not blank: a sky, a course and a ball make many colours and contrast.
+    EXPECT_GT(p.DistinctColours(), 300);
+    EXPECT_GT(p.LuminanceSpread(), 15.0);
+    int x = 0, y = 0;
+    ASSERT_TRUE(BallOnPicture(r, p, x, y)) << r.out.dump();
+    ASSERT_TRUE(x > 0 && x < p.width() && y > 0 && y < p.height()) << x << "," << y;
+    // The white ball covers its projected centre, and the green beside it is not white.
+    EXPECT_GT(p.ShareNear(x, y, 5, Bright), 0.8) << "no ball at " << x << "," << y;
+    EXPECT_LT(p.ShareNear(x - 140, y, 5, Bright), 0.2) << "white far from the ball too";
+}
+
+TEST_F(WindowTest, AimingWidgetMidPullShowsBandAndRedStrengthArrowsTowardsTheShot) {
+    // A finger pulled 300 pixels straight down the screen from the ball and still held.
+    json script = Script(PlayHole(), {json{{"pull", {{"pixels", 300}, {"angle", -90}, {"frames", 20}, {"release", false}}}},
+                                      json{{"frames", 2}},
+                                      // Held, not released: no stroke is counted yet.
+                                      json{{"until", {{"text", {{"name", "ShotText"}, {"is", "0"}}}}}, {"timeout", 0.1}}});
+    WindowResult r = WindowRun::Run(display(), script, "aiming-mid-pull");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    Picture p = Picture::Load(r.screenshot);
+    ASSERT_FALSE(p.empty());
+    int x = 0, y = 0;
+    ASSERT_TRUE(BallOnPicture(r, p, x, y)) << r.out.dump();
+    EXPECT_GT(p.ShareNear(x, y, 4, Bright), 0.8) << "the ball is not at its projected point";
+    // Full strength tints every arrow red; they point up the screen, away from the finger.
+    auto red = [](Rgb c) { return c.r > 200 && c.g < 70 && c.b < 70; };
+    EXPECT_GT(p.ShareNear(x, y - 170, 90, red), 0.03) << "no red strength arrows above the ball";
+    EXPECT_LT(p.ShareNear(x, y + 170, 90, red), 0.005) << "red arrows on the finger's side";
+    // The band runs from the ball to the finger: bright pixels below the ball, where the green was.
+    EXPECT_GT(p.ShareNear(x, y + 100, 12, Bright), 0.3) << "no pull-back band below the ball";
+}
+
+TEST_F(WindowTest, FinishViewAfterTheBallDropsInShowsLegibleTextsAndItsStars) {
+    // A straight putt that holes out from the tee: three stars.
+    json script = Script(PlayHole(), {json{{"debug", "Shot"}, {"args", {{"direction", {0, 0, 1}}, {"value", 1.2}}}},
+                                      json{{"until", {{"text", {{"name", "Title"}, {"is", "Level Complete"}}}}}, {"timeout", 15}},
+                                      json{{"wait", 2.5}}});
+    WindowResult r = WindowRun::Run(display(), script, "finish-view");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText << r.out.dump();
+    Picture p = Picture::Load(r.screenshot);
+    ASSERT_FALSE(p.empty());
+    ASSERT_TRUE(OcrInstalled()) << "tesseract-ocr is part of the machine's setup";
+    auto region = [&](const std::string& name, int pad) {
+        json e = Rect(r, name);
+        EXPECT_TRUE(e.is_array()) << name << " is not shown";
+        if (!e.is_array()) return std::string();
+        int x = int(e[0].get<double>()) - pad, w = int(e[2].get<double>()) + 2 * pad;
+        int h = int(e[3].get<double>()) + 2 * pad, y = p.height() - int(e[1].get<double>()) - int(e[3].get<double>()) - pad;
+        return ReadText(p, x, y, w, h, WindowRun::OutputDir() + "/finish-view." + name + ".ocr.png", true);
+    };
+    std::string level = region("LevelText", 10);
+    EXPECT_NE(level.find("Level 1"), std::string::npos) << "OCR read: " << level;
+    std::string title = region("Title", 10);
+    EXPECT_NE(title.find("Level Complete"), std::string::npos) << "OCR read: " << title;
+    // Three gold stars have appeared in a row between the titles and the buttons.
+    auto gold = [](Rgb c) { return c.r > 220 && c.g > 170 && c.b < 80; };
+    int rows = 0;
+    for (int y = p.height() * 30 / 100; y < p.height() * 45 / 100; y += 4) rows += p.RunsAlongRow(y, 12, gold) == 3;
+    EXPECT_GT(rows, 3) << "no row crosses three separate gold stars";
+}
+
+TEST_F(WindowTest, UiGalleryDrawsEveryKindOfElementAsTheModelHasIt) {
+    json script = {{"steps", json::array({json{{"load", "WindowUiGallery"}}, json{{"frames", 90}}})}};
+    WindowResult r = WindowRun::Run(display(), script, "ui-gallery");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    Picture p = Picture::Load(r.screenshot);
+    ASSERT_FALSE(p.empty());
+    auto gold = [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 90; };
+    // The result panel is in its "TwoStar" state: two stars lit, the third dim.
+    int x = 0, y = 0;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(ElementCentre(r, p, "Star" + std::to_string(i), x, y));
+        if (i < 2) EXPECT_GT(p.ShareNear(x, y, 8, gold), 0.9) << "star " << i << " not lit";
+        else EXPECT_LT(p.ShareNear(x, y, 8, gold), 0.1) << "star " << i << " lit";
+    }
+    // The scroll view hides the rows laid out below its viewport but still on the screen.
+    json view = Rect(r, "ScrollView");
+    ASSERT_TRUE(view.is_array());
+    std::string below;
+    for (int i = 0; i < 12 && below.empty(); ++i) {
+        json row = Rect(r, "Row" + std::to_string(i));
+        double top = row[1].get<double>() + row[3].get<double>(), centre = row[1].get<double>() + row[3].get<double>() / 2;
+        if (top < view[1].get<double>() && centre > 0) below = "Row" + std::to_string(i);
+    }
+    ASSERT_FALSE(below.empty()) << "no row lies below the viewport on screen";
+    ASSERT_TRUE(ElementCentre(r, p, below, x, y));
+    EXPECT_GT(p.At(x, y).b, 200) << below << " is drawn outside the scroll view's viewport";
+    // The checked toggle shows its green check mark, the other does not.
+    auto green = [](Rgb c) { return c.g > 120 && c.r < 100 && c.b < 100; };
+    ASSERT_TRUE(ElementCentre(r, p, "Toggle0", x, y));
+    EXPECT_GT(p.ShareNear(x, y, 18, green), 0.1);
+    ASSERT_TRUE(ElementCentre(r, p, "Toggle1", x, y));
+    EXPECT_EQ(p.ShareNear(x, y, 18, green), 0.0);
+    // A button that is not interactable looks different from one that is.
+    int px = 0, py = 0, lx = 0, ly = 0;
+    ASSERT_TRUE(ElementCentre(r, p, "PlayButton", px, py));
+    ASSERT_TRUE(ElementCentre(r, p, "LockedButton", lx, ly));
+    Rgb play = p.At(px - 100, py), locked = p.At(lx - 100, ly);
+    EXPECT_GT(std::abs(play.b - locked.b) + std::abs(play.g - locked.g), 40);
+    // The labels are legible.
+    if (OcrInstalled()) {
+        std::string text = ReadText(p, 0, 0, p.width(), p.height(), WindowRun::OutputDir() + "/ui-gallery.ocr.png");
+        EXPECT_NE(text.find("Settings"), std::string::npos) << text;
+        EXPECT_NE(text.find("Row 3"), std::string::npos) << text;
+    }
+}
+
+}  // namespace
+}  // namespace golf::testing
