@@ -6,66 +6,15 @@
 #include "Ocr.h"
 #include "Picture.h"
 #include "WindowRun.h"
-#include "XvfbServer.h"
+#include "WindowTestBase.h"
 
 namespace golf::testing {
 namespace {
 
 using nlohmann::json;
+using WindowTest = WindowTestBase;
 
-class WindowTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!XvfbServer::Installed()) return;
-        server_ = new XvfbServer(1280, 720);
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override {
-        if (!server_) GTEST_SKIP() << "Xvfb is not installed; the window cannot be tested without a display";
-        ASSERT_FALSE(server_->display().empty()) << server_->error();
-    }
-    const std::string& display() const { return server_->display(); }
 
-    static bool Bright(Rgb c) { return c.r > 190 && c.g > 190 && c.b > 190; }
-
-    // The ball's point on the picture (top-left origin) from the output's screen section.
-    static bool BallOnPicture(const WindowResult& r, const Picture& p, int& x, int& y) {
-        json b = r.out.value("screen", json::object()).value("ball", json());
-        if (!b.is_array() || b.size() != 3) return false;
-        x = int(std::lround(b[0].get<double>()));
-        y = p.height() - int(std::lround(b[1].get<double>()));
-        return b[2].get<double>() > 0;
-    }
-
-    // Centre of a UI element on the picture (top-left origin) from the output's screen section.
-    static bool ElementCentre(const WindowResult& r, const Picture& p, const std::string& name, int& x, int& y) {
-        json e = Rect(r, name);
-        if (!e.is_array() || e.size() != 4) return false;
-        x = int(e[0].get<double>() + e[2].get<double>() / 2);
-        y = p.height() - int(e[1].get<double>() + e[3].get<double>() / 2);
-        return true;
-    }
-    static json Rect(const WindowResult& r, const std::string& name) {
-        json ui = r.out.value("screen", json::object()).value("ui", json::object());
-        return ui.value(name, json());
-    }
-
-    // The first hole as a returning player starts it: tutorial already seen, the ball on the tee.
-    static json PlayHole() {
-        return json::array({json{{"set", {{"key", "tutOver"}, {"int", 2}}}}, json{{"load", "SingleMatchMode"}},
-                            json{{"wait", 1.0}}});
-    }
-    static json Script(json steps, std::initializer_list<json> more) {
-        for (const json& s : more) steps.push_back(s);
-        return json{{"steps", steps}};
-    }
-
-    static XvfbServer* server_;
-};
-XvfbServer* WindowTest::server_ = nullptr;
 
 TEST_F(WindowTest, HoleAtRestShowsTheCourseWithTheBallWhereTheGameProjectsIt) {
     json script = Script(PlayHole(), {json{{"frames", 30}}});
@@ -123,7 +72,7 @@ TEST_F(WindowTest, FinishViewAfterTheBallDropsInShowsLegibleTextsAndItsStars) {
         if (!e.is_array()) return std::string();
         int x = int(e[0].get<double>()) - pad, w = int(e[2].get<double>()) + 2 * pad;
         int h = int(e[3].get<double>()) + 2 * pad, y = p.height() - int(e[1].get<double>()) - int(e[3].get<double>()) - pad;
-        return ReadText(p, x, y, w, h, WindowRun::OutputDir() + "/finish-view." + name + ".ocr.png", true);
+        return ReadText(p, x, y, w, h, WindowRun::OutputDir() + "/finish-view." + name + ".ocr.png", {true, true, ""});
     };
     std::string level = region("LevelText", 10);
     EXPECT_NE(level.find("Level 1"), std::string::npos) << "OCR read: " << level;
