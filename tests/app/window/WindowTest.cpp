@@ -35,6 +35,25 @@ TEST_F(WindowTest, HoleAtRestShowsTheCourseWithTheBallWhereTheGameProjectsIt) {
     EXPECT_LT(p.ShareNear(x - 140, y, 5, Bright), 0.2) << "white far from the ball too";
 }
 
+TEST_F(WindowTest, ASmallerWindowScalesTheReferenceCanvasWithIt) {
+    json script = Script(PlayHole(), {json{{"frames", 10}}});
+    WindowResult big = WindowRun::Run(display(), script, "window-1280x720");
+    WindowResult small = WindowRun::Run(display(), script, "window-854x480", {"--size", "854x480"});
+    ASSERT_EQ(big.exitCode, 0) << big.stderrText;
+    ASSERT_EQ(small.exitCode, 0) << small.stderrText;
+    Picture p = Picture::Load(small.screenshot);
+    ASSERT_EQ(p.width(), 854);
+    ASSERT_EQ(p.height(), 480);
+    // The level label keeps its place and share of the screen: every length scales by 480 / 720.
+    json a = Rect(big, "LevelText"), b = Rect(small, "LevelText");
+    ASSERT_TRUE(a.is_array() && b.is_array());
+    const double k = 480.0 / 720.0;
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(b[i].get<double>(), a[i].get<double>() * k, 1.5) << i;
+    int x = 0, y = 0;
+    ASSERT_TRUE(BallOnPicture(small, p, x, y));
+    EXPECT_GT(p.ShareNear(x, y, 3, Bright), 0.8) << "no ball at " << x << "," << y << " in the small window";
+}
+
 TEST_F(WindowTest, AimingWidgetMidPullShowsBandAndRedStrengthArrowsTowardsTheShot) {
     // A finger pulled 300 pixels straight down the screen from the ball and still held.
     json script = Script(PlayHole(), {json{{"pull", {{"pixels", 300}, {"angle", -90}, {"frames", 20}, {"release", false}}}},
