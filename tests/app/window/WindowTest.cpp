@@ -33,6 +33,16 @@ TEST_F(WindowTest, HoleAtRestShowsTheCourseWithTheBallWhereTheGameProjectsIt) {
     // The white ball covers its projected centre, and the green beside it is not white.
     EXPECT_GT(p.ShareNear(x, y, 5, Bright), 0.8) << "no ball at " << x << "," << y;
     EXPECT_LT(p.ShareNear(x - 140, y, 5, Bright), 0.2) << "white far from the ball too";
+    // A soft shadow lies on the turf just under the ball, darker than the turf beside it.
+    ASSERT_TRUE(r.out["screen"]["ballRadius"].is_number());
+    int radius = int(r.out["screen"]["ballRadius"].get<double>());
+    ASSERT_GT(radius, 4);
+    auto luminance = [&](int px, int py) {
+        Rgb c = p.At(px, py);
+        return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+    };
+    int below = y + radius + 3;
+    EXPECT_LT(luminance(x, below) + 15, luminance(x + 3 * radius, below)) << "no shadow under the ball";
 }
 
 TEST_F(WindowTest, ASmallerWindowScalesTheReferenceCanvasWithIt) {
