@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/render/ParticleLooks.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -10,6 +11,7 @@ namespace golf::render {
 namespace {
 using eng::Vector3;
 using eng::Vector4;
+constexpr float kPi = 3.14159265f;
 
 float Rand(int i, int salt) {
     uint32_t h = uint32_t(i) * 2654435761u ^ uint32_t(salt) * 40503u;
@@ -20,72 +22,69 @@ float Rand(int i, int salt) {
 }
 
 Vector4 Hue(float h) {
-    h = std::fmod(h, 1.0f) * 6;
+    h = (h - std::floor(h)) * 6;
     float x = 1 - std::abs(std::fmod(h, 2.0f) - 1);
     int k = int(h);
     Vector3 c = k == 0 ? Vector3(1, x, 0) : k == 1 ? Vector3(x, 1, 0) : k == 2 ? Vector3(0, 1, x)
               : k == 3 ? Vector3(0, x, 1) : k == 4 ? Vector3(x, 0, 1) : Vector3(1, 0, x);
     return {c, 1};
 }
+
+// Position of particle i at time t of its life, relative to the effect's origin, at scale 1.
+Vector3 Path(const ParticleLook& l, int i, float t, float age) {
+    float a = Rand(i, 1) * 2 * kPi;
+    switch (l.motion) {
+        case ParticleLook::Motion::Burst: {
+            float out = l.speed * (0.4f + 0.6f * Rand(i, 2));
+            Vector3 v(std::cos(a) * out, l.lift * (0.5f + 0.5f * Rand(i, 3)), std::sin(a) * out);
+            return v * t + Vector3(0, -0.5f * l.gravity * t * t, 0);
+        }
+        case ParticleLook::Motion::Rise: {
+            float k = t / l.life;
+            return {std::cos(a) * l.radius * Rand(i, 4), k * l.lift, std::sin(a) * l.radius * Rand(i, 4)};
+        }
+        case ParticleLook::Motion::Orbit: {
+            float b = a + age * l.speed * 2 * kPi * (0.7f + 0.6f * Rand(i, 5));
+            return {std::cos(b) * l.radius, l.lift * (0.3f + 0.7f * std::sin(b * 2 + Rand(i, 6) * 6)),
+                    std::sin(b) * l.radius};
+        }
+        case ParticleLook::Motion::Spiral: {
+            float k = t / l.life, b = a + age * l.speed * 2 * kPi;
+            return {std::cos(b) * l.radius * k, k * l.lift, std::sin(b) * l.radius * k};
+        }
+        case ParticleLook::Motion::Ring: {
+            float r = l.radius + l.speed * t;
+            return {std::cos(a) * r, 0.05f, std::sin(a) * r};
+        }
+        case ParticleLook::Motion::Fall: {
+            float k = t / l.life;
+            return {std::cos(a) * l.radius * Rand(i, 7), l.lift * (1 - k), std::sin(a) * l.radius * Rand(i, 7)};
+        }
+    }
+    return {0, 0, 0};
+}
 }  // namespace
 
 void ParticlePass::Emit(const eng::ParticleEffect& fx, float age, const Vector3& right, const Vector3& up,
-                        QuadBatch3D& batch, QuadBatch3D* glow) {
+                        QuadBatch3D& batch) {
+    const ParticleLook& l = ParticleLook::Of(fx.effect);
     const Vector3 origin = fx.transform().position();
-    const float scale = std::max(0.05f, fx.transform().lossyScale().y);
-    const std::string& kind = fx.effect;
-    const float pi = 3.14159265f;
-    if (kind == "confetti" || kind == "burst") {
-        // One burst: pieces thrown up and out, falling back under gravity, fading at the end.
-        float life = fx.duration > 0 ? fx.duration : 2.5f;
-        float t = fx.loop ? std::fmod(age, life) : age;
-        if (t > life) return;
-        for (int i = 0; i < 90; ++i) {
-            float a = Rand(i, 1) * 2 * pi, speed = 1.5f + 2.5f * Rand(i, 2);
-            Vector3 v(std::cos(a) * speed * 0.5f, 3 + 3 * Rand(i, 3), std::sin(a) * speed * 0.5f);
-            Vector3 p = origin + (v * t + Vector3(0, -4.9f, 0) * t * t) * scale;
-            Vector4 c = Hue(Rand(i, 4));
-            c.a = std::clamp((life - t) / 0.6f, 0.0f, 1.0f);
-            batch.AddBillboard(p, 0.05f * scale, right, up, c);
-        }
-        ++lastCount_;
-        return;
-    }
-    int count = 24;
-    for (int i = 0; i < count; ++i) {
-        float phase = std::fmod(age * (0.8f + 0.4f * Rand(i, 5)) + Rand(i, 6), 1.0f);
-        float a = Rand(i, 7) * 2 * pi + age * 1.5f;
-        Vector3 p = origin;
-        Vector4 c = fx.color;
-        float size = 0.05f;
-        if (kind == "fire") {
-            p += Vector3(std::cos(a) * 0.08f, phase * 0.45f, std::sin(a) * 0.08f) * scale;
-            c = glm::mix(Vector4(1, 0.9f, 0.2f, 1), Vector4(1, 0.2f, 0, 0), phase);
-            size = 0.09f * (1 - phase * 0.6f);
-        } else if (kind == "ice") {
-            p += Vector3(std::cos(a) * 0.2f, 0.1f + 0.15f * std::sin(a * 2), std::sin(a) * 0.2f) * scale;
-            c = Vector4(0.8f, 0.95f, 1, 1 - phase);
-            size = 0.035f;
-        } else if (kind == "disco") {
-            p += Vector3(std::cos(a) * 0.3f, 0.05f + 0.2f * Rand(i, 8), std::sin(a) * 0.3f) * scale;
-            c = Hue(Rand(i, 9) + age * 0.3f);
-            c.a = 0.9f;
-            size = 0.04f;
-        } else if (kind == "poo") {
-            // Flies circling the ball.
-            p += Vector3(std::cos(a * 2) * 0.22f, 0.2f + 0.08f * std::sin(a * 5), std::sin(a * 3) * 0.22f) * scale;
-            c = Vector4(0.1f, 0.1f, 0.1f, 1);
-            size = 0.02f;
-        } else if (kind == "water") {
-            p += Vector3(std::cos(a) * 0.12f, 0.3f * std::sin(phase * pi), std::sin(a) * 0.12f) * scale;
-            c = Vector4(0.3f, 0.6f, 1, 1 - phase);
-            size = 0.035f;
-        } else {
-            p += Vector3(std::cos(a) * 0.4f, phase * 0.8f, std::sin(a) * 0.4f) * scale;
-            c.a *= 1 - phase;
-        }
-        QuadBatch3D& target = (kind == "fire" || kind == "disco") && glow ? *glow : batch;
-        target.AddBillboard(p, size * scale * 2, right, up, c);
+    // Looks are in world units: effect objects ride on a ball scaled to its size, which must not shrink them;
+    // a scale of zero still hides them with their object (a ball in the cup).
+    if (std::abs(fx.transform().lossyScale().y) < 1e-4f) return;
+    const float scale = 1;
+    const bool burst = !l.IsAura();
+    float span = fx.duration > 0 ? fx.duration : l.life;
+    if (burst && !fx.loop && age > span) return;  // a one-off burst is over
+    for (int i = 0; i < l.count; ++i) {
+        // Bursts throw every particle at once; auras stagger them so the stream never gaps.
+        float t = burst ? std::fmod(age, span) : std::fmod(age + Rand(i, 8) * l.life, l.life);
+        float life = burst ? span : l.life;
+        Vector4 c = l.ownColour ? l.tint : fx.color * l.tint;
+        if (l.rainbow) c = Vector4(Vector3(Hue(Rand(i, 9) + age * 0.2f)), c.a);
+        c.a *= std::clamp((life - t) / (0.3f * life), 0.0f, 1.0f);
+        if (c.a <= 0.01f) continue;
+        batch.AddBillboard(origin + Path(l, i, t, age) * scale, l.size * scale * 2, right, up, c);
     }
     ++lastCount_;
 }
@@ -94,19 +93,15 @@ void ParticlePass::Draw(const eng::World& world, const SceneCamera& camera, cons
                         double now, QuadBatch3D& batch, TextureCache& textures) {
     lastCount_ = 0;
     Vector3 right = camera.rotation * eng::vec3::right, up = camera.rotation * eng::vec3::up;
-    QuadBatch3D* glow = &batch;  // fire and disco share the batch, drawn additively after the rest
     std::vector<const eng::ParticleEffect*> glowing;
     for (auto* fx : world.FindObjectsOfType<eng::ParticleEffect>()) {
         if (!fx->isActiveAndEnabled()) continue;
-        if (fx->effect == "fire" || fx->effect == "disco") {
-            glowing.push_back(fx);
-            continue;
-        }
-        Emit(*fx, float(now - fx->startedAt), right, up, batch, nullptr);
+        if (ParticleLook::Of(fx->effect).glow) glowing.push_back(fx);
+        else Emit(*fx, float(now - fx->startedAt), right, up, batch);
     }
     GLuint tex = textures.Get("particle");
     batch.Flush(viewProj, tex, false);
-    for (auto* fx : glowing) Emit(*fx, float(now - fx->startedAt), right, up, batch, glow);
+    for (auto* fx : glowing) Emit(*fx, float(now - fx->startedAt), right, up, batch);
     batch.Flush(viewProj, tex, true);
 }
 

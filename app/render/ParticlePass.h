@@ -20,7 +20,7 @@ public:
 
 private:
     void Emit(const eng::ParticleEffect& effect, float age, const eng::Vector3& right, const eng::Vector3& up,
-              QuadBatch3D& batch, QuadBatch3D* glow);
+              QuadBatch3D& batch);
     int lastCount_ = 0;
 };
 

@@ -125,7 +125,6 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
     glViewport(0, 0, width, height);
     glClearColor(horizon.r, horizon.g, horizon.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    sky_.Draw(viewProj_, top, horizon, palette.ground);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -161,6 +160,9 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
         Upload(f->mesh).Draw();
         ++stats_.meshesDrawn;
     }
+
+    // After the opaque scene and before anything blended, so see-through things show the sky behind them.
+    sky_.Draw(viewProj_, top, horizon, palette.ground);
 
     // Courses that bring their own pin and cup liner need no decoration.
     if (auto cup = FindCup(world); cup && !CupHasOwnPin(world)) {

@@ -3,25 +3,26 @@
 namespace golf::render {
 
 namespace {
+// The view ray is worked out per corner and interpolated: the sky covers the screen, so the fragment work
+// stays a normalise and two mixes (software rendering pays for every pixel).
 const char* kVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vRay;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vNdc = p;
-    gl_Position = vec4(p, 1.0, 1.0);
+    vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+    vRay = b.xyz / b.w - a.xyz / a.w;
+    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn after the scene, only where nothing is
 }
 )";
 const char* kFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vRay;
 uniform vec4 uTop, uHorizon, uGround;
 out vec4 oColor;
 void main() {
-    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
-    float up = dir.y;
-    vec4 sky = mix(uHorizon, uTop, pow(clamp(up, 0.0, 1.0), 0.6));
+    float up = normalize(vRay).y;
+    vec4 sky = mix(uHorizon, uTop, sqrt(clamp(up, 0.0, 1.0)));
     vec4 below = mix(uHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
     oColor = vec4((up >= 0.0 ? sky : below).rgb, 1.0);
 }
@@ -40,11 +41,11 @@ void SkyPass::Draw(const eng::Matrix4& viewProj, const eng::Vector4& top, const 
     shader_.Set("uHorizon", horizon);
     shader_.Set("uGround", ground);
     glDepthMask(GL_FALSE);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
-    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 

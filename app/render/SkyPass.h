@@ -1,5 +1,6 @@
 #pragma once
-// The sky behind everything: a gradient from horizon to zenith along each pixel's view direction.
+// The sky behind everything: a gradient from horizon to zenith along each pixel's view direction, drawn after
+// the opaque scene on the far plane so the depth test skips every pixel the course already covers.
 #include <epoxy/gl.h>
 
 #include "app/render/ShaderProgram.h"

@@ -7,7 +7,7 @@ namespace golf {
 const char* AppUsage() {
     return "usage: golf [--fullscreen] [--size WxH]\n"
            "       golf --headless --run SCRIPT.json [--store PATH] [--seed N] [--out OUT.json]\n"
-           "       golf --run SCRIPT.json --screenshot OUT.png [--screenshot-step LABEL] [--store PATH] [--seed N]\n";
+           "       golf --run SCRIPT.json --screenshot OUT.png [--screenshot-step LABEL] [--realtime] [--store PATH] [--seed N]\n";
 }
 
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, std::string& error) {
@@ -26,6 +26,8 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
             options.headless = true;
         } else if (a == "--fullscreen") {
             options.fullscreen = true;
+        } else if (a == "--realtime") {
+            options.realtime = true;
         } else if (a == "--run") {
             if (!value(i, options.script)) return false;
         } else if (a == "--store") {

@@ -19,6 +19,7 @@ struct AppOptions {
     std::string screenshot;
     std::string screenshotStep;
     bool fullscreen = false;
+    bool realtime = false;  // --realtime: a script in the window runs at the frame rate, as a person plays
     int width = 1280;
     int height = 720;
 };

@@ -43,7 +43,7 @@ int RunScript(eng::World& world, WindowedApp& app, const AppOptions& options) {
         app.PumpEvents();
         // The picture of a labelled step is its last frame: keep reading back while it runs.
         bool want = !options.screenshotStep.empty() && self.stepLabel() == options.screenshotStep;
-        app.Draw(false, want ? &shot : nullptr);
+        app.Draw(options.realtime, want ? &shot : nullptr);
         captured = captured || want;
     };
     bool ok = r.Run(error);

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "app/window/GlDriverPin.h"
+
 namespace golf {
 
 Window::Window(const std::string& title, int width, int height, bool fullscreen) : fullscreen_(fullscreen) {
@@ -30,6 +32,7 @@ Window::Window(const std::string& title, int width, int height, bool fullscreen)
     }
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(1);
+    PinGlDriver();
 }
 
 Window::~Window() {

@@ -47,8 +47,14 @@ void RegisterWindowSteps(WindowedApp& app) {
         eng::CameraView view = BallCamera::Current(world);
         eng::Vector2 size(float(a->window().width()), float(a->window().height()));
         nlohmann::json screen = {{"width", size.x}, {"height", size.y}};
-        if (eng::GameObject* ball = render::FindBall(world))
-            screen["ball"] = Point(BallCamera::WorldToScreenPoint(view, size, ball->transform().position()));
+        if (eng::GameObject* ball = render::FindBall(world)) {
+            eng::Vector3 centre = ball->transform().position();
+            eng::Vector3 c = BallCamera::WorldToScreenPoint(view, size, centre);
+            screen["ball"] = Point(c);
+            // The ball mesh is a unit-diameter sphere scaled to the ball's size.
+            eng::Vector3 rim = centre + view.rotation * eng::vec3::right * (ball->transform().lossyScale().x * 0.5f);
+            screen["ballRadius"] = glm::length(eng::Vector2(BallCamera::WorldToScreenPoint(view, size, rim)) - eng::Vector2(c));
+        }
         if (auto cup = render::FindCup(world)) screen["cup"] = Point(BallCamera::WorldToScreenPoint(view, size, *cup));
         // Where each shown UI element is, by name (the first of a name), so tests can look there.
         nlohmann::json elements = nlohmann::json::object();

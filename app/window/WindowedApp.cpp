@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "app/audio/SdlAudioOutput.h"
 #include "app/render/SceneRenderer.h"
 #include "app/ui_render/UiRenderer.h"
 #include "app/window/LiveCamera.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/kit/SoundPlayer.h"
 
 namespace golf {
 
@@ -24,9 +26,11 @@ WindowedApp::WindowedApp(eng::World& world, int width, int height, bool fullscre
     if (eng::Time::targetFrameRate <= 0) eng::Time::targetFrameRate = 60;
     lastFrame_ = frameStart_ = SDL_GetPerformanceCounter();
     eng::Screen::SetSize(window_.width(), window_.height());
+    audio_ = std::make_shared<audio::SdlAudioOutput>();
+    if (audio_->opened()) eng::ui::SoundPlayer::SetOutput(audio_);
 }
 
-WindowedApp::~WindowedApp() = default;
+WindowedApp::~WindowedApp() { eng::ui::SoundPlayer::SetOutput(nullptr); }
 
 void WindowedApp::HandleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {

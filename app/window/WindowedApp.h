@@ -24,6 +24,9 @@ class SceneRenderer;
 namespace ui_render {
 class UiRenderer;
 }
+namespace audio {
+class SdlAudioOutput;
+}
 
 class WindowedApp {
 public:
@@ -50,6 +53,7 @@ private:
     SdlInput input_{window_};
     std::unique_ptr<render::SceneRenderer> scene_;
     std::unique_ptr<ui_render::UiRenderer> ui_;
+    std::shared_ptr<audio::SdlAudioOutput> audio_;
     FrameStats stats_;
     uint64_t lastFrame_ = 0;
     uint64_t frameStart_ = 0;

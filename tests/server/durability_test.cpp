@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
 #include <thread>
 
 #include "harness.hpp"
@@ -59,6 +60,29 @@ TEST_P(DurabilityTest, TwoInstancesAddingToOnePlayerEndWithTheExactSum) {
   EXPECT_EQ(load.acked, 8 * per_client);
   EXPECT_EQ(balance(a.port(), p), 1000 + 8 * per_client);
   EXPECT_EQ(balance(b.port(), p), 1000 + 8 * per_client);
+}
+
+TEST_P(DurabilityTest, SimultaneousFirstSignInsOfOneDeviceMakeOneAccount) {
+  ServerProcess a = start_server(), b = start_server();
+  const std::string device = "race-" + random_hex(4);
+  std::vector<Response> answers(8);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    threads.emplace_back([&, i] {
+      Client c(i % 2 ? a.port() : b.port());
+      answers[i] = c.post("/v1/login/android", {{"title_id", "GOLFTEST"}, {"device_id", device}, {"create_account", true}});
+    });
+  }
+  for (auto& t : threads) t.join();
+  std::set<std::string> ids;
+  int created = 0;
+  for (const Response& r : answers) {
+    ASSERT_EQ(r.status, 200) << r.body.dump();
+    ids.insert(r.body["player_id"].get<std::string>());
+    created += r.body["newly_created"].get<bool>();
+  }
+  EXPECT_EQ(ids.size(), 1u);
+  EXPECT_EQ(created, 1);
 }
 
 TEST_P(DurabilityTest, ServerKilledMidLoadLosesNoAcknowledgedWrite) {

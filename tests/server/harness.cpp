@@ -149,7 +149,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& title, const DatabaseT
   auto port_file = dir / ("port-" + std::to_string(++counter));
   std::vector<std::string> args = {GOLF_BACKEND_BINARY, "serve", "--title", title.string(), "--listen", "127.0.0.1:0",
                                    "--port-file", port_file.string(), "--threads", "32",
-                                   "--keep-alive-seconds", "1"};
+                                   "--keep-alive-seconds", "1", "--db-connections", "6"};
   for (const auto& a : db.args()) args.push_back(a);
   pid_ = spawn(args, dir / "server.out", dir / "server.log");
   for (int i = 0; i < 500 && port_ == 0; ++i) {  // at most 10 s

@@ -6,10 +6,15 @@
 
 namespace golf::testing {
 
+struct OcrOptions {
+    bool lightText = false;   // light label on a busy background (the course): only light pixels are ink
+    bool singleLine = false;  // one label, read as one line (short texts such as a counter read reliably)
+    std::string allowed;      // the characters the label can hold, e.g. "0123456789"; empty for any
+};
+
 bool OcrInstalled();
 // The text tesseract reads in the region (top-left origin), enlarged first so small labels read reliably.
-// lightText: the label is light on a busy background (the course), so only light pixels count as ink.
 std::string ReadText(const Picture& picture, int x, int y, int w, int h, const std::string& scratchPng,
-                     bool lightText = false);
+                     const OcrOptions& options = {});
 
 }  // namespace golf::testing

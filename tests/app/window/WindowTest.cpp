@@ -6,66 +6,15 @@
 #include "Ocr.h"
 #include "Picture.h"
 #include "WindowRun.h"
-#include "XvfbServer.h"
+#include "WindowTestBase.h"
 
 namespace golf::testing {
 namespace {
 
 using nlohmann::json;
+using WindowTest = WindowTestBase;
 
-class WindowTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!XvfbServer::Installed()) return;
-        server_ = new XvfbServer(1280, 720);
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override {
-        if (!server_) GTEST_SKIP() << "Xvfb is not installed; the window cannot be tested without a display";
-        ASSERT_FALSE(server_->display().empty()) << server_->error();
-    }
-    const std::string& display() const { return server_->display(); }
 
-    static bool Bright(Rgb c) { return c.r > 190 && c.g > 190 && c.b > 190; }
-
-    // The ball's point on the picture (top-left origin) from the output's screen section.
-    static bool BallOnPicture(const WindowResult& r, const Picture& p, int& x, int& y) {
-        json b = r.out.value("screen", json::object()).value("ball", json());
-        if (!b.is_array() || b.size() != 3) return false;
-        x = int(std::lround(b[0].get<double>()));
-        y = p.height() - int(std::lround(b[1].get<double>()));
-        return b[2].get<double>() > 0;
-    }
-
-    // Centre of a UI element on the picture (top-left origin) from the output's screen section.
-    static bool ElementCentre(const WindowResult& r, const Picture& p, const std::string& name, int& x, int& y) {
-        json e = Rect(r, name);
-        if (!e.is_array() || e.size() != 4) return false;
-        x = int(e[0].get<double>() + e[2].get<double>() / 2);
-        y = p.height() - int(e[1].get<double>() + e[3].get<double>() / 2);
-        return true;
-    }
-    static json Rect(const WindowResult& r, const std::string& name) {
-        json ui = r.out.value("screen", json::object()).value("ui", json::object());
-        return ui.value(name, json());
-    }
-
-    // The first hole as a returning player starts it: tutorial already seen, the ball on the tee.
-    static json PlayHole() {
-        return json::array({json{{"set", {{"key", "tutOver"}, {"int", 2}}}}, json{{"load", "SingleMatchMode"}},
-                            json{{"wait", 1.0}}});
-    }
-    static json Script(json steps, std::initializer_list<json> more) {
-        for (const json& s : more) steps.push_back(s);
-        return json{{"steps", steps}};
-    }
-
-    static XvfbServer* server_;
-};
-XvfbServer* WindowTest::server_ = nullptr;
 
 TEST_F(WindowTest, HoleAtRestShowsTheCourseWithTheBallWhereTheGameProjectsIt) {
     json script = Script(PlayHole(), {json{{"frames", 30}}});
@@ -84,6 +33,35 @@ TEST_F(WindowTest, HoleAtRestShowsTheCourseWithTheBallWhereTheGameProjectsIt) {
     // The white ball covers its projected centre, and the green beside it is not white.
     EXPECT_GT(p.ShareNear(x, y, 5, Bright), 0.8) << "no ball at " << x << "," << y;
     EXPECT_LT(p.ShareNear(x - 140, y, 5, Bright), 0.2) << "white far from the ball too";
+    // A soft shadow lies on the turf just under the ball, darker than the turf beside it.
+    ASSERT_TRUE(r.out["screen"]["ballRadius"].is_number());
+    int radius = int(r.out["screen"]["ballRadius"].get<double>());
+    ASSERT_GT(radius, 4);
+    auto luminance = [&](int px, int py) {
+        Rgb c = p.At(px, py);
+        return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+    };
+    int below = y + radius + 3;
+    EXPECT_LT(luminance(x, below) + 15, luminance(x + 3 * radius, below)) << "no shadow under the ball";
+}
+
+TEST_F(WindowTest, ASmallerWindowScalesTheReferenceCanvasWithIt) {
+    json script = Script(PlayHole(), {json{{"frames", 10}}});
+    WindowResult big = WindowRun::Run(display(), script, "window-1280x720");
+    WindowResult small = WindowRun::Run(display(), script, "window-854x480", {"--size", "854x480"});
+    ASSERT_EQ(big.exitCode, 0) << big.stderrText;
+    ASSERT_EQ(small.exitCode, 0) << small.stderrText;
+    Picture p = Picture::Load(small.screenshot);
+    ASSERT_EQ(p.width(), 854);
+    ASSERT_EQ(p.height(), 480);
+    // The level label keeps its place and share of the screen: every length scales by 480 / 720.
+    json a = Rect(big, "LevelText"), b = Rect(small, "LevelText");
+    ASSERT_TRUE(a.is_array() && b.is_array());
+    const double k = 480.0 / 720.0;
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(b[i].get<double>(), a[i].get<double>() * k, 1.5) << i;
+    int x = 0, y = 0;
+    ASSERT_TRUE(BallOnPicture(small, p, x, y));
+    EXPECT_GT(p.ShareNear(x, y, 3, Bright), 0.8) << "no ball at " << x << "," << y << " in the small window";
 }
 
 TEST_F(WindowTest, AimingWidgetMidPullShowsBandAndRedStrengthArrowsTowardsTheShot) {
@@ -123,7 +101,7 @@ TEST_F(WindowTest, FinishViewAfterTheBallDropsInShowsLegibleTextsAndItsStars) {
         if (!e.is_array()) return std::string();
         int x = int(e[0].get<double>()) - pad, w = int(e[2].get<double>()) + 2 * pad;
         int h = int(e[3].get<double>()) + 2 * pad, y = p.height() - int(e[1].get<double>()) - int(e[3].get<double>()) - pad;
-        return ReadText(p, x, y, w, h, WindowRun::OutputDir() + "/finish-view." + name + ".ocr.png", true);
+        return ReadText(p, x, y, w, h, WindowRun::OutputDir() + "/finish-view." + name + ".ocr.png", {true, true, ""});
     };
     std::string level = region("LevelText", 10);
     EXPECT_NE(level.find("Level 1"), std::string::npos) << "OCR read: " << level;
@@ -134,6 +112,31 @@ TEST_F(WindowTest, FinishViewAfterTheBallDropsInShowsLegibleTextsAndItsStars) {
     int rows = 0;
     for (int y = p.height() * 30 / 100; y < p.height() * 45 / 100; y += 4) rows += p.RunsAlongRow(y, 12, gold) == 3;
     EXPECT_GT(rows, 3) << "no row crosses three separate gold stars";
+}
+
+TEST_F(WindowTest, FireSkinShowsAnOrangeBallWithFlamesAboveItAndThePlainSkinDoesNot) {
+    auto run = [&](int skin) {
+        json steps = json::array({json{{"set", {{"key", "v1ballskin"}, {"int", skin}}}}});
+        for (const json& s : PlayHole()) steps.push_back(s);
+        return WindowRun::Run(display(), json{{"steps", steps}}, "ball-skin-" + std::to_string(skin));
+    };
+    auto orange = [](Rgb c) { return c.r > 180 && c.r > c.g + 40 && c.b < 90; };
+    auto flame = [](Rgb c) { return c.r > 220 && c.g > 170 && c.b < 170 && c.r > c.b + 60; };
+    for (int skin : {4, 0}) {
+        WindowResult r = run(skin);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        Picture p = Picture::Load(r.screenshot);
+        int x = 0, y = 0;
+        ASSERT_TRUE(BallOnPicture(r, p, x, y));
+        double ball = p.ShareNear(x, y, 10, orange), above = p.ShareNear(x, y - 45, 12, flame);
+        if (skin == 4) {
+            EXPECT_GT(ball, 0.3) << "the fire skin's ball is not orange";
+            EXPECT_GT(above, 0.2) << "no flames above the fire skin's ball";
+        } else {
+            EXPECT_LT(ball, 0.05) << "the plain ball is orange";
+            EXPECT_LT(above, 0.05) << "flames above the plain ball";
+        }
+    }
 }
 
 TEST_F(WindowTest, UiGalleryDrawsEveryKindOfElementAsTheModelHasIt) {
