@@ -55,8 +55,9 @@ void GameObject::PropagateActive(bool wasActive) {
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t phases) {
     component->owner_ = this;
+    component->phases_ = phases;
     Component* raw = component.get();
     components_.push_back(std::move(component));
     world_.Register(raw);

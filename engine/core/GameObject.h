@@ -3,6 +3,7 @@
 // Objects are owned by the world; Destroy takes effect at the end of the frame.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,19 @@
 namespace eng {
 
 class World;
+
+// The phases T defines itself or through a base other than Component, read from the member's type: &T::Update is a
+// member of Component only when no class in between declares one. Anything unclear counts as defined.
+template <class T> constexpr uint8_t PhasesOf() {
+    using Base = void (Component::*)();
+    uint8_t phases = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Base>; })
+        phases |= Component::kFixedUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Base>; }) phases |= Component::kUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Base>; })
+        phases |= Component::kLateUpdate;
+    return phases;
+}
 
 class GameObject {
 public:
@@ -48,7 +62,7 @@ public:
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), PhasesOf<T>());
         return ref;
     }
     // Sets fields before Awake runs, the way values tuned in a scene are in place before creation.
@@ -56,7 +70,7 @@ public:
         auto owned = std::make_unique<T>();
         init(*owned);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), PhasesOf<T>());
         return ref;
     }
     template <class T> T* GetComponent() const {
@@ -97,7 +111,7 @@ public:
 private:
     friend class World;
     friend class Transform;
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, uint8_t phases);
     void PropagateActive(bool wasActive);
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
