@@ -89,7 +89,8 @@ TEST_F(WindowTest, FinishViewAfterTheBallDropsInShowsLegibleTextsAndItsStars) {
     // A straight putt that holes out from the tee: three stars.
     json script = Script(PlayHole(), {json{{"debug", "Shot"}, {"args", {{"direction", {0, 0, 1}}, {"value", 1.2}}}},
                                       json{{"until", {{"text", {{"name", "Title"}, {"is", "Level Complete"}}}}}, {"timeout", 15}},
-                                      json{{"wait", 2.5}}});
+                                      // All three stars are in, the cup's confetti still flies.
+                                      json{{"wait", 1.9}}});
     WindowResult r = WindowRun::Run(display(), script, "finish-view");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText << r.out.dump();
     Picture p = Picture::Load(r.screenshot);
