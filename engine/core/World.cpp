@@ -201,6 +201,7 @@ void World::DestroyNow(GameObject* object) {
         auto it = std::find(components_.begin(), components_.end(), c.get());
         if (it != components_.end()) *it = nullptr;
     }
+    for (auto& [id, listener] : destroyListeners_) listener(*object);
     object->transform().DetachAll();
     pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), object), pendingDestroy_.end());
     buildBatch_.erase(std::remove(buildBatch_.begin(), buildBatch_.end(), object), buildBatch_.end());
@@ -317,6 +318,17 @@ int World::AddHook(FramePhase phase, std::function<void(float)> hook) {
 
 void World::RemoveHook(int id) {
     hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](auto& h) { return h.id == id; }), hooks_.end());
+}
+
+int World::AddDestroyListener(std::function<void(GameObject&)> listener) {
+    destroyListeners_.emplace_back(nextHookId_, std::move(listener));
+    return nextHookId_++;
+}
+
+void World::RemoveDestroyListener(int id) {
+    destroyListeners_.erase(std::remove_if(destroyListeners_.begin(), destroyListeners_.end(),
+                                           [&](auto& l) { return l.first == id; }),
+                            destroyListeners_.end());
 }
 
 void World::RunHooks(FramePhase phase, float dt) {

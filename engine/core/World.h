@@ -71,6 +71,9 @@ public:
     bool applicationPaused() const { return paused_; }
     int AddHook(FramePhase phase, std::function<void(float)> hook);
     void RemoveHook(int id);
+    // Told about every object just before it is freed, so holders of plain pointers can let go in time.
+    int AddDestroyListener(std::function<void(GameObject&)> listener);
+    void RemoveDestroyListener(int id);
 
     // ---- scenes
     using SceneBuilder = std::function<void(World&)>;
@@ -151,6 +154,7 @@ private:
     };
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
+    std::vector<std::pair<int, std::function<void(GameObject&)>>> destroyListeners_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/ui/EventSystem.h"
 
-#include <unordered_set>
-
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventHandlers.h"
@@ -14,6 +12,7 @@ EventSystem& EventSystem::Install(World& world, bool withInput) {
     if (EventSystem* existing = world.Service<EventSystem>()) return *existing;
     EventSystem& es = world.AddService(std::make_shared<EventSystem>(world));
     world.AddHook(FramePhase::UIEvents, [&es](float) { es.Process(); });
+    world.AddDestroyListener([&es](GameObject& object) { es.Forget(object); });
     return es;
 }
 
@@ -45,26 +44,21 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
-// Objects removed at the end of an earlier frame must not be reached through stored pointers.
-void EventSystem::ForgetDeadObjects() {
-    if (pointers_.empty() && !selected_) return;
-    std::unordered_set<const GameObject*> live;
-    for (GameObject* o : world_.Objects())
-        if (!o->destroyed()) live.insert(o);
-    auto keep = [&](GameObject*& o) {
-        if (o && !live.count(o)) o = nullptr;
+// Stored pointers are let go of as their object is freed, before its memory can hold another object.
+void EventSystem::Forget(const GameObject& object) {
+    auto drop = [&](GameObject*& o) {
+        if (o == &object) o = nullptr;
     };
     for (auto& [id, p] : pointers_) {
-        keep(p.pointerCurrentRaycast);
-        keep(p.pointerPressRaycast);
-        keep(p.pointerPress);
-        keep(p.pointerDrag);
+        drop(p.pointerCurrentRaycast);
+        drop(p.pointerPressRaycast);
+        drop(p.pointerPress);
+        drop(p.pointerDrag);
     }
-    keep(selected_);
+    drop(selected_);
 }
 
 void EventSystem::Process() {
-    ForgetDeadObjects();
     for (const Touch& t : Input::frame().touches) {
         PointerEventData& p = pointers_[t.fingerId];
         if (t.phase == TouchPhase::Began) p = PointerEventData{};

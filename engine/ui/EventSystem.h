@@ -47,7 +47,7 @@ public:
     const PointerEventData* Pointer(int pointerId) const;
 
 private:
-    void ForgetDeadObjects();
+    void Forget(const GameObject& object);
     void Press(PointerEventData& p);
     void Move(PointerEventData& p);
     void Release(PointerEventData& p, bool canceled);

@@ -224,6 +224,19 @@ TEST_F(EventSystemTest, DestroyedPressTargetIsForgotten) {
     EXPECT_EQ(gLog, std::vector<std::string>{"down:Pad"});
 }
 
+// A scene reload frees the pressed element and builds a new one in its place within one frame: the old press
+// must not reach the newcomer, whatever memory it was given.
+TEST_F(EventSystemTest, PressOnAFreedElementNeverReachesItsReplacement) {
+    auto& pad = Target(*ui.canvas, "Pad", Placement::At({0, 0}, {200, 200}));
+    eng::InputFeed::MouseDown({960, 540});
+    ui.Frame();
+    ui.world->DestroyImmediate(&pad.gameObject());
+    Target(*ui.canvas, "NewPad", Placement::At({0, 0}, {200, 200}));
+    eng::InputFeed::MouseUp({960, 540});
+    ui.Frame();
+    EXPECT_EQ(gLog, std::vector<std::string>{"down:Pad"});
+}
+
 }  // namespace
 
 namespace {
