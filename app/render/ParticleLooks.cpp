@@ -23,7 +23,8 @@ const ParticleLook& ParticleLook::Of(std::string_view kind) {
             l.rainbow = rainbow, l.glow = glow;
             return l;
         };
-        m["confetti"] = tinted(make(M::Burst, 90, 1.2f, 5, 6, 0, 0.05f, 2.5f), true, false);
+        m["confetti"] = tinted(make(M::Burst, 120, 1.2f, 5, 6, 0, 0.018f, 2.5f), true, false);
+        m["confetti"].sharp = true;
         m["fireworks"] = tinted(make(M::Burst, 80, 3.0f, 2, 1.5f, 0, 0.04f, 2.0f), false, true);
         m["stars"] = tinted(make(M::Burst, 40, 1.5f, 3, 3, 0, 0.07f, 2.0f), false, true);
         m["sparkle"] = tinted(make(M::Rise, 40, 0, 1.2f, 0, 0.5f, 0.04f, 1.2f), false, true);

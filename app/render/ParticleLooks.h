@@ -25,6 +25,7 @@ struct ParticleLook {
     bool glow = false;    // additive blending
     eng::Vector4 tint{1, 1, 1, 1};  // multiplies the effect's colour (white keeps it)
     bool ownColour = false;         // use tint alone, not the effect's colour
+    bool sharp = false;             // hard-edged pieces (paper confetti) rather than soft dots
 
     static const ParticleLook& Of(std::string_view kind);
     bool IsAura() const { return motion == Motion::Orbit || motion == Motion::Rise; }

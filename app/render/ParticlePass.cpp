@@ -84,7 +84,14 @@ void ParticlePass::Emit(const eng::ParticleEffect& fx, float age, const Vector3&
         if (l.rainbow) c = Vector4(Vector3(Hue(Rand(i, 9) + age * 0.2f)), c.a);
         c.a *= std::clamp((life - t) / (0.3f * life), 0.0f, 1.0f);
         if (c.a <= 0.01f) continue;
-        batch.AddBillboard(origin + Path(l, i, t, age) * scale, l.size * scale * 2, right, up, c);
+        Vector3 r = right, u = up;
+        if (l.sharp) {
+            // Paper pieces tumble: each turns about the view axis at its own rate.
+            float spin = Rand(i, 11) * 2 * kPi + age * (2 + 4 * Rand(i, 12));
+            r = right * std::cos(spin) + up * std::sin(spin);
+            u = up * std::cos(spin) - right * std::sin(spin);
+        }
+        batch.AddBillboard(origin + Path(l, i, t, age) * scale, l.size * scale * 2, r, u, c);
     }
     ++lastCount_;
 }
@@ -93,16 +100,18 @@ void ParticlePass::Draw(const eng::World& world, const SceneCamera& camera, cons
                         double now, QuadBatch3D& batch, TextureCache& textures) {
     lastCount_ = 0;
     Vector3 right = camera.rotation * eng::vec3::right, up = camera.rotation * eng::vec3::up;
-    std::vector<const eng::ParticleEffect*> glowing;
-    for (auto* fx : world.FindObjectsOfType<eng::ParticleEffect>()) {
-        if (!fx->isActiveAndEnabled()) continue;
-        if (ParticleLook::Of(fx->effect).glow) glowing.push_back(fx);
-        else Emit(*fx, float(now - fx->startedAt), right, up, batch);
-    }
-    GLuint tex = textures.Get("particle");
-    batch.Flush(viewProj, tex, false);
-    for (auto* fx : glowing) Emit(*fx, float(now - fx->startedAt), right, up, batch);
-    batch.Flush(viewProj, tex, true);
+    // Three batches: soft dots, hard-edged pieces, then glowing ones added on top.
+    std::vector<const eng::ParticleEffect*> effects;
+    for (auto* fx : world.FindObjectsOfType<eng::ParticleEffect>())
+        if (fx->isActiveAndEnabled()) effects.push_back(fx);
+    auto pass = [&](auto wanted, const char* texture, bool additive) {
+        for (auto* fx : effects)
+            if (wanted(ParticleLook::Of(fx->effect))) Emit(*fx, float(now - fx->startedAt), right, up, batch);
+        batch.Flush(viewProj, textures.Get(texture), additive);
+    };
+    pass([](const ParticleLook& l) { return !l.glow && !l.sharp; }, "particle", false);
+    pass([](const ParticleLook& l) { return !l.glow && l.sharp; }, "white", false);
+    pass([](const ParticleLook& l) { return l.glow; }, "particle", true);
 }
 
 }  // namespace golf::render

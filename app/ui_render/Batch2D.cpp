@@ -12,13 +12,17 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec4 aParams;
+layout(location = 5) in vec4 aFill;
+layout(location = 6) in vec2 aPivot;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 flat out vec4 vParams;
+flat out vec4 vFill;
+flat out vec2 vPivot;
 void main() {
-    vUv = aUv; vColor = aColor; vLocal = aLocal; vParams = aParams;
+    vUv = aUv; vColor = aColor; vLocal = aLocal; vParams = aParams; vFill = aFill; vPivot = aPivot;
     gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -29,6 +33,8 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 flat in vec4 vParams;
+flat in vec4 vFill;  // amount, start angle, +1 counter-clockwise or -1 clockwise, sweep (0: no radial fill)
+flat in vec2 vPivot;
 uniform sampler2D uFont;
 uniform sampler2D uPicture;
 out vec4 oColor;
@@ -76,6 +82,11 @@ void main() {
     float radius = vParams.w;
     vec2 p = vLocal;
     float d;
+    if (vFill.w > 0.0) {
+        vec2 q = p - vPivot;
+        float turned = mod((atan(q.y, q.x) - vFill.y) * vFill.z, 6.2831853);
+        if (turned > vFill.x * vFill.w) discard;
+    }
     if (shape == 0) { oColor = texture(uPicture, vUv) * vColor; return; }
     if (shape == 1) { oColor = vec4(vColor.rgb, vColor.a * texture(uFont, vUv).r); return; }
     if (shape == 2) d = box(p, hs, radius);
@@ -120,6 +131,8 @@ Batch2D::Batch2D() : shader_(kVertex, kFragment) {
     attr(2, 4, offsetof(Vertex, color));
     attr(3, 2, offsetof(Vertex, local));
     attr(4, 4, offsetof(Vertex, params));
+    attr(5, 4, offsetof(Vertex, fill));
+    attr(6, 2, offsetof(Vertex, pivot));
     glBindVertexArray(0);
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -166,7 +179,9 @@ void Batch2D::Add(const Quad& q, GLuint picture) {
     float packed = float(int(q.shape)) * 4096.0f + std::clamp(q.thickness, 0.0f, 4000.0f);
     auto vertex = [&](int i) {
         return Vertex{{q.corners[i].x, q.corners[i].y}, {uv[i].x, uv[i].y}, {q.color.r, q.color.g, q.color.b, q.color.a},
-                      {local[i].x, local[i].y}, {hs.x, hs.y, packed, q.radius}};
+                      {local[i].x, local[i].y}, {hs.x, hs.y, packed, q.radius},
+                      {q.fillAmount, q.fillStart, q.fillClockwise ? -1.0f : 1.0f, q.fillSweep},
+                      {q.fillPivot.x, q.fillPivot.y}};
     };
     for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(vertex(i));
     ++quads_;

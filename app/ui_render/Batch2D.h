@@ -19,6 +19,14 @@ struct Quad {
     Shape shape = Shape::RoundedRect;
     float radius = 0;     // pixels
     float thickness = 0;  // pixels; 0 fills
+    // A radial fill shows `fillAmount` of the sweep around `fillPivot` (pixels from the centre, in the quad's
+    // own frame), starting at `fillStart` (radians, 0 = the quad's right, counter-clockwise positive) and
+    // turning clockwise or not; a sweep of 0 shows everything.
+    float fillSweep = 0;
+    float fillAmount = 1;
+    float fillStart = 0;
+    bool fillClockwise = true;
+    eng::Vector2 fillPivot{0, 0};
 };
 
 class Batch2D {
@@ -42,7 +50,7 @@ public:
 
 private:
     struct Vertex {
-        float pos[2], uv[2], color[4], local[2], params[4];
+        float pos[2], uv[2], color[4], local[2], params[4], fill[4], pivot[2];
     };
     struct ClipRect {
         int x, y, w, h;

@@ -31,9 +31,51 @@ bool IsBold(const std::string& font) {
 // Pixels per canvas unit along the element's own axes.
 float PixelsPerUnit(const eng::ui::RectTransform& rt) { return rt.screenScale() * rt.canvasScale().y; }
 
+struct RadialFill {
+    float sweep = 0, amount = 1, start = 0;
+    bool clockwise = true;
+    eng::Vector2 pivot{0, 0};
+};
+
+// The radial fills of the engine's images: origins as the phone engines number them.
+RadialFill RadialOf(const eng::ui::Image& image, eng::Vector2 half) {
+    using M = eng::ui::Image::FillMethod;
+    const float pi = 3.14159265f;
+    RadialFill r;
+    r.amount = std::clamp(image.fillAmount(), 0.0f, 1.0f);
+    r.clockwise = image.fillClockwise;
+    int o = ((image.fillOrigin % 4) + 4) % 4;
+    if (image.fillMethod == M::Radial360) {
+        const float starts[4] = {-pi / 2, 0, pi / 2, pi};  // bottom, right, top, left
+        r.sweep = 2 * pi;
+        r.start = starts[o];
+    } else if (image.fillMethod == M::Radial180) {
+        // Bottom, left, top, right edges: the pivot at the edge's middle, the sweep over the half inside.
+        const eng::Vector2 pivots[4] = {{0, -half.y}, {-half.x, 0}, {0, half.y}, {half.x, 0}};
+        const float inward[4] = {pi / 2, 0, -pi / 2, pi};
+        r.sweep = pi;
+        r.pivot = pivots[o];
+        r.start = inward[o] + (r.clockwise ? pi / 2 : -pi / 2);
+    } else {
+        // Bottom-left, top-left, top-right, bottom-right corners; the quadrant's counter-clockwise first edge.
+        const eng::Vector2 pivots[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
+        const float first[4] = {0, -pi / 2, pi, pi / 2};
+        r.sweep = pi / 2;
+        r.pivot = pivots[o];
+        r.start = first[o] + (r.clockwise ? pi / 2 : 0);
+    }
+    return r;
+}
+
 void AddFrame(Batch2D& batch, const ElementFrame& f, const eng::Vector4& color, Shape shape, float radius,
-              float thickness, eng::Vector2 uv0 = {0, 0}, eng::Vector2 uv1 = {1, 1}, GLuint picture = 0) {
+              float thickness, eng::Vector2 uv0 = {0, 0}, eng::Vector2 uv1 = {1, 1}, GLuint picture = 0,
+              const RadialFill& fill = {}) {
     Quad q;
+    q.fillSweep = fill.sweep;
+    q.fillAmount = fill.amount;
+    q.fillStart = fill.start;
+    q.fillClockwise = fill.clockwise;
+    q.fillPivot = fill.pivot;
     for (int i = 0; i < 4; ++i) q.corners[i] = f.corners[size_t(i)];
     q.color = color;
     q.shape = shape;
@@ -74,7 +116,13 @@ void UiRenderer::DrawImage(const eng::ui::Image& image) {
     // Filled images show a share of their area from the fill origin.
     float fill = std::clamp(image.fillAmount(), 0.0f, 1.0f);
     eng::Vector2 uv0{0, 0}, uv1{1, 1};
-    if (image.type == eng::ui::Image::Type::Filled && fill < 1) {
+    using Method = eng::ui::Image::FillMethod;
+    bool linear = image.fillMethod == Method::Horizontal || image.fillMethod == Method::Vertical;
+    RadialFill radial;
+    if (image.type == eng::ui::Image::Type::Filled && fill < 1 && !linear) {
+        if (fill <= 0) return;
+        radial = RadialOf(image, size * 0.5f);
+    } else if (image.type == eng::ui::Image::Type::Filled && fill < 1) {
         if (fill <= 0) return;
         bool vertical = image.fillMethod == eng::ui::Image::FillMethod::Vertical;
         bool fromEnd = image.fillOrigin == 1;
@@ -92,7 +140,7 @@ void UiRenderer::DrawImage(const eng::ui::Image& image) {
     float shortSide = std::min(size.x, size.y);
     if (look.picture) {
         if (GLuint tex = textures_.Find(image.sprite)) {
-            AddFrame(batch_, f, color, Shape::Picture, 0, 0, uv0, uv1, tex);
+            AddFrame(batch_, f, color, Shape::Picture, 0, 0, uv0, uv1, tex, radial);
             ++stats_.images;
             return;
         }
@@ -108,7 +156,7 @@ void UiRenderer::DrawImage(const eng::ui::Image& image) {
         for (auto& p : lip.corners) p += down;
         AddFrame(batch_, lip, {color.r * 0.55f, color.g * 0.55f, color.b * 0.6f, color.a}, look.shape, radius, 0);
     }
-    AddFrame(batch_, f, color, look.shape, radius, thickness);
+    AddFrame(batch_, f, color, look.shape, radius, thickness, {0, 0}, {1, 1}, 0, radial);
     if (look.rim)
         AddFrame(batch_, f, {1, 1, 1, color.a * 0.35f}, look.shape, radius, std::max(2.0f, shortSide * 0.012f));
     ++stats_.images;

@@ -112,6 +112,13 @@ void Build(eng::World& world) {
                                  "Half seen", 40);
     faded.gameObject().AddComponent<ui::CanvasGroup>().alpha = 0.5f;
     Stars(canvas);
+    // A countdown dial: a quarter of a disc from the top, clockwise.
+    auto& dial = ui::CreateImage(canvas, "Dial", ui::Placement::Anchored({0.5f, 0.5f}, {330, 120}, {200, 200}), "circle",
+                                 {1, 0.4f, 0.2f, 1});
+    dial.type = ui::Image::Type::Filled;
+    dial.fillMethod = ui::Image::FillMethod::Radial360;
+    dial.fillOrigin = 2;
+    dial.SetFillAmount(0.25f);
 }
 }  // namespace
 

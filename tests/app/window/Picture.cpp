@@ -6,8 +6,8 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+
+#include "app/window/Screenshot.h"
 
 namespace golf::testing {
 
@@ -50,21 +50,17 @@ double Picture::LuminanceSpread() const {
 }
 
 bool Picture::SaveRegion(const std::string& path, int x0, int y0, int w, int h, int scale, bool lightText) const {
-    std::vector<uint8_t> out(size_t(w * scale) * size_t(h * scale) * 3);
-    for (int y = 0; y < h * scale; ++y)
-        for (int x = 0; x < w * scale; ++x) {
-            int sx = std::clamp(x0 + x / scale, 0, width_ - 1), sy = std::clamp(y0 + y / scale, 0, height_ - 1);
-            Rgb c = At(sx, sy);
+    art::Image out(w * scale, h * scale);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            Rgb c = At(x0 + x / scale, y0 + y / scale);
             if (lightText) {
                 int v = std::min({c.r, c.g, c.b}) > 215 ? 0 : 255;
                 c = {v, v, v};
             }
-            uint8_t* q = &out[(size_t(y) * size_t(w * scale) + size_t(x)) * 3];
-            q[0] = uint8_t(c.r);
-            q[1] = uint8_t(c.g);
-            q[2] = uint8_t(c.b);
+            out.Set(x, y, {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1});
         }
-    return stbi_write_png(path.c_str(), w * scale, h * scale, 3, out.data(), w * scale * 3) != 0;
+    return WritePng(path, out);
 }
 
 }  // namespace golf::testing

@@ -22,7 +22,8 @@ TEST_F(RealInputTest, DraggingBackFromTheBallWithTheMouseShootsItAndCountsOneStr
     ASSERT_EQ(probe.exitCode, 0) << probe.stderrText;
     const json ball = probe.out["screen"]["ball"];
     ASSERT_TRUE(ball.is_array()) << probe.out.dump();
-    const int x = int(ball[0].get<double>()), y = 720 - int(ball[1].get<double>());
+    const int x = int(ball[0].get<double>());
+    const int y = int(probe.out["screen"]["height"].get<double>() - ball[1].get<double>());  // xdotool counts from the top
 
     // The game at its real pace, waiting for the stroke counter to read 1.
     json script = Script(PlayHole(), {json{{"until", {{"text", {{"name", "ShotText"}, {"is", "1"}}}}}, {"timeout", 90}},

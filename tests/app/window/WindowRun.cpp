@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "LsanSuppressions.h"
+
 namespace golf::testing {
 
 namespace {
@@ -20,8 +22,7 @@ std::string WindowRun::OutputDir() {
 
 std::vector<std::string> WindowRun::ChildEnv(const std::string& display) {
     return {"DISPLAY=" + display, "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
-            "LSAN_OPTIONS=suppressions=" + std::string(GOLF_SOURCE_DIR) + "/tests/app/window/lsan-window.supp"
-            ":print_suppressions=0"};
+            "LSAN_OPTIONS=suppressions=" GOLF_WINDOW_LSAN_SUPPRESSIONS ":print_suppressions=0"};
 }
 
 std::unique_ptr<ChildProcess> WindowRun::Start(const std::string& display, const nlohmann::json& script,

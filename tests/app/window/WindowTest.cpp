@@ -89,7 +89,8 @@ TEST_F(WindowTest, FinishViewAfterTheBallDropsInShowsLegibleTextsAndItsStars) {
     // A straight putt that holes out from the tee: three stars.
     json script = Script(PlayHole(), {json{{"debug", "Shot"}, {"args", {{"direction", {0, 0, 1}}, {"value", 1.2}}}},
                                       json{{"until", {{"text", {{"name", "Title"}, {"is", "Level Complete"}}}}}, {"timeout", 15}},
-                                      json{{"wait", 2.5}}});
+                                      // All three stars are in, the cup's confetti still flies.
+                                      json{{"wait", 1.9}}});
     WindowResult r = WindowRun::Run(display(), script, "finish-view");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText << r.out.dump();
     Picture p = Picture::Load(r.screenshot);
@@ -177,6 +178,14 @@ TEST_F(WindowTest, UiGalleryDrawsEveryKindOfElementAsTheModelHasIt) {
     ASSERT_TRUE(ElementCentre(r, p, "LockedButton", lx, ly));
     Rgb play = p.At(px - 100, py), locked = p.At(lx - 100, ly);
     EXPECT_GT(std::abs(play.b - locked.b) + std::abs(play.g - locked.g), 40);
+    // The dial filled a quarter from the top, clockwise, shows only its upper-right quarter.
+    auto dialColour = [](Rgb c) { return c.r > 200 && c.g > 70 && c.g < 140 && c.b < 90; };
+    ASSERT_TRUE(ElementCentre(r, p, "Dial", x, y));
+    json dial = Rect(r, "Dial");
+    int q = int(dial[2].get<double>() / 4);
+    EXPECT_GT(p.ShareNear(x + q, y - q, q / 3, dialColour), 0.9) << "upper-right quarter missing";
+    for (auto [dx, dy] : {std::pair{-q, -q}, {-q, q}, {q, q}})
+        EXPECT_EQ(p.ShareNear(x + dx, y + dy, q / 3, dialColour), 0.0) << "quarter " << dx << "," << dy << " drawn";
     // The labels are legible.
     if (OcrInstalled()) {
         std::string text = ReadText(p, 0, 0, p.width(), p.height(), WindowRun::OutputDir() + "/ui-gallery.ocr.png");
