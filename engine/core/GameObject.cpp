@@ -21,16 +21,17 @@ void GameObject::Destroy(GameObject* object) {
 }
 void GameObject::DontDestroyOnLoad(GameObject& object) { object.world_.DontDestroyOnLoad(object); }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::RefreshActive() {
+    const Transform* parent = transform_.parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    for (Transform* child : transform_.children()) child->gameObject().RefreshActive();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActive();  // the whole branch first: callbacks below may look at any object in it
     PropagateActive(wasActive);
 }
 

@@ -53,7 +53,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool persistent() const { return persistent_; }
     bool destroyed() const { return destroyPending_; }
@@ -113,6 +113,8 @@ private:
     friend class Transform;
     void Attach(std::unique_ptr<Component> component, uint8_t phases);
     void PropagateActive(bool wasActive);
+    // Recomputes the cached activeInHierarchy of this object and its descendants from the parent's.
+    void RefreshActive();
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
@@ -125,6 +127,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyPending_ = false;
     int sceneId_ = 0;

@@ -101,6 +101,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     Invalidate();
+    owner_.RefreshActive();
     if (worldPositionStays) {
         SetPosition(p);
         SetRotation(q);
@@ -160,10 +161,12 @@ void Transform::DetachAll() {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         parent_ = nullptr;
         Invalidate();
+        owner_.RefreshActive();
     }
     for (Transform* child : children_) {
         child->parent_ = nullptr;
         child->Invalidate();
+        child->owner_.RefreshActive();
     }
     children_.clear();
 }

@@ -1,5 +1,5 @@
-// World values are cached per transform; these check that every way of changing a local value or the hierarchy
-// reaches the cached values of the object and of all its descendants.
+// World values and activeInHierarchy are cached per object; these check that every way of changing a local value,
+// an active flag or the hierarchy reaches the cached values of the object and of all its descendants.
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -87,6 +87,47 @@ TEST_F(TransformCacheTest, DetachedBranchKeepsItsPoseAndStopsFollowingTheOldPare
     ExpectNear(leaf.position(), {4, 1, 1});
     mid.SetLocalPosition({0, 0, 0});
     ExpectNear(leaf.position(), {0, 0, 1});
+}
+
+TEST_F(TransformCacheTest, ActiveFlagFollowsAncestorsAndReparenting) {
+    eng::GameObject& r = root.gameObject();
+    eng::GameObject& m = mid.gameObject();
+    eng::GameObject& l = leaf.gameObject();
+    r.SetActive(false);
+    EXPECT_FALSE(m.activeInHierarchy());
+    EXPECT_FALSE(l.activeInHierarchy());
+    EXPECT_TRUE(l.activeSelf());
+    mid.SetParent(nullptr);
+    EXPECT_TRUE(m.activeInHierarchy());
+    EXPECT_TRUE(l.activeInHierarchy());
+    m.SetActive(false);
+    EXPECT_FALSE(l.activeInHierarchy());
+    mid.SetParent(&root);
+    m.SetActive(true);
+    EXPECT_FALSE(l.activeInHierarchy());  // still under the inactive root
+    r.SetActive(true);
+    EXPECT_TRUE(m.activeInHierarchy());
+    EXPECT_TRUE(l.activeInHierarchy());
+    // Created under an inactive parent.
+    r.SetActive(false);
+    eng::GameObject& late = world.CreateObject("late", &leaf);
+    EXPECT_FALSE(late.activeInHierarchy());
+    r.SetActive(true);
+    EXPECT_TRUE(late.activeInHierarchy());
+}
+
+TEST_F(TransformCacheTest, OnEnableSeesTheWholeBranchActive) {
+    struct Probe : eng::Component {
+        eng::GameObject* other = nullptr;
+        bool sawActive = false;
+        void OnEnable() override { sawActive = other && other->activeInHierarchy(); }
+    };
+    eng::GameObject& r = root.gameObject();
+    r.SetActive(false);
+    auto& probe = mid.gameObject().AddComponent<Probe>();
+    probe.other = &leaf.gameObject();
+    r.SetActive(true);
+    EXPECT_TRUE(probe.sawActive);
 }
 
 }  // namespace
