@@ -59,8 +59,18 @@ public:
 
     template <class T> T* GetComponent() const;
 
-    // Per-frame callbacks a component's class defines; the world does not call the others.
-    enum Phase : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllPhases = 7 };
+    // Per-frame and physics callbacks a component's class defines; the engine does not call the others.
+    enum Phase : uint8_t {
+        kFixedUpdate = 1,
+        kUpdate = 2,
+        kLateUpdate = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32,
+        kCollisionEnter = 64,
+        kAllPhases = 127
+    };
+    bool Defines(Phase phase) const { return (phases_ & phase) != 0; }
 
 private:
     friend class GameObject;

@@ -13,18 +13,23 @@ namespace eng {
 
 class World;
 
-// The phases T defines itself or through a base other than Component, read from the member's type: &T::Update is a
-// member of Component only when no class in between declares one. Anything unclear counts as defined.
+// The callbacks T defines itself or through a base other than Component, read from the member's type: &T::Update is
+// a member of Component only when no class in between declares one. Anything unclear counts as defined.
+#define GOLF_PHASE_OF(T, name, bit, ...)                                                               \
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::name), void (Component::*)(__VA_ARGS__)>; }) \
+        phases |= Component::bit;
 template <class T> constexpr uint8_t PhasesOf() {
-    using Base = void (Component::*)();
     uint8_t phases = 0;
-    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Base>; })
-        phases |= Component::kFixedUpdate;
-    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Base>; }) phases |= Component::kUpdate;
-    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Base>; })
-        phases |= Component::kLateUpdate;
+    GOLF_PHASE_OF(T, FixedUpdate, kFixedUpdate)
+    GOLF_PHASE_OF(T, Update, kUpdate)
+    GOLF_PHASE_OF(T, LateUpdate, kLateUpdate)
+    GOLF_PHASE_OF(T, OnTriggerEnter, kTriggerEnter, Collider&)
+    GOLF_PHASE_OF(T, OnTriggerStay, kTriggerStay, Collider&)
+    GOLF_PHASE_OF(T, OnTriggerExit, kTriggerExit, Collider&)
+    GOLF_PHASE_OF(T, OnCollisionEnter, kCollisionEnter, Collider&)
     return phases;
 }
+#undef GOLF_PHASE_OF
 
 class GameObject {
 public:
