@@ -15,6 +15,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    GameObject::StructureChanged();
     if (destroyed_ || !owner_ || owner_->world().building()) return;
     if (enabled)
         owner_->world().Activate(this);

@@ -22,6 +22,7 @@ void GameObject::Destroy(GameObject* object) {
 void GameObject::DontDestroyOnLoad(GameObject& object) { object.world_.DontDestroyOnLoad(object); }
 
 void GameObject::RefreshActive() {
+    StructureChanged();
     const Transform* parent = transform_.parent();
     activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     for (Transform* child : transform_.children()) child->gameObject().RefreshActive();
@@ -59,6 +60,7 @@ void GameObject::PropagateActive(bool wasActive) {
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t phases) {
     component->owner_ = this;
     component->phases_ = phases;
+    StructureChanged();
     Component* raw = component.get();
     components_.push_back(std::move(component));
     world_.Register(raw);

@@ -113,6 +113,11 @@ public:
     // Calls the named operation on every component of this object and each of its ancestors that handles it.
     void SendMessageUpwards(std::string_view operation);
 
+    // Changes whenever a component is added, enabled, disabled or destroyed, or an object is activated,
+    // deactivated or moved in the hierarchy, in any world; lookups of components may be cached against it.
+    static uint64_t StructureVersion() { return structureVersion_; }
+    static void StructureChanged() { ++structureVersion_; }
+
 private:
     friend class World;
     friend class Transform;
@@ -127,6 +132,7 @@ private:
             child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
 
+    static inline uint64_t structureVersion_ = 1;
     World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
@@ -141,5 +147,21 @@ private:
 };
 
 template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+
+// A value computed from which components exist where, recomputed after any change to that.
+template <class T> class StructureCache {
+public:
+    template <class F> T Get(F&& compute) const {
+        if (version_ != GameObject::StructureVersion()) {
+            value_ = compute();
+            version_ = GameObject::StructureVersion();
+        }
+        return value_;
+    }
+
+private:
+    mutable uint64_t version_ = 0;
+    mutable T value_{};
+};
 
 }  // namespace eng

@@ -95,6 +95,8 @@ void World::DestroyComponent(Component* component) {
     StopCoroutines(component);
     if (component->awoken_) component->OnDestroy();
     component->destroyed_ = true;
+    GameObject::StructureChanged();
+    if (inFrame_) componentsDestroyedInFrame_ = true;
     auto it = std::find(components_.begin(), components_.end(), component);
     if (it != components_.end()) *it = nullptr;
     ForgetUnstarted(component);
@@ -200,6 +202,7 @@ void World::DestroyNow(GameObject* object) {
         if (c->destroyed_) continue;
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
+        GameObject::StructureChanged();
         auto it = std::find(components_.begin(), components_.end(), c.get());
         if (it != components_.end()) *it = nullptr;
         ForgetUnstarted(c.get());
@@ -218,9 +221,12 @@ void World::FlushDestroyed() {
         DestroyNow(object);
     }
     // Drop components destroyed individually during the frame.
-    for (auto& o : objects_) {
-        auto& list = o->components_;
-        list.erase(std::remove_if(list.begin(), list.end(), [](auto& c) { return c->destroyed_; }), list.end());
+    if (componentsDestroyedInFrame_) {
+        componentsDestroyedInFrame_ = false;
+        for (auto& o : objects_) {
+            auto& list = o->components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [](auto& c) { return c->destroyed_; }), list.end());
+        }
     }
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
 }
@@ -245,6 +251,9 @@ void World::ForgetUnstarted(Component* component) {
 }
 
 void World::RunStartPass() {
+    // Nothing can have become ready to start without a change of structure since the last pass began.
+    if (startPassVersion_ == GameObject::StructureVersion()) return;
+    startPassVersion_ = GameObject::StructureVersion();
     // Components added by a Start are in the list by then and start in this pass too.
     for (size_t i = 0; i < unstarted_.size(); ++i) {
         Component* c = unstarted_[i];

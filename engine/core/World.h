@@ -132,6 +132,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where destroyed until compacted
     std::vector<Component*> unstarted_;   // the same, only those not started yet
+    uint64_t startPassVersion_ = 0;       // structure version when the last start pass began
+    bool componentsDestroyedInFrame_ = false;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<GameObject*> buildBatch_;
     int buildDepth_ = 0;

@@ -39,8 +39,10 @@ Bounds Collider::bounds() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    Rigidbody* rb = gameObject().GetComponentInParent<Rigidbody>();
-    return rb && rb->isActiveAndEnabled() ? rb : nullptr;
+    return attached_.Get([&]() -> Rigidbody* {
+        Rigidbody* rb = gameObject().GetComponentInParent<Rigidbody>();
+        return rb && rb->isActiveAndEnabled() ? rb : nullptr;
+    });
 }
 
 void Collider::OnEnable() {

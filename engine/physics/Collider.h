@@ -7,7 +7,7 @@
 // Solid contacts report OnCollisionEnter once per touch. Events need a Rigidbody on at least one side.
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/PhysicsMaterial.h"
 
@@ -48,6 +48,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    StructureCache<Rigidbody*> attached_;
     PhysicsWorld* physics_ = nullptr;
     bool isTrigger_ = false;
     PhysicsMaterial material_ = PhysicsMaterialDefaults::Default();
