@@ -85,6 +85,20 @@ TEST_F(WindowTest, AimingWidgetMidPullShowsBandAndRedStrengthArrowsTowardsTheSho
     EXPECT_GT(p.ShareNear(x, y + 100, 12, Bright), 0.3) << "no pull-back band below the ball";
 }
 
+TEST_F(WindowTest, ScreenshotStepTakesTheFrameOfTheNamedStepNotTheLast) {
+    // The named step shows the ball at rest; the script then pulls back, which the last frame would show.
+    json script = Script(PlayHole(), {json{{"wait", 0.5}, {"label", "rest"}},
+                                      json{{"pull", {{"pixels", 300}, {"angle", -90}, {"frames", 20}, {"release", false}}}}});
+    WindowResult r = WindowRun::Run(display(), script, "screenshot-step", {"--screenshot-step", "rest"});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    Picture p = Picture::Load(r.screenshot);
+    int x = 0, y = 0;
+    ASSERT_TRUE(BallOnPicture(r, p, x, y));
+    auto red = [](Rgb c) { return c.r > 200 && c.g < 70 && c.b < 70; };
+    EXPECT_GT(p.ShareNear(x, y, 4, Bright), 0.8) << "no ball in the named step's frame";
+    EXPECT_LT(p.ShareNear(x, y - 170, 90, red), 0.001) << "the picture is of the pull, not of the named step";
+}
+
 TEST_F(WindowTest, FinishViewAfterTheBallDropsInShowsLegibleTextsAndItsStars) {
     // A straight putt that holes out from the tee: three stars.
     json script = Script(PlayHole(), {json{{"debug", "Shot"}, {"args", {{"direction", {0, 0, 1}}, {"value", 1.2}}}},
