@@ -154,6 +154,25 @@ TEST_F(WindowTest, FireSkinShowsAnOrangeBallWithFlamesAboveItAndThePlainSkinDoes
     }
 }
 
+TEST_F(WindowTest, APopupFadesInWhenItOpens) {
+    // A first-time player: the tutorial popup opens as the hole starts.
+    const std::string opening = WindowRun::OutputDir() + "/popup-opening.png";
+    json script = {{"steps", json::array({json{{"load", "SingleMatchMode"}},
+                                          json{{"until", {{"text", {{"name", "Label0"}, {"is", "How to Play"}}}}}, {"timeout", 5}},
+                                          json{{"frames", 6}}, json{{"screenshot", opening}}, json{{"wait", 1.0}}})}};
+    WindowResult r = WindowRun::Run(display(), script, "popup-open");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    Picture early = Picture::Load(opening), late = Picture::Load(r.screenshot);
+    ASSERT_FALSE(early.empty() || late.empty());
+    json panel = Rect(r, "Panel");
+    ASSERT_TRUE(panel.is_array()) << "the popup's panel is not shown";
+    // A spot on the panel between its rim and its labels.
+    int x = int(panel[0].get<double>() + 40), y = late.height() - int(panel[1].get<double>() + panel[3].get<double>() * 0.5);
+    auto distanceToNavy = [](Rgb c) { return std::abs(c.r - 33) + std::abs(c.g - 43) + std::abs(c.b - 82); };
+    EXPECT_LT(distanceToNavy(late.At(x, y)), 30) << "the open popup's panel is not its solid navy";
+    EXPECT_GT(distanceToNavy(early.At(x, y)), 40) << "the popup did not fade in: it was solid at once";
+}
+
 TEST_F(WindowTest, UiGalleryDrawsEveryKindOfElementAsTheModelHasIt) {
     json script = {{"steps", json::array({json{{"load", "WindowUiGallery"}}, json{{"frames", 90}}})}};
     WindowResult r = WindowRun::Run(display(), script, "ui-gallery");
