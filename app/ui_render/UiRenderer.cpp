@@ -180,8 +180,8 @@ TextStyle StyleOf(const eng::ui::Text& text, const eng::ui::RectTransform& rt, f
 void UiRenderer::DrawText(const eng::ui::Text& text) {
     auto* rt = text.rectTransform();
     if (!rt || text.text.empty()) return;
-    ElementFrame f = Present(FrameOf(*rt));
-    float presentScale = FrameOf(*rt).size().y > 0 ? f.size().y / FrameOf(*rt).size().y : 1;
+    ElementFrame laid = FrameOf(*rt), f = Present(laid);
+    float presentScale = laid.size().y > 0 ? f.size().y / laid.size().y : 1;
     TextStyle style = StyleOf(text, *rt, presentScale);
     style.color.a *= PresentedAlpha();
     eng::Vector4 color = style.color;
@@ -228,7 +228,7 @@ void UiRenderer::DrawCaret(const eng::ui::Text& text, double now) {
     TextStyle style = StyleOf(text, *rt, 1);
     style.color.a *= PresentedAlpha();
     if (style.pixelSize < 2) return;
-    TextBlock block = LayOutText(fonts_, text.text.empty() ? std::string() : text.text, f.size(), style);
+    TextBlock block = LayOutText(fonts_, text.text, f.size(), style);
     float h = style.pixelSize;
     float w = std::max(1.5f, h * 0.08f);
     eng::Vector2 at = block.caret;
