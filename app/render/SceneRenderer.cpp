@@ -45,8 +45,8 @@ void main() {
     vec3 l = -normalize(uLightDir);
     float diffuse = max(dot(n, l), 0.0);
     vec3 ambient = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5);
-    float spec = pow(max(dot(reflect(-l, n), toEye), 0.0), 8.0 + 56.0 * uSmoothness) * uSmoothness * 0.6;
-    vec3 lit = base.rgb * (ambient + vec3(0.75) * diffuse) + vec3(spec);
+    float highlight = pow(max(dot(reflect(-l, n), toEye), 0.0), 8.0 + 56.0 * uSmoothness) * uSmoothness * 0.6;
+    vec3 lit = base.rgb * (ambient + vec3(0.75) * diffuse) + vec3(highlight);
     vec3 rgb = mix(lit, base.rgb, uUnlit);
     float fog = clamp((length(uEye - vWorld) - 40.0) / 160.0, 0.0, 0.7);
     oColor = vec4(mix(rgb, uFog.rgb, fog), base.a);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/kit/Popup.h"
 
 namespace golf::ui_render {
 
@@ -179,8 +180,8 @@ TextStyle StyleOf(const eng::ui::Text& text, const eng::ui::RectTransform& rt, f
 void UiRenderer::DrawText(const eng::ui::Text& text) {
     auto* rt = text.rectTransform();
     if (!rt || text.text.empty()) return;
-    ElementFrame f = Present(FrameOf(*rt));
-    float presentScale = FrameOf(*rt).size().y > 0 ? f.size().y / FrameOf(*rt).size().y : 1;
+    ElementFrame laid = FrameOf(*rt), f = Present(laid);
+    float presentScale = laid.size().y > 0 ? f.size().y / laid.size().y : 1;
     TextStyle style = StyleOf(text, *rt, presentScale);
     style.color.a *= PresentedAlpha();
     eng::Vector4 color = style.color;
@@ -227,7 +228,7 @@ void UiRenderer::DrawCaret(const eng::ui::Text& text, double now) {
     TextStyle style = StyleOf(text, *rt, 1);
     style.color.a *= PresentedAlpha();
     if (style.pixelSize < 2) return;
-    TextBlock block = LayOutText(fonts_, text.text.empty() ? std::string() : text.text, f.size(), style);
+    TextBlock block = LayOutText(fonts_, text.text, f.size(), style);
     float h = style.pixelSize;
     float w = std::max(1.5f, h * 0.08f);
     eng::Vector2 at = block.caret;
@@ -255,24 +256,33 @@ void UiRenderer::DrawChildren(eng::GameObject& object, const eng::ui::Canvas* ow
     for (eng::Transform* child : object.transform().children()) DrawTree(child->gameObject(), owner, now);
 }
 
+bool UiRenderer::PushLook(eng::GameObject& object, double now) {
+    auto* rt = object.GetComponent<eng::ui::RectTransform>();
+    auto* animator = object.GetComponent<eng::Animator>();
+    if (animator && !animator->enabled()) animator = nullptr;
+    auto* popup = animator ? nullptr : object.GetComponent<eng::ui::Popup>();
+    if (!rt || (!animator && !popup)) return false;
+    const void* key = animator ? static_cast<const void*>(animator) : static_cast<const void*>(popup);
+    std::string state = animator ? AnimatorLook::StateOf(*animator) : "Open";
+    Seen& seen = seen_[key];
+    if (seen.state != state) seen = {state, now, frame_};
+    seen.frame = frame_;
+    bool ownTime = animator && !animator->currentStateName().empty();
+    float t = ownTime ? animator->stateTime() : float(now - seen.since);
+    std::string controller = animator && animator->controller ? animator->controller->name() : "";
+    ElementFrame f = FrameOf(*rt);
+    AnimatorLook look = AnimatorLook::Of(controller, state, t);
+    eng::Vector2 childScale = look.scale;
+    if (popup) look.scale = {1, 1};
+    presented_.push_back({(f.corners[0] + f.corners[2]) * 0.5f, look, 0, childScale});
+    return true;
+}
+
 void UiRenderer::DrawTree(eng::GameObject& object, const eng::ui::Canvas* owner, double now) {
     if (!object.activeInHierarchy()) return;
     // A nested canvas that sorts on its own is drawn in its own turn.
     if (auto* c = object.GetComponent<eng::ui::Canvas>(); c && c != owner && c->overrideSorting) return;
-    bool pushedLook = false;
-    if (auto* animator = object.GetComponent<eng::Animator>(); animator && animator->enabled()) {
-        if (auto* rt = object.GetComponent<eng::ui::RectTransform>()) {
-            ElementFrame f = FrameOf(*rt);
-            std::string state = AnimatorLook::StateOf(*animator);
-            Seen& seen = seen_[animator];
-            if (seen.state != state) seen = {state, now, frame_};
-            seen.frame = frame_;
-            float t = animator->currentStateName().empty() ? float(now - seen.since) : animator->stateTime();
-            std::string controller = animator->controller ? animator->controller->name() : "";
-            presented_.push_back({(f.corners[0] + f.corners[2]) * 0.5f, AnimatorLook::Of(controller, state, t)});
-            pushedLook = true;
-        }
-    }
+    bool pushedLook = PushLook(object, now);
     const eng::ui::InputField* field = nullptr;
     for (const auto& component : object.components()) {
         if (component->destroyed() || !component->enabled()) continue;
@@ -282,6 +292,7 @@ void UiRenderer::DrawTree(eng::GameObject& object, const eng::ui::Canvas* owner,
             clipped_.insert(scroll->viewport ? &scroll->viewport->gameObject() : &object);
         else if (auto* input = dynamic_cast<const eng::ui::InputField*>(component.get())) field = input;
     }
+    if (pushedLook) presented_.back().look.scale = presented_.back().childScale;
     // A scroll view shows its content only inside its viewport.
     bool clip = clipped_.count(&object) > 0;
     if (clip) {

@@ -3,6 +3,7 @@
 // order (later siblings on top): images as shapes or pictures, labels as text, the caret of a focused input
 // field, with scroll views clipped to their viewports. Colours come from the model (tints, fades and canvas
 // group alpha included), so the interactable look, fades and animated states show as the model has them.
+// A kit popup without an animator of its own opens as an animator's "Open" state would.
 #include <map>
 #include <set>
 #include <string>
@@ -51,9 +52,12 @@ private:
         eng::Vector2 centre;
         AnimatorLook look;
         int starsSeen = 0;
+        eng::Vector2 childScale{1, 1};  // a popup's own blocker only fades; its panel below grows in
     };
     void DrawTree(eng::GameObject& object, const eng::ui::Canvas* owner, double now);
     void DrawChildren(eng::GameObject& object, const eng::ui::Canvas* owner, double now);
+    // Pushes the look of the object's animator, or the opening of a kit popup; false when it has neither.
+    bool PushLook(eng::GameObject& object, double now);
     void DrawImage(const eng::ui::Image& image);
     void DrawText(const eng::ui::Text& text);
     void DrawCaret(const eng::ui::Text& text, double now);
@@ -73,7 +77,7 @@ private:
         double since = 0;
         int frame = 0;
     };
-    std::map<const eng::Animator*, Seen> seen_;
+    std::map<const void*, Seen> seen_;  // by animator, or by kit popup (which opens without one)
     int frame_ = 0;
 };
 

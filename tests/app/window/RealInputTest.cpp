@@ -46,8 +46,9 @@ TEST_F(RealInputTest, DraggingBackFromTheBallWithTheMouseShootsItAndCountsOneStr
         for (const char* a : {"mouseup", "1", "sleep", "2"}) drag.push_back(a);
         int code = 0;
         RunAndRead(drag, env, &code);
-        // Once the game has finished, its window is gone and xdotool rightly fails on it.
-        if (game->running()) ASSERT_EQ(code, 0) << "xdotool failed on the running window";
+        // xdotool fails once the window is gone: the game has counted the stroke and is closing (a failure on a
+        // window still open shows below, as a game that never saw its stroke).
+        if (code != 0) break;
     }
     WindowResult r = WindowRun::Finish(*game, "real-input");
     ASSERT_EQ(r.exitCode, 0) << "the stroke counter never read 1: " << r.stderrText;

@@ -85,6 +85,20 @@ TEST_F(WindowTest, AimingWidgetMidPullShowsBandAndRedStrengthArrowsTowardsTheSho
     EXPECT_GT(p.ShareNear(x, y + 100, 12, Bright), 0.3) << "no pull-back band below the ball";
 }
 
+TEST_F(WindowTest, ScreenshotStepTakesTheFrameOfTheNamedStepNotTheLast) {
+    // The named step shows the ball at rest; the script then pulls back, which the last frame would show.
+    json script = Script(PlayHole(), {json{{"wait", 0.5}, {"label", "rest"}},
+                                      json{{"pull", {{"pixels", 300}, {"angle", -90}, {"frames", 20}, {"release", false}}}}});
+    WindowResult r = WindowRun::Run(display(), script, "screenshot-step", {"--screenshot-step", "rest"});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    Picture p = Picture::Load(r.screenshot);
+    int x = 0, y = 0;
+    ASSERT_TRUE(BallOnPicture(r, p, x, y));
+    auto red = [](Rgb c) { return c.r > 200 && c.g < 70 && c.b < 70; };
+    EXPECT_GT(p.ShareNear(x, y, 4, Bright), 0.8) << "no ball in the named step's frame";
+    EXPECT_LT(p.ShareNear(x, y - 170, 90, red), 0.001) << "the picture is of the pull, not of the named step";
+}
+
 TEST_F(WindowTest, FinishViewAfterTheBallDropsInShowsLegibleTextsAndItsStars) {
     // A straight putt that holes out from the tee: three stars.
     json script = Script(PlayHole(), {json{{"debug", "Shot"}, {"args", {{"direction", {0, 0, 1}}, {"value", 1.2}}}},
@@ -138,6 +152,25 @@ TEST_F(WindowTest, FireSkinShowsAnOrangeBallWithFlamesAboveItAndThePlainSkinDoes
             EXPECT_LT(above, 0.05) << "flames above the plain ball";
         }
     }
+}
+
+TEST_F(WindowTest, APopupFadesInWhenItOpens) {
+    // A first-time player: the tutorial popup opens as the hole starts.
+    const std::string opening = WindowRun::OutputDir() + "/popup-opening.png";
+    json script = {{"steps", json::array({json{{"load", "SingleMatchMode"}},
+                                          json{{"until", {{"text", {{"name", "Label0"}, {"is", "How to Play"}}}}}, {"timeout", 5}},
+                                          json{{"frames", 6}}, json{{"screenshot", opening}}, json{{"wait", 1.0}}})}};
+    WindowResult r = WindowRun::Run(display(), script, "popup-open");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    Picture early = Picture::Load(opening), late = Picture::Load(r.screenshot);
+    ASSERT_FALSE(early.empty() || late.empty());
+    json panel = Rect(r, "Panel");
+    ASSERT_TRUE(panel.is_array()) << "the popup's panel is not shown";
+    // A spot on the panel between its rim and its labels.
+    int x = int(panel[0].get<double>() + 40), y = late.height() - int(panel[1].get<double>() + panel[3].get<double>() * 0.5);
+    auto distanceToNavy = [](Rgb c) { return std::abs(c.r - 33) + std::abs(c.g - 43) + std::abs(c.b - 82); };
+    EXPECT_LT(distanceToNavy(late.At(x, y)), 30) << "the open popup's panel is not its solid navy";
+    EXPECT_GT(distanceToNavy(early.At(x, y)), 40) << "the popup did not fade in: it was solid at once";
 }
 
 TEST_F(WindowTest, UiGalleryDrawsEveryKindOfElementAsTheModelHasIt) {
