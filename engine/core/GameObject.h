@@ -151,7 +151,7 @@ template <class T> T* Component::GetComponent() const { return owner_->GetCompon
 // A value computed from which components exist where, recomputed after any change to that.
 template <class T> class StructureCache {
 public:
-    template <class F> T Get(F&& compute) const {
+    template <class F> const T& Get(F&& compute) const {
         if (version_ != GameObject::StructureVersion()) {
             value_ = compute();
             version_ = GameObject::StructureVersion();

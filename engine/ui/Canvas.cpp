@@ -8,8 +8,10 @@
 namespace eng::ui {
 
 Canvas* Canvas::ParentCanvas() const {
-    Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponentInParent<Canvas>() : nullptr;
+    return parentCanvas_.Get([&]() -> Canvas* {
+        Transform* parent = transform().parent();
+        return parent ? parent->gameObject().GetComponentInParent<Canvas>() : nullptr;
+    });
 }
 
 bool Canvas::isRootCanvas() const { return ParentCanvas() == nullptr; }

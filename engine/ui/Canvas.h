@@ -11,7 +11,7 @@
 // pointer, in its own sortOrder.
 #include <optional>
 
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 
 namespace eng::ui {
@@ -43,6 +43,7 @@ public:
 
 private:
     Canvas* ParentCanvas() const;
+    StructureCache<Canvas*> parentCanvas_;
     std::optional<Vector2> screenSize_;
 };
 

@@ -4,19 +4,38 @@
 
 namespace eng::ui {
 namespace {
-// Visits the enabled groups that apply to the object, nearest first, until one ignores its parents.
-template <class F> void ForEachGroup(const GameObject& object, F&& visit) {
-    for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        bool stop = false;
-        for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            visit(*g);
-            stop = stop || g->ignoreParentGroups;
+// Visits the enabled groups that apply, nearest first, until a level where one ignores its parents.
+template <class F> void ForEachGroup(const CanvasGroup::Chain& chain, F&& visit) {
+    int level = -1;
+    bool stop = false;
+    for (auto [g, l] : chain) {
+        if (l != level) {
+            if (stop) return;
+            level = l;
         }
-        if (stop) return;
+        if (!g->enabled()) continue;
+        visit(*g);
+        stop = stop || g->ignoreParentGroups;
     }
 }
+template <class F> void ForEachGroup(const GameObject& object, F&& visit) {
+    ForEachGroup(CanvasGroup::ChainAt(object), visit);
+}
 }  // namespace
+
+CanvasGroup::Chain CanvasGroup::ChainAt(const GameObject& object) {
+    Chain chain;
+    int level = 0;
+    for (const Transform* t = &object.transform(); t; t = t->parent(), ++level)
+        for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) chain.emplace_back(g, level);
+    return chain;
+}
+
+bool CanvasGroup::InteractableIn(const Chain& chain) {
+    bool ok = true;
+    ForEachGroup(chain, [&](const CanvasGroup& g) { ok = ok && g.interactable; });
+    return ok;
+}
 
 float CanvasGroup::AlphaAt(const GameObject& object) {
     float a = 1;
@@ -24,11 +43,7 @@ float CanvasGroup::AlphaAt(const GameObject& object) {
     return a;
 }
 
-bool CanvasGroup::InteractableAt(const GameObject& object) {
-    bool ok = true;
-    ForEachGroup(object, [&](const CanvasGroup& g) { ok = ok && g.interactable; });
-    return ok;
-}
+bool CanvasGroup::InteractableAt(const GameObject& object) { return InteractableIn(ChainAt(object)); }
 
 bool CanvasGroup::BlocksRaycastsAt(const GameObject& object) {
     bool ok = true;

@@ -19,11 +19,15 @@ void RectTransform::SetSize(Vector2 size) {
 }
 
 RectTransform* RectTransform::parentRect() const {
-    Transform* parent = transform().parent();
-    return parent ? Of(parent->gameObject()) : nullptr;
+    return parentRect_.Get([&] {
+        Transform* parent = transform().parent();
+        return parent ? Of(parent->gameObject()) : nullptr;
+    });
 }
 
-Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    return canvas_.Get([&] { return gameObject().GetComponentInParent<Canvas>(); });
+}
 
 Canvas* RectTransform::rootCanvas() const {
     Canvas* c = canvas();
@@ -36,8 +40,10 @@ float RectTransform::screenScale() const {
 }
 
 bool RectTransform::IsRootCanvas() const {
-    Canvas* own = GetComponent<Canvas>();
-    return own && own->isRootCanvas();
+    return isRootCanvas_.Get([&] {
+        Canvas* own = GetComponent<Canvas>();
+        return own && own->isRootCanvas();
+    });
 }
 
 Vector2 RectTransform::LocalScale() const {
@@ -52,7 +58,7 @@ Vector2 RectTransform::PivotInParent(const Rect& parent) const {
 }
 
 Rect RectTransform::rect() const {
-    if (IsRootCanvas()) return {{0, 0}, GetComponent<Canvas>()->size()};
+    if (IsRootCanvas()) return {{0, 0}, canvas()->size()};
     Vector2 size = sizeDelta;
     if (RectTransform* parent = parentRect()) size += parent->rect().size * (anchorMax - anchorMin);
     return {-size * pivot, size};

@@ -7,7 +7,7 @@
 // Coordinates: canvas units (the reference canvas, 1920x1080 by default) for layout; screen pixels for the
 // pointer, both with the origin at the bottom-left and y up. The object's Transform localScale (x, y) scales the
 // element about its pivot, and its children with it; rotation is not part of hit testing.
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Rect.h"
 
 namespace eng::ui {
@@ -61,6 +61,10 @@ private:
     bool IsRootCanvas() const;
     Vector2 PivotInParent(const Rect& parent) const;
     Vector2 LocalScale() const;
+
+    StructureCache<RectTransform*> parentRect_;
+    StructureCache<Canvas*> canvas_;
+    StructureCache<bool> isRootCanvas_;
 };
 
 }  // namespace eng::ui

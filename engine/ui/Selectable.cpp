@@ -7,7 +7,8 @@
 namespace eng::ui {
 
 bool Selectable::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && CanvasGroup::InteractableAt(gameObject());
+    return interactable && isActiveAndEnabled() &&
+           CanvasGroup::InteractableIn(groups_.Get([&] { return CanvasGroup::ChainAt(gameObject()); }));
 }
 
 Selectable::State Selectable::state() const {
@@ -25,9 +26,10 @@ void Selectable::OnDisable() { pressed_ = false; }
 
 void Selectable::LateUpdate() {
     if (transition != Transition::ColorTint) return;
-    Graphic* g = targetGraphic ? targetGraphic : GetComponent<Graphic>();
+    Graphic* g = targetGraphic ? targetGraphic : ownGraphic_.Get([&] { return GetComponent<Graphic>(); });
     if (!g) return;
-    Vector4 c = state() == State::Disabled ? colors.disabled : state() == State::Pressed ? colors.pressed : colors.normal;
+    const State s = state();
+    Vector4 c = s == State::Disabled ? colors.disabled : s == State::Pressed ? colors.pressed : colors.normal;
     g->tint = c * colors.colorMultiplier;
 }
 

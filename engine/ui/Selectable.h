@@ -1,7 +1,8 @@
 #pragma once
 // Base of the controls the player presses: interactable flag (and the canvas groups' say), pressed state and the
 // colour transition that tints the target graphic per state.
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace eng::ui {
@@ -37,6 +38,10 @@ public:
 
 protected:
     bool pressed_ = false;
+
+private:
+    StructureCache<CanvasGroup::Chain> groups_;
+    StructureCache<Graphic*> ownGraphic_;
 };
 
 }  // namespace eng::ui

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UiTestWorld.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -168,4 +170,44 @@ TEST(UiLayout, LayoutGroupsStackTheirChildrenFromTheTopLeft) {
     }
 }
 
+}  // namespace
+
+namespace {
+// Parent rectangles, canvases and canvas groups are looked up once per structure; moving an element to another
+// parent, nesting a canvas or adding a group must show at once.
+TEST(UiLayout, CachedLookupsFollowReparentingNestedCanvasesAndGroups) {
+    uitest::UiTestWorld ui;
+    auto& left = eng::ui::CreateElement(*ui.canvas, "Left", Placement::At({-400, 0}, {200, 200}));
+    auto& right = eng::ui::CreateElement(*ui.canvas, "Right", Placement::At({400, 0}, {200, 200}));
+    auto& item = eng::ui::CreateElement(left, "Item", Placement::At({0, 0}, {50, 50}));
+    RectTransform& rect = *RectTransform::Of(item);
+    ExpectRect(rect.screenRect(), {{535, 515}, {50, 50}}, "under left");
+    EXPECT_EQ(rect.parentRect(), RectTransform::Of(left));
+    item.transform().SetParent(&right.transform(), false);
+    EXPECT_EQ(rect.parentRect(), RectTransform::Of(right));
+    ExpectRect(rect.screenRect(), {{1335, 515}, {50, 50}}, "under right");
+
+    // A nested canvas is not a root: the item's root canvas stays the outer one.
+    auto& inner = right.AddComponent<eng::ui::Canvas>();
+    EXPECT_EQ(rect.canvas(), &inner);
+    EXPECT_EQ(rect.rootCanvas(), ui.canvas->GetComponent<eng::ui::Canvas>());
+    right.DestroyComponent(&inner);
+    EXPECT_EQ(rect.canvas(), ui.canvas->GetComponent<eng::ui::Canvas>());
+
+    auto& button = eng::ui::CreateButton(item, "Button", Placement::At({0, 0}, {20, 20}), "go");
+    EXPECT_TRUE(button.IsInteractable());
+    auto& group = right.AddComponent<eng::ui::CanvasGroup>();
+    group.interactable = false;
+    EXPECT_FALSE(button.IsInteractable());
+    auto& nearer = item.AddComponent<eng::ui::CanvasGroup>();
+    nearer.ignoreParentGroups = true;  // a field, read each time
+    EXPECT_TRUE(button.IsInteractable());
+    nearer.ignoreParentGroups = false;
+    EXPECT_FALSE(button.IsInteractable());
+    group.SetEnabled(false);
+    EXPECT_TRUE(button.IsInteractable());
+    group.SetEnabled(true);
+    item.transform().SetParent(&left.transform(), false);
+    EXPECT_TRUE(button.IsInteractable());
+}
 }  // namespace
