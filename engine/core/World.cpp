@@ -97,9 +97,7 @@ void World::DestroyComponent(Component* component) {
     component->destroyed_ = true;
     GameObject::StructureChanged();
     if (inFrame_) componentsDestroyedInFrame_ = true;
-    auto it = std::find(components_.begin(), components_.end(), component);
-    if (it != components_.end()) *it = nullptr;
-    ForgetUnstarted(component);
+    Forget(component);
     auto& list = component->owner_->components_;
     // Keep the object alive until the frame ends if we are inside callbacks.
     if (!inFrame_) {
@@ -149,6 +147,10 @@ std::vector<GameObject*> World::Objects() const {
 void World::Register(Component* component) {
     components_.push_back(component);
     unstarted_.push_back(component);
+    static_assert(Component::kFixedUpdate == 1 << kFixedList && Component::kUpdate == 1 << kUpdateList &&
+                  Component::kLateUpdate == 1 << kLateList);
+    for (int p = 0; p < kPhaseLists; ++p)
+        if (component->phases_ & (1 << p)) phaseLists_[p].push_back(component);
     if (buildDepth_ > 0) {
         // EndBuild activates the batch, including objects made before the build that gained components in it.
         GameObject* owner = component->owner_;
@@ -203,9 +205,7 @@ void World::DestroyNow(GameObject* object) {
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
         GameObject::StructureChanged();
-        auto it = std::find(components_.begin(), components_.end(), c.get());
-        if (it != components_.end()) *it = nullptr;
-        ForgetUnstarted(c.get());
+        Forget(c.get());
     }
     for (auto& [id, listener] : destroyListeners_) listener(*object);
     object->transform().DetachAll();
@@ -228,26 +228,38 @@ void World::FlushDestroyed() {
             list.erase(std::remove_if(list.begin(), list.end(), [](auto& c) { return c->destroyed_; }), list.end());
         }
     }
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    Compact();
 }
 
 // ---------------------------------------------------------------- frame loop
 
-template <class F> void World::ForEachLive(uint8_t phase, F&& f) {
+template <class F> void World::ForEachLive(int phase, F&& f) {
     // Components created during the pass wait for the next frame.
-    size_t count = components_.size();
+    const std::vector<Component*>& list = phaseLists_[phase];
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && (c->phases_ & phase) && c->started_ && !c->destroyed_ && c->enabled_ &&
-            c->owner_->activeInHierarchy())
-            f(c);
+        Component* c = list[i];
+        if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy()) f(c);
     }
 }
 
-void World::ForgetUnstarted(Component* component) {
-    if (component->started_) return;
-    auto it = std::find(unstarted_.begin(), unstarted_.end(), component);
-    if (it != unstarted_.end()) *it = nullptr;
+void World::Forget(Component* component) {
+    auto clear = [&](std::vector<Component*>& list) {
+        auto it = std::find(list.begin(), list.end(), component);
+        if (it != list.end()) *it = nullptr;
+    };
+    clear(components_);
+    if (!component->started_) clear(unstarted_);
+    for (int p = 0; p < kPhaseLists; ++p)
+        if (component->phases_ & (1 << p)) clear(phaseLists_[p]);
+    hasNulls_ = true;
+}
+
+void World::Compact() {
+    if (!hasNulls_) return;
+    hasNulls_ = false;
+    std::erase(components_, nullptr);
+    for (auto& list : phaseLists_) std::erase(list, nullptr);
 }
 
 void World::RunStartPass() {
@@ -269,7 +281,7 @@ void World::RunFixedStep() {
     Time::inFixedTimeStep = true;
     float frameDelta = Time::deltaTime;
     Time::deltaTime = Time::fixedDeltaTime;
-    ForEachLive(Component::kFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+    ForEachLive(kFixedList, [](Component* c) { c->FixedUpdate(); });
     RunHooks(FramePhase::PhysicsStep, Time::fixedDeltaTime);
     Time::fixedTime += Time::fixedDeltaTime;
     Time::deltaTime = frameDelta;
@@ -299,9 +311,9 @@ void World::Step(float frameSeconds) {
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
 
     RunStartPass();
-    ForEachLive(Component::kUpdate, [](Component* c) { c->Update(); });
+    ForEachLive(kUpdateList, [](Component* c) { c->Update(); });
     ResumeCoroutines();
-    ForEachLive(Component::kLateUpdate, [](Component* c) { c->LateUpdate(); });
+    ForEachLive(kLateList, [](Component* c) { c->LateUpdate(); });
     RunHooks(FramePhase::Late, Time::deltaTime);
     FlushDestroyed();
     inFrame_ = false;
@@ -396,7 +408,7 @@ void World::PerformSceneLoad(const std::string& name) {
     for (auto& o : objects_)
         if (!o->persistent_ && !o->transform().parent()) doomed.push_back(o.get());
     for (GameObject* o : doomed) DestroyNow(o);
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    Compact();
     ++sceneId_;
     activeScene_ = name;
     BeginBuild();

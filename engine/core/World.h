@@ -120,8 +120,9 @@ private:
     void Deactivate(Component* component);
     void RunStartPass();
     void RunFixedStep();
-    template <class F> void ForEachLive(uint8_t phase, F&& f);
-    void ForgetUnstarted(Component* component);
+    template <class F> void ForEachLive(int phase, F&& f);
+    void Forget(Component* component);  // nulls it in every list
+    void Compact();                     // drops the nulls
     void ResumeCoroutines();
     void Resume(Routine& routine);
     void FlushDestroyed();
@@ -132,6 +133,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where destroyed until compacted
     std::vector<Component*> unstarted_;   // the same, only those not started yet
+    // The same, only those whose class defines FixedUpdate, Update, LateUpdate (Component::Phase bits 0-2).
+    enum { kFixedList, kUpdateList, kLateList, kPhaseLists };
+    std::vector<Component*> phaseLists_[kPhaseLists];
+    bool hasNulls_ = false;
     uint64_t startPassVersion_ = 0;       // structure version when the last start pass began
     bool componentsDestroyedInFrame_ = false;
     std::vector<GameObject*> pendingDestroy_;

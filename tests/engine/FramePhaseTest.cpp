@@ -109,3 +109,32 @@ TEST_F(FramePhaseTest, DisabledComponentStartsOnceEnabled) {
 }
 
 }  // namespace
+
+namespace {
+// The per-phase lists must drop a component destroyed by an earlier one in the same pass, and leave one added
+// during the pass for the next frame.
+TEST_F(FramePhaseTest, PhaseListsFollowDestroysAndAddsDuringAPass) {
+    World world;
+    struct Remover : Component {
+        Component* victim = nullptr;
+        void Update() override {
+            g_calls.push_back("remover.update");
+            if (victim) victim->gameObject().DestroyComponent(victim);
+            victim = nullptr;
+            gameObject().AddComponent<OnlyLate>();
+        }
+    };
+    GameObject& a = world.CreateObject("a");
+    auto& remover = a.AddComponent<Remover>();
+    GameObject& b = world.CreateObject("b");
+    remover.victim = &b.AddComponent<Middle>();
+    world.Step(0.005f);
+    // The new OnlyLate is not started yet, so the frame's LateUpdate pass leaves it out.
+    std::vector<std::string> expected = {"remover.update"};
+    EXPECT_EQ(g_calls, expected);
+    g_calls.clear();
+    world.Step(0.005f);
+    expected = {"remover.update", "late"};
+    EXPECT_EQ(g_calls, expected);
+}
+}  // namespace
