@@ -2,6 +2,7 @@
 // Base of every behaviour. The world calls these in a fixed order: Awake when created (or when its object first
 // becomes active), OnEnable, Start once before its first frame, then per frame FixedUpdate (per physics step),
 // Update and LateUpdate; OnDisable and OnDestroy on the way out.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -58,10 +59,24 @@ public:
 
     template <class T> T* GetComponent() const;
 
+    // Per-frame and physics callbacks a component's class defines; the engine does not call the others.
+    enum Phase : uint8_t {
+        kFixedUpdate = 1,
+        kUpdate = 2,
+        kLateUpdate = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32,
+        kCollisionEnter = 64,
+        kAllPhases = 127
+    };
+    bool Defines(Phase phase) const { return (phases_ & phase) != 0; }
+
 private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;
+    uint8_t phases_ = kAllPhases;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

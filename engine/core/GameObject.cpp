@@ -21,16 +21,17 @@ void GameObject::Destroy(GameObject* object) {
 }
 void GameObject::DontDestroyOnLoad(GameObject& object) { object.world_.DontDestroyOnLoad(object); }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::RefreshActive() {
+    const Transform* parent = transform_.parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    for (Transform* child : transform_.children()) child->gameObject().RefreshActive();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActive();  // the whole branch first: callbacks below may look at any object in it
     PropagateActive(wasActive);
 }
 
@@ -55,8 +56,9 @@ void GameObject::PropagateActive(bool wasActive) {
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t phases) {
     component->owner_ = this;
+    component->phases_ = phases;
     Component* raw = component.get();
     components_.push_back(std::move(component));
     world_.Register(raw);

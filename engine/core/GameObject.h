@@ -3,6 +3,7 @@
 // Objects are owned by the world; Destroy takes effect at the end of the frame.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,24 @@
 namespace eng {
 
 class World;
+
+// The callbacks T defines itself or through a base other than Component, read from the member's type: &T::Update is
+// a member of Component only when no class in between declares one. Anything unclear counts as defined.
+#define GOLF_PHASE_OF(T, name, bit, ...)                                                               \
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::name), void (Component::*)(__VA_ARGS__)>; }) \
+        phases |= Component::bit;
+template <class T> constexpr uint8_t PhasesOf() {
+    uint8_t phases = 0;
+    GOLF_PHASE_OF(T, FixedUpdate, kFixedUpdate)
+    GOLF_PHASE_OF(T, Update, kUpdate)
+    GOLF_PHASE_OF(T, LateUpdate, kLateUpdate)
+    GOLF_PHASE_OF(T, OnTriggerEnter, kTriggerEnter, Collider&)
+    GOLF_PHASE_OF(T, OnTriggerStay, kTriggerStay, Collider&)
+    GOLF_PHASE_OF(T, OnTriggerExit, kTriggerExit, Collider&)
+    GOLF_PHASE_OF(T, OnCollisionEnter, kCollisionEnter, Collider&)
+    return phases;
+}
+#undef GOLF_PHASE_OF
 
 class GameObject {
 public:
@@ -39,7 +58,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool persistent() const { return persistent_; }
     bool destroyed() const { return destroyPending_; }
@@ -48,7 +67,7 @@ public:
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), PhasesOf<T>());
         return ref;
     }
     // Sets fields before Awake runs, the way values tuned in a scene are in place before creation.
@@ -56,7 +75,7 @@ public:
         auto owned = std::make_unique<T>();
         init(*owned);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), PhasesOf<T>());
         return ref;
     }
     template <class T> T* GetComponent() const {
@@ -97,8 +116,10 @@ public:
 private:
     friend class World;
     friend class Transform;
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, uint8_t phases);
     void PropagateActive(bool wasActive);
+    // Recomputes the cached activeInHierarchy of this object and its descendants from the parent's.
+    void RefreshActive();
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
@@ -111,6 +132,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyPending_ = false;
     int sceneId_ = 0;

@@ -7,30 +7,61 @@
 
 namespace eng {
 
-Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::Invalidate() {
+    // A fully dirty transform has fully dirty descendants: a child's cache is only filled from its parent's.
+    if (dirty_ == kAll) return;
+    dirty_ = kAll;
+    for (Transform* child : children_) child->Invalidate();
+}
+
+const Matrix4& Transform::WorldMatrix() const {
+    if (dirty_ & kMatrix) {
+        Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                        glm::scale(Matrix4(1), localScale_);
+        matrix_ = parent_ ? parent_->WorldMatrix() * local : local;
+        dirty_ &= ~kMatrix;
+    }
+    return matrix_;
+}
+
+const Matrix4& Transform::worldToLocalMatrix() const {
+    if (dirty_ & kInverse) {
+        inverse_ = glm::inverse(WorldMatrix());
+        dirty_ &= ~kInverse;
+    }
+    return inverse_;
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (dirty_ & kPosition) {
+        position_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+        dirty_ &= ~kPosition;
+    }
+    return position_;
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (dirty_ & kRotation) {
+        rotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        dirty_ &= ~kRotation;
+    }
+    return rotation_;
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (dirty_ & kScale) {
+        scale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+        dirty_ &= ~kScale;
+    }
+    return scale_;
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -39,11 +70,11 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return Vector3(localToWorldMatrix() * Vector4(local, 1));
+    return Vector3(WorldMatrix() * Vector4(local, 1));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(world, 1));
+    return Vector3(worldToLocalMatrix() * Vector4(world, 1));
 }
 
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
@@ -69,11 +100,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Invalidate();
+    owner_.RefreshActive();
     if (worldPositionStays) {
         SetPosition(p);
         SetRotation(q);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1);
-        localScale_ = Vector3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z);
+        SetLocalScale(
+            Vector3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z));
     }
     owner_.PropagateActive(wasActive);  // moving under an inactive object deactivates
 }
@@ -126,8 +160,14 @@ void Transform::DetachAll() {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         parent_ = nullptr;
+        Invalidate();
+        owner_.RefreshActive();
     }
-    for (Transform* child : children_) child->parent_ = nullptr;
+    for (Transform* child : children_) {
+        child->parent_ = nullptr;
+        child->Invalidate();
+        child->owner_.RefreshActive();
+    }
     children_.clear();
 }
 

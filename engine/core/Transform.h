@@ -1,5 +1,8 @@
 #pragma once
 // Position, rotation and scale of a game object, local to its parent.
+// World values are cached and recomputed on demand: every change to a local value or to the parent marks this
+// transform and all its descendants dirty.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,11 +23,20 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Invalidate();
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        Invalidate();
+    }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Invalidate();
+    }
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Euler(e)); }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -39,7 +51,7 @@ public:
     Vector3 right() const { return rotation() * vec3::right; }
     Vector3 up() const { return rotation() * vec3::up; }
 
-    Matrix4 localToWorldMatrix() const;
+    Matrix4 localToWorldMatrix() const { return WorldMatrix(); }
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
@@ -47,7 +59,7 @@ public:
 
     void Translate(const Vector3& worldDelta) { SetPosition(position() + worldDelta); }
     // Rotates by Euler angles in local space (about z, then x, then y).
-    void Rotate(const Vector3& eulerDegrees) { localRotation_ = localRotation_ * Euler(eulerDegrees); }
+    void Rotate(const Vector3& eulerDegrees) { SetLocalRotation(localRotation_ * Euler(eulerDegrees)); }
     void RotateWorld(const Vector3& eulerDegrees) { SetRotation(Euler(eulerDegrees) * rotation()); }
     void LookAt(const Vector3& worldTarget, const Vector3& worldUp = vec3::up);
 
@@ -68,6 +80,12 @@ private:
     friend class GameObject;
     friend class World;
     void DetachAll();
+    void Invalidate();
+    const Matrix4& WorldMatrix() const;
+    const Matrix4& worldToLocalMatrix() const;
+
+    // Which cached world values are stale.
+    enum : uint8_t { kMatrix = 1, kInverse = 2, kPosition = 4, kRotation = 8, kScale = 16, kAll = 31 };
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -75,6 +93,12 @@ private:
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+    mutable uint8_t dirty_ = kAll;
+    mutable Matrix4 matrix_{1};
+    mutable Matrix4 inverse_{1};
+    mutable Vector3 position_{0, 0, 0};
+    mutable Quaternion rotation_{1, 0, 0, 0};
+    mutable Vector3 scale_{1, 1, 1};
 };
 
 }  // namespace eng

@@ -97,6 +97,7 @@ void World::DestroyComponent(Component* component) {
     component->destroyed_ = true;
     auto it = std::find(components_.begin(), components_.end(), component);
     if (it != components_.end()) *it = nullptr;
+    ForgetUnstarted(component);
     auto& list = component->owner_->components_;
     // Keep the object alive until the frame ends if we are inside callbacks.
     if (!inFrame_) {
@@ -145,6 +146,7 @@ std::vector<GameObject*> World::Objects() const {
 
 void World::Register(Component* component) {
     components_.push_back(component);
+    unstarted_.push_back(component);
     if (buildDepth_ > 0) {
         // EndBuild activates the batch, including objects made before the build that gained components in it.
         GameObject* owner = component->owner_;
@@ -200,6 +202,7 @@ void World::DestroyNow(GameObject* object) {
         c->destroyed_ = true;
         auto it = std::find(components_.begin(), components_.end(), c.get());
         if (it != components_.end()) *it = nullptr;
+        ForgetUnstarted(c.get());
     }
     for (auto& [id, listener] : destroyListeners_) listener(*object);
     object->transform().DetachAll();
@@ -224,30 +227,40 @@ void World::FlushDestroyed() {
 
 // ---------------------------------------------------------------- frame loop
 
-template <class F> void World::ForEachLive(F&& f) {
+template <class F> void World::ForEachLive(uint8_t phase, F&& f) {
     // Components created during the pass wait for the next frame.
     size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy()) f(c);
+        if (c && (c->phases_ & phase) && c->started_ && !c->destroyed_ && c->enabled_ &&
+            c->owner_->activeInHierarchy())
+            f(c);
     }
 }
 
+void World::ForgetUnstarted(Component* component) {
+    if (component->started_) return;
+    auto it = std::find(unstarted_.begin(), unstarted_.end(), component);
+    if (it != unstarted_.end()) *it = nullptr;
+}
+
 void World::RunStartPass() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    // Components added by a Start are in the list by then and start in this pass too.
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
         if (!c || c->started_ || !c->awoken_ || c->destroyed_) continue;
         if (!c->enabled_ || !c->owner_->activeInHierarchy()) continue;
         c->started_ = true;
         c->Start();
     }
+    std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
 }
 
 void World::RunFixedStep() {
     Time::inFixedTimeStep = true;
     float frameDelta = Time::deltaTime;
     Time::deltaTime = Time::fixedDeltaTime;
-    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    ForEachLive(Component::kFixedUpdate, [](Component* c) { c->FixedUpdate(); });
     RunHooks(FramePhase::PhysicsStep, Time::fixedDeltaTime);
     Time::fixedTime += Time::fixedDeltaTime;
     Time::deltaTime = frameDelta;
@@ -277,9 +290,9 @@ void World::Step(float frameSeconds) {
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
 
     RunStartPass();
-    ForEachLive([](Component* c) { c->Update(); });
+    ForEachLive(Component::kUpdate, [](Component* c) { c->Update(); });
     ResumeCoroutines();
-    ForEachLive([](Component* c) { c->LateUpdate(); });
+    ForEachLive(Component::kLateUpdate, [](Component* c) { c->LateUpdate(); });
     RunHooks(FramePhase::Late, Time::deltaTime);
     FlushDestroyed();
     inFrame_ = false;

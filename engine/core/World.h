@@ -120,7 +120,8 @@ private:
     void Deactivate(Component* component);
     void RunStartPass();
     void RunFixedStep();
-    template <class F> void ForEachLive(F&& f);
+    template <class F> void ForEachLive(uint8_t phase, F&& f);
+    void ForgetUnstarted(Component* component);
     void ResumeCoroutines();
     void Resume(Routine& routine);
     void FlushDestroyed();
@@ -130,6 +131,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where destroyed until compacted
+    std::vector<Component*> unstarted_;   // the same, only those not started yet
     std::vector<GameObject*> pendingDestroy_;
     std::vector<GameObject*> buildBatch_;
     int buildDepth_ = 0;

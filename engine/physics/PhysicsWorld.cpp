@@ -484,7 +484,15 @@ Collider* PhysicsWorld::ColliderFromObject(const void* object, int childIndex) c
 }
 
 void PhysicsWorld::CollectContacts() {
-    std::set<Pair> triggers, touching;
+    auto Has = [](const std::vector<Pair>& sorted, const Pair& p) {
+        return std::binary_search(sorted.begin(), sorted.end(), p);
+    };
+    auto SortUnique = [](std::vector<Pair>& pairs) {
+        std::sort(pairs.begin(), pairs.end());
+        pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    };
+    triggers_.clear();
+    touching_.clear();
     btDispatcher& d = bullet_->dispatcher;
     for (int i = 0; i < d.getNumManifolds(); ++i) {
         const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
@@ -498,20 +506,23 @@ void PhysicsWorld::CollectContacts() {
             if (!a || !b || a == b) continue;
             Pair key = a->id_ < b->id_ ? Pair{a->id_, b->id_} : Pair{b->id_, a->id_};
             if (trigger) {
-                if (pt.getDistance() < 0) triggers.insert(key);
-            } else if (pt.getDistance() < kTouchDistance || touchingPairs_.count(key)) {
-                touching.insert(key);  // kept while the contact persists, so a resting contact enters once
+                if (pt.getDistance() < 0) triggers_.push_back(key);
+            } else if (pt.getDistance() < kTouchDistance || Has(touchingPairs_, key)) {
+                touching_.push_back(key);  // kept while the contact persists, so a resting contact enters once
             }
         }
     }
+    SortUnique(triggers_);
+    SortUnique(touching_);
     std::vector<std::pair<Pair, Event>> events;
-    for (const Pair& p : triggers) events.push_back({p, triggerPairs_.count(p) ? Event::TriggerStay : Event::TriggerEnter});
+    for (const Pair& p : triggers_)
+        events.push_back({p, Has(triggerPairs_, p) ? Event::TriggerStay : Event::TriggerEnter});
     for (const Pair& p : triggerPairs_)
-        if (!triggers.count(p)) events.push_back({p, Event::TriggerExit});
-    for (const Pair& p : touching)
-        if (!touchingPairs_.count(p)) events.push_back({p, Event::CollisionEnter});
-    triggerPairs_ = std::move(triggers);
-    touchingPairs_ = std::move(touching);
+        if (!Has(triggers_, p)) events.push_back({p, Event::TriggerExit});
+    for (const Pair& p : touching_)
+        if (!Has(touchingPairs_, p)) events.push_back({p, Event::CollisionEnter});
+    std::swap(triggerPairs_, triggers_);
+    std::swap(touchingPairs_, touching_);
     // Callbacks may destroy, disable or move anything; Deliver looks both colliders up again before each call.
     for (auto& [pair, e] : events) {
         Deliver(e, pair.a, pair.b);
@@ -522,14 +533,11 @@ void PhysicsWorld::CollectContacts() {
 void PhysicsWorld::ReleasePairs(Collider* leaving) {
     const int id = leaving->id_;
     std::vector<int> others;
-    for (auto it = triggerPairs_.begin(); it != triggerPairs_.end();) {
-        if (it->a == id || it->b == id) {
-            others.push_back(it->a == id ? it->b : it->a);
-            it = triggerPairs_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(triggerPairs_, [&](const Pair& p) {
+        if (p.a != id && p.b != id) return false;
+        others.push_back(p.a == id ? p.b : p.a);
+        return true;
+    });
     std::erase_if(touchingPairs_, [&](const Pair& p) { return p.a == id || p.b == id; });
     // The other side hears the exit; the leaving collider's own object is on its way out.
     for (int other : others) Deliver(Event::TriggerExit, other, id, leaving);
@@ -541,19 +549,28 @@ void PhysicsWorld::Deliver(Event e, int selfId, int otherId, Collider* leaving) 
         auto it = colliders_.find(id);
         return it == colliders_.end() ? nullptr : it->second;
     };
+    static constexpr Component::Phase kPhase[] = {Component::kTriggerEnter, Component::kTriggerStay,
+                                                  Component::kTriggerExit, Component::kCollisionEnter};
+    const Component::Phase phase = kPhase[int(e)];
     Collider* self = find(selfId);
     if (!self || self == leaving) return;
     GameObject* targets[2] = {&self->gameObject(), nullptr};
     if (Rigidbody* rb = self->attachedRigidbody(); rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
+    Collider* o = nullptr;
+    bool stale = true;  // a callback ran since both were looked up
     for (GameObject* go : targets) {
         if (!go) continue;
         for (size_t i = 0; i < go->components().size(); ++i) {
-            Collider* s = find(selfId);
-            Collider* o = find(otherId);
-            if (!s || !o) return;
+            if (stale) {
+                o = find(otherId);
+                if (!find(selfId) || !o) return;
+                stale = false;
+            }
             Component* c = go->components()[i].get();
+            if (!c->Defines(phase)) continue;  // the call would do nothing
             // Disabled behaviours hear physics events too, so one can wake itself up on contact.
             if (c->destroyed() || !go->activeInHierarchy()) continue;
+            stale = true;
             switch (e) {
                 case Event::TriggerEnter: c->OnTriggerEnter(*o); break;
                 case Event::TriggerStay: c->OnTriggerStay(*o); break;

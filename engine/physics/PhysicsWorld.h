@@ -3,7 +3,6 @@
 // PhysicsStep hook. Each step syncs moved transforms into Bullet, applies the forces added since the last step,
 // steps Bullet once, writes dynamic poses back, then reports trigger enter/stay/exit and collision enter.
 #include <map>
-#include <set>
 #include <memory>
 #include <vector>
 
@@ -58,6 +57,7 @@ private:
     struct Pair {
         int a, b;  // collider ids, a < b
         bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
+        bool operator==(const Pair& o) const = default;
     };
     enum class Event { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
 
@@ -99,8 +99,10 @@ private:
     int stepCount_ = 0;
     std::map<int, Collider*> colliders_;  // by id: creation order, and a safe lookup for queued events
     std::vector<Rigidbody*> bodies_;
-    std::set<Pair> triggerPairs_;   // trigger overlaps after the last step
-    std::set<Pair> touchingPairs_;  // solid contacts after the last step
+    // Sorted, without repeats.
+    std::vector<Pair> triggerPairs_;   // trigger overlaps after the last step
+    std::vector<Pair> touchingPairs_;  // solid contacts after the last step
+    std::vector<Pair> triggers_, touching_;  // being collected, kept for their capacity
 };
 
 }  // namespace eng

@@ -186,3 +186,36 @@ TEST(Collisions, ABallLandingOnTheGroundEntersOnce) {
 }
 
 }  // namespace
+
+namespace {
+// Hears only enters, through a class in between; the zone's other components define no physics callbacks.
+struct EnterCounter : eng::Component {
+    int enters = 0;
+    void OnTriggerEnter(eng::Collider&) override { ++enters; }
+};
+struct DerivedCounter : EnterCounter {};
+struct Silent : eng::Component {};
+
+static_assert(eng::PhasesOf<Silent>() == 0);
+static_assert(eng::PhasesOf<DerivedCounter>() == eng::Component::kTriggerEnter);
+static_assert(eng::PhasesOf<Recorder>() ==
+              (eng::Component::kTriggerEnter | eng::Component::kTriggerStay | eng::Component::kTriggerExit |
+               eng::Component::kCollisionEnter));
+
+TEST(Triggers, EveryComponentDefiningACallbackHearsItWhateverSitsBetween) {
+    Scene s;
+    s.physics.SetGravity(vec3::zero);
+    GameObject& zone = s.Box("zone", {0, 0, 0}, {1, 1, 1}, true);
+    zone.AddComponent<Silent>();
+    auto& first = zone.AddComponent<DerivedCounter>();
+    zone.AddComponent<Silent>();
+    auto& all = zone.AddComponent<Recorder>();
+    auto& last = zone.AddComponent<EnterCounter>();
+    GameObject& ball = s.Ball({-2, 0, 0});
+    Body(ball).SetVelocity({4, 0, 0});
+    for (int i = 0; i < 60; ++i) s.world.Step(Time::fixedDeltaTime);
+    EXPECT_EQ(first.enters, 1);
+    EXPECT_EQ(last.enters, 1);
+    ExpectOneCleanCrossing(all, "ball");
+}
+}  // namespace

@@ -1,0 +1,133 @@
+// World values and activeInHierarchy are cached per object; these check that every way of changing a local value,
+// an active flag or the hierarchy reaches the cached values of the object and of all its descendants.
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+
+namespace {
+
+using eng::Quaternion;
+using eng::Vector3;
+using eng::World;
+
+void ExpectNear(const Vector3& a, const Vector3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+struct TransformCacheTest : ::testing::Test {
+    World world;
+    eng::Transform& root = world.CreateObject("root").transform();
+    eng::Transform& mid = world.CreateObject("mid", &root).transform();
+    eng::Transform& leaf = world.CreateObject("leaf", &mid).transform();
+    void SetUp() override {
+        mid.SetLocalPosition({0, 1, 0});
+        leaf.SetLocalPosition({0, 0, 1});
+        // Fill every cache before each test changes something.
+        (void)leaf.position();
+        (void)leaf.rotation();
+        (void)leaf.lossyScale();
+        (void)leaf.localToWorldMatrix();
+        (void)leaf.InverseTransformPoint({0, 0, 0});
+    }
+};
+
+TEST_F(TransformCacheTest, MovingTheRootMovesTheGrandchild) {
+    ExpectNear(leaf.position(), {0, 1, 1});
+    root.SetLocalPosition({5, 0, 0});
+    ExpectNear(leaf.position(), {5, 1, 1});
+    ExpectNear(Vector3(leaf.localToWorldMatrix()[3]), {5, 1, 1});
+    ExpectNear(leaf.InverseTransformPoint({5, 1, 1}), {0, 0, 0});
+}
+
+TEST_F(TransformCacheTest, RotatingAndScalingTheMiddleReachesTheLeaf) {
+    mid.SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(leaf.position(), {1, 1, 0});
+    ExpectNear(leaf.forward(), {1, 0, 0});
+    mid.Rotate({0, 90, 0});
+    ExpectNear(leaf.position(), {0, 1, -1});
+    mid.SetLocalScale({2, 2, 2});
+    ExpectNear(leaf.position(), {0, 1, -2});
+    ExpectNear(leaf.lossyScale(), {2, 2, 2});
+}
+
+TEST_F(TransformCacheTest, WorldSettersOnTheParentReachTheChild) {
+    mid.SetPosition({0, 3, 0});
+    ExpectNear(leaf.position(), {0, 3, 1});
+    mid.SetRotation(eng::Euler({0, 180, 0}));
+    ExpectNear(leaf.position(), {0, 3, -1});
+    mid.Translate({1, 0, 0});
+    ExpectNear(leaf.position(), {1, 3, -1});
+}
+
+TEST_F(TransformCacheTest, ReparentingKeepsOrDropsTheWorldPose) {
+    eng::Transform& other = world.CreateObject("other").transform();
+    other.SetLocalPosition({10, 0, 0});
+    (void)other.position();
+    mid.SetParent(&other, false);  // local values kept: the world pose follows the new parent
+    ExpectNear(leaf.position(), {10, 1, 1});
+    mid.SetParent(&root, true);  // world pose kept
+    ExpectNear(leaf.position(), {10, 1, 1});
+    root.SetLocalPosition({0, 0, 0});
+    ExpectNear(leaf.position(), {10, 1, 1});
+    root.SetLocalPosition({1, 0, 0});
+    ExpectNear(leaf.position(), {11, 1, 1});
+    mid.SetParent(nullptr, false);
+    ExpectNear(leaf.position(), {10, 1, 1});
+}
+
+TEST_F(TransformCacheTest, DetachedBranchKeepsItsPoseAndStopsFollowingTheOldParent) {
+    root.SetLocalPosition({4, 0, 0});
+    ExpectNear(leaf.position(), {4, 1, 1});
+    mid.SetParent(nullptr, true);
+    ExpectNear(leaf.position(), {4, 1, 1});
+    root.SetLocalPosition({0, 0, 0});
+    world.DestroyImmediate(&root.gameObject());
+    ExpectNear(leaf.position(), {4, 1, 1});
+    mid.SetLocalPosition({0, 0, 0});
+    ExpectNear(leaf.position(), {0, 0, 1});
+}
+
+TEST_F(TransformCacheTest, ActiveFlagFollowsAncestorsAndReparenting) {
+    eng::GameObject& r = root.gameObject();
+    eng::GameObject& m = mid.gameObject();
+    eng::GameObject& l = leaf.gameObject();
+    r.SetActive(false);
+    EXPECT_FALSE(m.activeInHierarchy());
+    EXPECT_FALSE(l.activeInHierarchy());
+    EXPECT_TRUE(l.activeSelf());
+    mid.SetParent(nullptr);
+    EXPECT_TRUE(m.activeInHierarchy());
+    EXPECT_TRUE(l.activeInHierarchy());
+    m.SetActive(false);
+    EXPECT_FALSE(l.activeInHierarchy());
+    mid.SetParent(&root);
+    m.SetActive(true);
+    EXPECT_FALSE(l.activeInHierarchy());  // still under the inactive root
+    r.SetActive(true);
+    EXPECT_TRUE(m.activeInHierarchy());
+    EXPECT_TRUE(l.activeInHierarchy());
+    // Created under an inactive parent.
+    r.SetActive(false);
+    eng::GameObject& late = world.CreateObject("late", &leaf);
+    EXPECT_FALSE(late.activeInHierarchy());
+    r.SetActive(true);
+    EXPECT_TRUE(late.activeInHierarchy());
+}
+
+TEST_F(TransformCacheTest, OnEnableSeesTheWholeBranchActive) {
+    struct Probe : eng::Component {
+        eng::GameObject* other = nullptr;
+        bool sawActive = false;
+        void OnEnable() override { sawActive = other && other->activeInHierarchy(); }
+    };
+    eng::GameObject& r = root.gameObject();
+    r.SetActive(false);
+    auto& probe = mid.gameObject().AddComponent<Probe>();
+    probe.other = &leaf.gameObject();
+    r.SetActive(true);
+    EXPECT_TRUE(probe.sawActive);
+}
+
+}  // namespace
