@@ -1,6 +1,7 @@
 // A person's mouse on the running window: xdotool presses on the ball, pulls back and lets go.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "ChildProcess.h"
@@ -26,21 +27,26 @@ TEST_F(RealInputTest, DraggingBackFromTheBallWithTheMouseShootsItAndCountsOneStr
     const int y = int(probe.out["screen"]["height"].get<double>() - ball[1].get<double>());  // xdotool counts from the top
 
     // The game at its real pace, waiting for the stroke counter to read 1.
-    json script = Script(PlayHole(), {json{{"until", {{"text", {{"name", "ShotText"}, {"is", "1"}}}}}, {"timeout", 90}},
+    // The picture is the frame in which the counter turned 1; the game ends half a second later, while the ball
+    // still rolls, so no further pull can count a second stroke.
+    json script = Script(PlayHole(), {json{{"until", {{"text", {{"name", "ShotText"}, {"is", "1"}}}}}, {"timeout", 90},
+                                           {"label", "counted"}},
                                       json{{"wait", 0.5}}});
-    auto game = WindowRun::Start(display(), script, "real-input", {"--realtime"});
+    script["track"] = {"Ball"};
+    auto game = WindowRun::Start(display(), script, "real-input", {"--realtime", "--screenshot-step", "counted"});
     std::vector<std::string> env = WindowRun::ChildEnv(display());
     std::string window = RunAndRead({"xdotool", "search", "--sync", "--name", "Mini Golf"}, env);
     ASSERT_FALSE(window.empty()) << "the game's window never appeared";
     window = window.substr(0, window.find('\n'));
-    // Press on the ball, pull 250 pixels straight down in small moves, let go. The window may still be
+    // Press on the ball, pull 150 pixels straight down in small moves (a soft putt that stays on the green),
+    // let go. The window may still be
     // loading the hole, so the pull is repeated until the game has counted the stroke and finished its script.
     for (int attempt = 0; attempt < 8 && game->running(); ++attempt) {
         std::vector<std::string> drag = {"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y),
                                          "sleep", "0.2", "mousedown", "1", "sleep", "0.1"};
         for (int step = 1; step <= 10; ++step) {
             for (const std::string& a : {std::string("mousemove"), std::string("--window"), window, std::to_string(x),
-                                         std::to_string(y + 25 * step), std::string("sleep"), std::string("0.05")})
+                                         std::to_string(y + 15 * step), std::string("sleep"), std::string("0.05")})
                 drag.push_back(a);
         }
         for (const char* a : {"mouseup", "1", "sleep", "2"}) drag.push_back(a);
@@ -53,6 +59,11 @@ TEST_F(RealInputTest, DraggingBackFromTheBallWithTheMouseShootsItAndCountsOneStr
     WindowResult r = WindowRun::Finish(*game, "real-input");
     ASSERT_EQ(r.exitCode, 0) << "the stroke counter never read 1: " << r.stderrText;
     EXPECT_EQ(r.out["completed"], true);
+    // Pulled down the screen, the ball flies up it: from the tee towards the cup.
+    const json at = r.out["objects"]["Ball"];
+    ASSERT_TRUE(at.is_array()) << r.out.dump();
+    EXPECT_GT(at[2].get<double>(), 0.3) << "the ball did not leave the tee towards the cup";
+    EXPECT_LT(std::abs(at[0].get<double>()), 0.3) << "a straight pull sent the ball sideways";
     // The picture shows the counter as the player sees it.
     Picture p = Picture::Load(r.screenshot);
     ASSERT_FALSE(p.empty());

@@ -173,6 +173,40 @@ TEST_F(WindowTest, APopupFadesInWhenItOpens) {
     EXPECT_GT(distanceToNavy(early.At(x, y)), 40) << "the popup did not fade in: it was solid at once";
 }
 
+TEST_F(WindowTest, FailViewAfterTooManyStrokesShowsItsTitleDimStarsAndButtons) {
+    // Five little taps, then a putt that holes out: six strokes on a par 3 fails the level.
+    json steps = PlayHole();
+    for (int i = 0; i < 5; ++i) {
+        steps.push_back(json{{"debug", "Shot"}, {"args", {{"direction", {0, 0, 1}}, {"value", 0.05}}}});
+        steps.push_back(json{{"until", {{"text", {{"name", "ShotText"}, {"is", std::to_string(i + 1)}}}}}, {"timeout", 2}});
+        steps.push_back(json{{"wait", 3.5}});
+    }
+    steps.push_back(json{{"debug", "Shot"}, {"args", {{"direction", {0, 0, 1}}, {"value", 1.0}}}});
+    steps.push_back(json{{"until", {{"text", {{"name", "Title"}, {"is", "Level Failed"}}}}}, {"timeout", 15}});
+    steps.push_back(json{{"wait", 1.9}});
+    WindowResult r = WindowRun::Run(display(), json{{"steps", steps}}, "fail-view");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText << r.out.dump();
+    Picture p = Picture::Load(r.screenshot);
+    ASSERT_FALSE(p.empty());
+    json title = Rect(r, "Title");
+    ASSERT_TRUE(title.is_array());
+    int tx = int(title[0].get<double>()) - 10, tw = int(title[2].get<double>()) + 20, th = int(title[3].get<double>()) + 20;
+    int ty = p.height() - int(title[1].get<double>() + title[3].get<double>()) - 10;
+    ASSERT_TRUE(OcrInstalled());
+    std::string read = ReadText(p, tx, ty, tw, th, WindowRun::OutputDir() + "/fail-view.Title.ocr.png", {true, true, ""});
+    EXPECT_NE(read.find("Level Failed"), std::string::npos) << "OCR read: " << read;
+    // No star is lit.
+    auto gold = [](Rgb c) { return c.r > 220 && c.g > 170 && c.b < 80; };
+    EXPECT_EQ(p.ShareNear(p.width() / 2, p.height() * 38 / 100, p.width() / 4, gold), 0.0);
+    // Its three buttons are drawn, in the raised blue of an interactable button.
+    auto blue = [](Rgb c) { return c.b > 200 && c.r < 80; };
+    for (const char* button : {"RetryButton", "VideoPassButton", "MainMenuButton"}) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(ElementCentre(r, p, button, x, y)) << button;
+        EXPECT_GT(p.ShareNear(x - 60, y, 8, blue), 0.9) << button;
+    }
+}
+
 TEST_F(WindowTest, UiGalleryDrawsEveryKindOfElementAsTheModelHasIt) {
     json script = {{"steps", json::array({json{{"load", "WindowUiGallery"}}, json{{"frames", 90}}})}};
     WindowResult r = WindowRun::Run(display(), script, "ui-gallery");
