@@ -346,12 +346,17 @@ void World::SetApplicationPaused(bool paused) {
 }
 
 int World::AddHook(FramePhase phase, std::function<void(float)> hook) {
-    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    hooks_.push_back(std::make_unique<Hook>(Hook{nextHookId_, phase, std::move(hook)}));
     return nextHookId_++;
 }
 
 void World::RemoveHook(int id) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](auto& h) { return h.id == id; }), hooks_.end());
+    if (hookDepth_ == 0) {
+        std::erase_if(hooks_, [&](auto& h) { return h->id == id; });
+        return;
+    }
+    for (auto& h : hooks_)
+        if (h->id == id && !h->removedInRun) h->removedInRun = hookRuns_;
 }
 
 int World::AddDestroyListener(std::function<void(GameObject&)> listener) {
@@ -366,9 +371,20 @@ void World::RemoveDestroyListener(int id) {
 }
 
 void World::RunHooks(FramePhase phase, float dt) {
-    auto hooks = hooks_;
-    for (auto& h : hooks)
-        if (h.phase == phase) h.fn(dt);
+    const uint64_t run = ++hookRuns_;
+    struct Depth {
+        World& w;
+        explicit Depth(World& world) : w(world) { ++w.hookDepth_; }
+        ~Depth() {
+            if (--w.hookDepth_ == 0) std::erase_if(w.hooks_, [](auto& h) { return h->removedInRun != 0; });
+        }
+    } depth(*this);
+    const size_t count = hooks_.size();  // hooks added by a hook wait for the next run
+    for (size_t i = 0; i < count; ++i) {
+        Hook* h = hooks_[i].get();
+        bool present = !h->removedInRun || h->removedInRun >= run;
+        if (present && h->phase == phase) h->fn(dt);
+    }
 }
 
 // ---------------------------------------------------------------- scenes

@@ -160,8 +160,13 @@ private:
         int id;
         FramePhase phase;
         std::function<void(float)> fn;
+        uint64_t removedInRun = 0;  // the latest run begun when it was removed; 0 while it is in place
     };
-    std::vector<Hook> hooks_;
+    // Each hook has a stable address, so a hook may add or remove hooks while it runs. A run calls the hooks
+    // that were there when it began, also those removed meanwhile; removed ones are dropped once no run is left.
+    std::vector<std::unique_ptr<Hook>> hooks_;
+    uint64_t hookRuns_ = 0;
+    int hookDepth_ = 0;
     int nextHookId_ = 1;
     std::vector<std::pair<int, std::function<void(GameObject&)>>> destroyListeners_;
     std::map<std::type_index, std::shared_ptr<void>> services_;

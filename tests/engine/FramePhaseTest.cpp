@@ -138,3 +138,26 @@ TEST_F(FramePhaseTest, PhaseListsFollowDestroysAndAddsDuringAPass) {
     EXPECT_EQ(g_calls, expected);
 }
 }  // namespace
+
+namespace {
+// A hook may remove a later hook (still called in this run, as the run began with it) and add one (called from
+// the next run on).
+TEST_F(FramePhaseTest, HooksAddedOrRemovedByAHookTakeEffectOnTheNextRun) {
+    World world;
+    int later = 0;
+    world.AddHook(eng::FramePhase::Late, [&](float) {
+        g_calls.push_back("first");
+        if (later) {
+            world.RemoveHook(later);
+            world.AddHook(eng::FramePhase::Late, [](float) { g_calls.push_back("added"); });
+            later = 0;
+        }
+    });
+    later = world.AddHook(eng::FramePhase::Late, [](float) { g_calls.push_back("later"); });
+    world.AddHook(eng::FramePhase::Render, [](float) { g_calls.push_back("render"); });
+    world.Step(0.005f);
+    world.Step(0.005f);
+    std::vector<std::string> expected = {"first", "later", "render", "first", "added", "render"};
+    EXPECT_EQ(g_calls, expected);
+}
+}  // namespace
