@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/runner/Runner.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/kit/Navigation.h"
 #include "engine/ui/kit/Popup.h"
 #include "engine/ui/kit/Popups.h"
@@ -22,6 +23,16 @@ bool PopupVisible(const nlohmann::json& value) {
                        [&](eng::ui::Popup* p) { return p->name() == value.get<std::string>(); });
 }
 
+// {"text": {"name": "ShotText", "is": "1"}} holds while that label reads exactly that.
+bool TextReads(const nlohmann::json& value) {
+    if (!value.is_object() || !value.value("name", nlohmann::json()).is_string() ||
+        !value.value("is", nlohmann::json()).is_string())
+        return false;
+    eng::GameObject* o = eng::World::Current().Find(value["name"].get<std::string>());
+    auto* text = o ? o->GetComponent<eng::ui::Text>() : nullptr;
+    return text && text->text == value["is"].get<std::string>();
+}
+
 void ReportNodes(nlohmann::json& out) { out["nodes"] = eng::ui::Navigation::Instance().ActiveNodes(); }
 
 void ReportPopups(nlohmann::json& out) {
@@ -36,6 +47,7 @@ void ReportPopups(nlohmann::json& out) {
 void RegisterUiReports() {
     Runner::RegisterCondition("node", NodeActive);
     Runner::RegisterCondition("popup", PopupVisible);
+    Runner::RegisterCondition("text", TextReads);
     Runner::RegisterReport("nodes", ReportNodes);
     Runner::RegisterReport("popups", ReportPopups);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Runner conditions and output sections read from the UI kit: navigation nodes and popups.
+// Runner conditions and output sections read from the UI: navigation nodes, popups and label texts.
 namespace golf::runner {
 
 void RegisterUiReports();

@@ -9,7 +9,6 @@
 
 #include "app/runner/GameSetup.h"
 #include "app/runner/Runner.h"
-#include "app/window/PlaySetup.h"
 #include "app/window/Screenshot.h"
 #include "app/window/UiGallery.h"
 #include "app/window/WindowSteps.h"
@@ -84,7 +83,6 @@ int RunWindowed(const AppOptions& options) {
     try {
         eng::World world;
         RegisterUiGallery();
-        PreparePlay();
         std::string error;
         if (!SetUpGame(world, options, error)) {
             std::fprintf(stderr, "golf: %s\n", error.c_str());

@@ -1,15 +1,12 @@
 #include "app/window/WindowSteps.h"
 
 #include "app/render/SceneObjects.h"
-#include "app/runner/InputSteps.h"
 #include "app/runner/Runner.h"
 #include "app/window/Screenshot.h"
 #include "app/window/WindowedApp.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/play/shot/BallCamera.h"
-#include "game/play/shot/ShotCommands.h"
 
 namespace golf {
 
@@ -25,21 +22,6 @@ void RegisterWindowSteps(WindowedApp& app) {
         a->Draw(false, &image);
         if (!WritePng(step["screenshot"].get<std::string>(), image)) return "screenshot: cannot write the file";
         return {};
-    });
-    runner::Runner::RegisterStep("pull", [](runner::Runner& r, const nlohmann::json& step) -> runner::StepError {
-        const auto& pull = step["pull"];
-        if (!pull.is_object() || !pull.contains("pixels")) return "pull: expected {\"pixels\": P, \"angle\": A}";
-        auto drag = ShotCommands::PullBack(r.world(), pull["pixels"].get<float>(), pull.value("angle", -90.0f));
-        if (!drag) return "pull: the scene has no player ball";
-        float dt = step.contains("dt") ? step["dt"].get<float>() : r.frameTime();
-        runner::DragPointer(r, drag->from, drag->to, pull.value("frames", 20), dt, pull.value("release", true));
-        return {};
-    });
-    runner::Runner::RegisterCondition("text", [a](const nlohmann::json& v) {
-        if (!v.is_object() || !v.contains("name") || !v.contains("is")) return false;
-        eng::GameObject* o = a->world().Find(v["name"].get<std::string>());
-        auto* t = o ? o->GetComponent<eng::ui::Text>() : nullptr;
-        return t && t->text == v["is"].get<std::string>();
     });
     runner::Runner::RegisterReport("screen", [a](nlohmann::json& out) {
         // The game's own projection (the aiming widget's), not the renderer's, so tests compare the two.

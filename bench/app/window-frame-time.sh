@@ -32,4 +32,4 @@ PY
 }
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1 /proc/loadavg)"
 run rest ""
-run rolling ', {"debug": "Shot", "args": {"direction": [0, 0, 1], "value": 0.9}}'
+run rolling ', {"shot": {"direction": [0, 0, 1], "value": 0.9}}'

@@ -101,7 +101,7 @@ TEST_F(WindowTest, ScreenshotStepTakesTheFrameOfTheNamedStepNotTheLast) {
 
 TEST_F(WindowTest, FinishViewAfterTheBallDropsInShowsLegibleTextsAndItsStars) {
     // A straight putt that holes out from the tee: three stars.
-    json script = Script(PlayHole(), {json{{"debug", "Shot"}, {"args", {{"direction", {0, 0, 1}}, {"value", 1.2}}}},
+    json script = Script(PlayHole(), {json{{"shot", {{"direction", {0, 0, 1}}, {"value", 1.2}}}},
                                       json{{"until", {{"text", {{"name", "Title"}, {"is", "Level Complete"}}}}}, {"timeout", 15}},
                                       // All three stars are in, the cup's confetti still flies.
                                       json{{"wait", 1.9}}});
@@ -177,11 +177,11 @@ TEST_F(WindowTest, FailViewAfterTooManyStrokesShowsItsTitleDimStarsAndButtons) {
     // Five little taps, then a putt that holes out: six strokes on a par 3 fails the level.
     json steps = PlayHole();
     for (int i = 0; i < 5; ++i) {
-        steps.push_back(json{{"debug", "Shot"}, {"args", {{"direction", {0, 0, 1}}, {"value", 0.05}}}});
+        steps.push_back(json{{"shot", {{"direction", {0, 0, 1}}, {"value", 0.05}}}});
         steps.push_back(json{{"until", {{"text", {{"name", "ShotText"}, {"is", std::to_string(i + 1)}}}}}, {"timeout", 2}});
         steps.push_back(json{{"wait", 3.5}});
     }
-    steps.push_back(json{{"debug", "Shot"}, {"args", {{"direction", {0, 0, 1}}, {"value", 1.0}}}});
+    steps.push_back(json{{"shot", {{"direction", {0, 0, 1}}, {"value", 1.0}}}});
     steps.push_back(json{{"until", {{"text", {{"name", "Title"}, {"is", "Level Failed"}}}}}, {"timeout", 15}});
     steps.push_back(json{{"wait", 1.9}});
     WindowResult r = WindowRun::Run(display(), json{{"steps", steps}}, "fail-view");
