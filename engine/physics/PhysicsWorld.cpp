@@ -514,7 +514,8 @@ void PhysicsWorld::CollectContacts() {
     }
     SortUnique(triggers_);
     SortUnique(touching_);
-    std::vector<std::pair<Pair, Event>> events;
+    std::vector<std::pair<Pair, Event>> events = std::move(events_);  // a callback stepping again gets its own
+    events.clear();
     for (const Pair& p : triggers_)
         events.push_back({p, Has(triggerPairs_, p) ? Event::TriggerStay : Event::TriggerEnter});
     for (const Pair& p : triggerPairs_)
@@ -528,6 +529,7 @@ void PhysicsWorld::CollectContacts() {
         Deliver(e, pair.a, pair.b);
         Deliver(e, pair.b, pair.a);
     }
+    events_ = std::move(events);
 }
 
 void PhysicsWorld::ReleasePairs(Collider* leaving) {

@@ -3,6 +3,7 @@
 // PhysicsStep hook. Each step syncs moved transforms into Bullet, applies the forces added since the last step,
 // steps Bullet once, writes dynamic poses back, then reports trigger enter/stay/exit and collision enter.
 #include <map>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,7 @@ private:
     std::vector<Pair> triggerPairs_;   // trigger overlaps after the last step
     std::vector<Pair> touchingPairs_;  // solid contacts after the last step
     std::vector<Pair> triggers_, touching_;  // being collected, kept for their capacity
+    std::vector<std::pair<Pair, Event>> events_;
 };
 
 }  // namespace eng
