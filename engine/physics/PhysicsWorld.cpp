@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -603,13 +604,26 @@ RaycastHit PhysicsWorld::MakeHit(const void* object, int part, const Vector3& po
     return hit;
 }
 
+namespace {
+// The stretch a ray query sweeps; none for a zero direction or a reach that is not positive.
+struct RaySegment {
+    btVector3 from, to;
+    float reach;
+};
+std::optional<RaySegment> SegmentOf(const Vector3& origin, const Vector3& direction, float maxDistance) {
+    float len = Magnitude(direction);
+    if (len < 1e-12f || !(maxDistance > 0)) return std::nullopt;
+    float reach = std::min(maxDistance, kMaxRayLength);
+    return RaySegment{bt::ToBt(origin), bt::ToBt(origin + direction / len * reach), reach};
+}
+}  // namespace
+
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                            RaycastHit& hit, bool hitTriggers) {
-    float len = Magnitude(direction);
-    if (len < 1e-12f || !(maxDistance > 0)) return false;
+    auto segment = SegmentOf(origin, direction, maxDistance);
+    if (!segment) return false;
     Sync(false);
-    float reach = std::min(maxDistance, kMaxRayLength);
-    btVector3 from = bt::ToBt(origin), to = bt::ToBt(origin + direction / len * reach);
+    const auto& [from, to, reach] = *segment;
     bt::ClosestRay cb(from, to, {layerMask, hitTriggers});
     bullet_->world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
@@ -625,11 +639,10 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
                                                  float maxDistance, int layerMask, bool hitTriggers) {
     std::vector<RaycastHit> hits;
-    float len = Magnitude(direction);
-    if (len < 1e-12f || !(maxDistance > 0)) return hits;
+    auto segment = SegmentOf(origin, direction, maxDistance);
+    if (!segment) return hits;
     Sync(false);
-    float reach = std::min(maxDistance, kMaxRayLength);
-    btVector3 from = bt::ToBt(origin), to = bt::ToBt(origin + direction / len * reach);
+    const auto& [from, to, reach] = *segment;
     bt::AllRays cb(from, to, {layerMask, hitTriggers});
     bullet_->world.rayTest(from, to, cb);
     for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
