@@ -55,14 +55,18 @@ float AccentAmount(Pattern p, float u, float v, int px, int py) {
             float cu = std::fmod(u * 24.0f, 1.0f) - 0.5f, cv = std::fmod(v * 12.0f, 1.0f) - 0.5f;
             return (cu * cu + cv * cv) < 0.08f ? 0.5f : 0.0f;
         }
-        case Pattern::Stripes: return std::fmod(v * 6.0f, 1.0f) < 0.35f ? 1.0f : 0.0f;
-        case Pattern::Checker: return (int(u * 8) + int(v * 4)) % 2 == 0 ? 1.0f : 0.0f;
+        case Pattern::Stripes:
+            return std::fmod(v * 6.0f, 1.0f) < 0.35f ? 1.0f : 0.0f;
+        case Pattern::Checker:
+            return (int(u * 8) + int(v * 4)) % 2 == 0 ? 1.0f : 0.0f;
         case Pattern::Dots: {
             float cu = std::fmod(u * 10.0f, 1.0f) - 0.5f, cv = std::fmod(v * 5.0f, 1.0f) - 0.5f;
             return (cu * cu + cv * cv) < 0.09f ? 1.0f : 0.0f;
         }
-        case Pattern::Halves: return v < 0.5f ? 1.0f : 0.0f;
-        case Pattern::Swirl: return std::sin((u * 6.0f + v * 3.0f) * 2.0f * pi) > 0.3f ? 1.0f : 0.0f;
+        case Pattern::Halves:
+            return v < 0.5f ? 1.0f : 0.0f;
+        case Pattern::Swirl:
+            return std::sin((u * 6.0f + v * 3.0f) * 2.0f * pi) > 0.3f ? 1.0f : 0.0f;
         case Pattern::Tiles: {
             int tu = int(u * 24), tv = int(v * 12);
             bool grout = std::fmod(u * 24.0f, 1.0f) < 0.12f || std::fmod(v * 12.0f, 1.0f) < 0.12f;
@@ -72,12 +76,15 @@ float AccentAmount(Pattern p, float u, float v, int px, int py) {
             float tongue = 0.5f + 0.25f * std::sin(u * 2.0f * pi * 5.0f) + 0.1f * std::sin(u * 2.0f * pi * 13.0f);
             return v > tongue ? 1.0f : 0.0f;
         }
-        case Pattern::Frost: return Hash(px / 3, py / 3) > 0.8f ? 1.0f : 0.25f * std::sin(v * pi);
-        case Pattern::Waves: return std::sin(v * 2.0f * pi * 5.0f + std::sin(u * 2.0f * pi * 4.0f) * 2.0f) > 0.4f ? 1.0f : 0.0f;
-        case Pattern::Spots: return Hash(int(u * 7), int(v * 4)) > 0.6f && std::fmod(u * 7.0f, 1.0f) < 0.6f &&
-                                            std::fmod(v * 4.0f, 1.0f) < 0.6f
-                                        ? 1.0f
-                                        : 0.0f;
+        case Pattern::Frost:
+            return Hash(px / 3, py / 3) > 0.8f ? 1.0f : 0.25f * std::sin(v * pi);
+        case Pattern::Waves:
+            return std::sin(v * 2.0f * pi * 5.0f + std::sin(u * 2.0f * pi * 4.0f) * 2.0f) > 0.4f ? 1.0f : 0.0f;
+        case Pattern::Spots:
+            return Hash(int(u * 7), int(v * 4)) > 0.6f && std::fmod(u * 7.0f, 1.0f) < 0.6f &&
+                           std::fmod(v * 4.0f, 1.0f) < 0.6f
+                       ? 1.0f
+                       : 0.0f;
     }
     return 0;
 }

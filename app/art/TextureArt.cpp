@@ -70,7 +70,8 @@ std::optional<Image> TextureArt(std::string_view name) {
         // Neutral mowing stripes, tinted by the green's own colour.
         Image img(8, 64);
         for (int y = 0; y < img.height; ++y)
-            for (int x = 0; x < img.width; ++x) img.Set(x, y, (y / 32) ? eng::Vector4(1, 1, 1, 1) : eng::Vector4(0.9f, 0.9f, 0.9f, 1));
+            for (int x = 0; x < img.width; ++x)
+                img.Set(x, y, (y / 32) ? eng::Vector4(1, 1, 1, 1) : eng::Vector4(0.9f, 0.9f, 0.9f, 1));
         return img;
     }
     if (name == "blob") return Radial(64, 1.0f);

@@ -39,8 +39,7 @@ std::shared_ptr<eng::Mesh> Liner(float radius, float depth, int segments) {
 }
 }  // namespace
 
-CupDecor::CupDecor()
-    : liner_(Liner(kCupRadius, 0.22f, 24)), pin_(eng::Mesh::Cylinder(0.018f, kPinHeight, 8)) {}
+CupDecor::CupDecor() : liner_(Liner(kCupRadius, 0.22f, 24)), pin_(eng::Mesh::Cylinder(0.018f, kPinHeight, 8)) {}
 
 void CupDecor::Draw(SceneRenderer& renderer, const eng::Vector3& cup, double now) {
     eng::Material dark;
@@ -49,8 +48,7 @@ void CupDecor::Draw(SceneRenderer& renderer, const eng::Vector3& cup, double now
     eng::Material pin;
     pin.color = {0.95f, 0.95f, 0.92f, 1};
     pin.smoothness = 0.6f;
-    renderer.DrawLit(*pin_, glm::translate(eng::Matrix4(1), cup + eng::Vector3(0, kPinHeight * 0.5f - 0.2f, 0)),
-                     pin);
+    renderer.DrawLit(*pin_, glm::translate(eng::Matrix4(1), cup + eng::Vector3(0, kPinHeight * 0.5f - 0.2f, 0)), pin);
 }
 
 void CupDecor::DrawFlag(QuadBatch3D& batch, const eng::Vector3& cup, double now) const {

@@ -25,8 +25,12 @@ Vector4 Hue(float h) {
     h = (h - std::floor(h)) * 6;
     float x = 1 - std::abs(std::fmod(h, 2.0f) - 1);
     int k = int(h);
-    Vector3 c = k == 0 ? Vector3(1, x, 0) : k == 1 ? Vector3(x, 1, 0) : k == 2 ? Vector3(0, 1, x)
-              : k == 3 ? Vector3(0, x, 1) : k == 4 ? Vector3(x, 0, 1) : Vector3(1, 0, x);
+    Vector3 c = k == 0   ? Vector3(1, x, 0)
+                : k == 1 ? Vector3(x, 1, 0)
+                : k == 2 ? Vector3(0, 1, x)
+                : k == 3 ? Vector3(0, x, 1)
+                : k == 4 ? Vector3(x, 0, 1)
+                         : Vector3(1, 0, x);
     return {c, 1};
 }
 
@@ -96,8 +100,8 @@ void ParticlePass::Emit(const eng::ParticleEffect& fx, float age, const Vector3&
     ++lastCount_;
 }
 
-void ParticlePass::Draw(const eng::World& world, const SceneCamera& camera, const eng::Matrix4& viewProj,
-                        double now, QuadBatch3D& batch, TextureCache& textures) {
+void ParticlePass::Draw(const eng::World& world, const SceneCamera& camera, const eng::Matrix4& viewProj, double now,
+                        QuadBatch3D& batch, TextureCache& textures) {
     lastCount_ = 0;
     Vector3 right = camera.rotation * eng::vec3::right, up = camera.rotation * eng::vec3::up;
     // Three batches: soft dots, hard-edged pieces, then glowing ones added on top.

@@ -19,8 +19,8 @@ public:
     void Add(const eng::Vector3& a, const eng::Vector3& b, const eng::Vector3& c, const eng::Vector3& d,
              const eng::Vector4& color);
     // A square facing the camera, of half-size `radius`.
-    void AddBillboard(const eng::Vector3& center, float radius, const eng::Vector3& camRight,
-                      const eng::Vector3& camUp, const eng::Vector4& color);
+    void AddBillboard(const eng::Vector3& center, float radius, const eng::Vector3& camRight, const eng::Vector3& camUp,
+                      const eng::Vector4& color);
     // Draws and clears what was added. `additive` for glowing particles.
     void Flush(const eng::Matrix4& viewProj, GLuint texture, bool additive = false);
     size_t quadCount() const { return vertices_.size() / 4; }

@@ -176,7 +176,8 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
 
     // Far to near, so see-through parts blend over what lies behind them.
     std::sort(transparent.begin(), transparent.end(), [&](auto& a, auto& b) {
-        return glm::distance(a.first->transform().position(), eye_) > glm::distance(b.first->transform().position(), eye_);
+        return glm::distance(a.first->transform().position(), eye_) >
+               glm::distance(b.first->transform().position(), eye_);
     });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

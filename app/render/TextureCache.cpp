@@ -11,8 +11,10 @@ TextureCache::~TextureCache() {
 
 GLuint TextureCache::Put(const std::string& name, const art::Image& image, bool repeat) {
     GLuint id = 0;
-    if (auto it = textures_.find(name); it != textures_.end()) id = it->second;
-    else glGenTextures(1, &id);
+    if (auto it = textures_.find(name); it != textures_.end())
+        id = it->second;
+    else
+        glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());

@@ -7,7 +7,8 @@ namespace golf {
 const char* AppUsage() {
     return "usage: golf [--fullscreen] [--size WxH]\n"
            "       golf --headless --run SCRIPT.json [--store PATH] [--seed N] [--out OUT.json]\n"
-           "       golf --run SCRIPT.json --screenshot OUT.png [--screenshot-step LABEL] [--realtime] [--store PATH] [--seed N]\n";
+           "       golf --run SCRIPT.json --screenshot OUT.png [--screenshot-step LABEL] [--realtime] [--store PATH] "
+           "[--seed N]\n";
 }
 
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, std::string& error) {

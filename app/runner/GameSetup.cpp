@@ -4,17 +4,17 @@
 #include "app/runner/Runner.h"
 #include "app/runner/ShotSteps.h"
 #include "app/runner/UiReports.h"
-#include "engine/input/Screen.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/DebugActions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/input/Screen.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/SettingsJson.h"
+#include "engine/ui/EventSystem.h"
 #include "game/match/MatchInfo.h"
 #include "game/play/course/CourseRegistry.h"
 #include "game/scenes/SingleMatchModeScene.h"
-#include "engine/store/PlayerPrefs.h"
-#include "engine/store/SettingsJson.h"
 
 namespace golf {
 namespace {

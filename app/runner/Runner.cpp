@@ -134,8 +134,8 @@ StepError Runner::Until(const nlohmann::json& step) {
     while (true) {
         if (Holds(condition, error)) return {};
         if (!error.empty()) return error;
-        if (eng::Time::time >= end) return "until: " + condition.dump() + " did not hold within " +
-                                           std::to_string(timeout) + " s of game time";
+        if (eng::Time::time >= end)
+            return "until: " + condition.dump() + " did not hold within " + std::to_string(timeout) + " s of game time";
         Frame(dt);
     }
 }
@@ -148,7 +148,8 @@ nlohmann::json Runner::Output() const {
     out["time"] = eng::Time::time;
     out["frames"] = eng::Time::frameCount;
     nlohmann::json log = nlohmann::json::array();
-    for (const auto& line : eng::Log::Lines()) log.push_back({{"level", eng::ToString(line.level)}, {"text", line.text}});
+    for (const auto& line : eng::Log::Lines())
+        log.push_back({{"level", eng::ToString(line.level)}, {"text", line.text}});
     out["log"] = log;
     nlohmann::json objects = nlohmann::json::object();
     for (const auto& name : script_.track) {

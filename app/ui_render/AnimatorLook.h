@@ -19,7 +19,7 @@ namespace golf::ui_render {
 struct AnimatorLook {
     eng::Vector2 scale{1, 1};  // about the element's centre
     float alpha = 1;
-    int starsLit = -1;         // -1: no star state
+    int starsLit = -1;  // -1: no star state
     float stateTime = 0;
 
     // The state an animator shows: its current state, or for one without a controller (whose triggers then

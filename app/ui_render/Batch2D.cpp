@@ -178,8 +178,11 @@ void Batch2D::Add(const Quad& q, GLuint picture) {
     const eng::Vector2 uv[4] = {{q.uv0.x, q.uv1.y}, {q.uv1.x, q.uv1.y}, {q.uv1.x, q.uv0.y}, {q.uv0.x, q.uv0.y}};
     float packed = float(int(q.shape)) * 4096.0f + std::clamp(q.thickness, 0.0f, 4000.0f);
     auto vertex = [&](int i) {
-        return Vertex{{q.corners[i].x, q.corners[i].y}, {uv[i].x, uv[i].y}, {q.color.r, q.color.g, q.color.b, q.color.a},
-                      {local[i].x, local[i].y}, {hs.x, hs.y, packed, q.radius},
+        return Vertex{{q.corners[i].x, q.corners[i].y},
+                      {uv[i].x, uv[i].y},
+                      {q.color.r, q.color.g, q.color.b, q.color.a},
+                      {local[i].x, local[i].y},
+                      {hs.x, hs.y, packed, q.radius},
                       {q.fillAmount, q.fillStart, q.fillClockwise ? -1.0f : 1.0f, q.fillSweep},
                       {q.fillPivot.x, q.fillPivot.y}};
     };

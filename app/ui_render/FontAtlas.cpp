@@ -94,8 +94,14 @@ FontAtlas::SizeSet& FontAtlas::Ensure(FontFace face, int px) {
         for (int i = 0; i < r.count; ++i) {
             const auto& c = chars[size_t(i)];
             if (c.x1 == 0 && c.y1 == 0 && c.xadvance == 0) continue;
-            set->glyphs[r.first + uint32_t(i)] = {c.xoff, c.yoff, c.xoff2, c.yoff2, c.x0 / float(kSize),
-                                                  c.y0 / float(kSize), c.x1 / float(kSize), c.y1 / float(kSize),
+            set->glyphs[r.first + uint32_t(i)] = {c.xoff,
+                                                  c.yoff,
+                                                  c.xoff2,
+                                                  c.yoff2,
+                                                  c.x0 / float(kSize),
+                                                  c.y0 / float(kSize),
+                                                  c.x1 / float(kSize),
+                                                  c.y1 / float(kSize),
                                                   c.xadvance};
         }
     }

@@ -25,7 +25,8 @@ SpriteLook LookOfSprite(const std::string& sprite) {
         return l;
     }
     if (s == "outline") return {Shape::RoundedRect, 0.18f, 0.06f, false};
-    if (s == "circle" || s == "dot" || s == "knob" || s == "disc" || s == "balllife") return {Shape::Ellipse, 0, 0, false};
+    if (s == "circle" || s == "dot" || s == "knob" || s == "disc" || s == "balllife")
+        return {Shape::Ellipse, 0, 0, false};
     if (s == "ring" || s == "powercircle") return {Shape::Ellipse, 0, 0.08f, false};
     if (s == "star") return {Shape::Star, 0, 0, false};
     if (s == "arrow" || s == "ballarrow") return {Shape::Arrow, 0, 0, false};

@@ -28,8 +28,8 @@ struct SpriteLook {
     float thicknessShare = 0;  // outline width as a share of the shorter side; 0 fills
     bool picture = false;      // draw the named art
     eng::Vector4 base{1, 1, 1, 1};
-    bool raised = false;       // a darker lip under it, as a pressable thing has
-    bool rim = false;          // a light outline around it
+    bool raised = false;  // a darker lip under it, as a pressable thing has
+    bool rim = false;     // a light outline around it
 };
 
 SpriteLook LookOfSprite(const std::string& sprite);

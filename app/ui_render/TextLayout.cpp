@@ -44,24 +44,31 @@ std::vector<Token> Tokenize(const std::string& s, const TextStyle& style) {
             if (end != std::string::npos) {
                 std::string tag = s.substr(i + 1, end - i - 1);
                 bool handled = true;
-                if (tag == "b") faces.push_back(FontFace::Bold);
-                else if (tag == "/b") { if (faces.size() > 1) faces.pop_back(); }
-                else if (tag == "i" || tag == "/i") {}
-                else if (tag.rfind("color=", 0) == 0) {
+                if (tag == "b")
+                    faces.push_back(FontFace::Bold);
+                else if (tag == "/b") {
+                    if (faces.size() > 1) faces.pop_back();
+                } else if (tag == "i" || tag == "/i") {
+                } else if (tag.rfind("color=", 0) == 0) {
                     eng::Vector4 c;
-                    if (ParseColor(tag.substr(6), c)) colors.push_back({c.r, c.g, c.b, c.a * style.color.a});
-                    else handled = false;
-                } else if (tag == "/color") { if (colors.size() > 1) colors.pop_back(); }
-                else if (tag.rfind("size=", 0) == 0) {
+                    if (ParseColor(tag.substr(6), c))
+                        colors.push_back({c.r, c.g, c.b, c.a * style.color.a});
+                    else
+                        handled = false;
+                } else if (tag == "/color") {
+                    if (colors.size() > 1) colors.pop_back();
+                } else if (tag.rfind("size=", 0) == 0) {
                     // Sizes in rich text are in the label's own units: they scale with the canvas.
                     float v = std::strtof(tag.c_str() + 5, nullptr);
                     sizes.push_back(FontAtlas::QuantizeSize(v * style.unitScale));
-                } else if (tag == "/size") { if (sizes.size() > 1) sizes.pop_back(); }
-                else if (tag.rfind("sprite", 0) == 0) {
+                } else if (tag == "/size") {
+                    if (sizes.size() > 1) sizes.pop_back();
+                } else if (tag.rfind("sprite", 0) == 0) {
                     size_t eq = tag.find('=');
                     int index = eq == std::string::npos ? 0 : std::atoi(tag.c_str() + eq + 1);
                     out.push_back({0, index, faces.back(), sizes.back(), colors.back()});
-                } else handled = false;
+                } else
+                    handled = false;
                 if (handled) {
                     i = end + 1;
                     continue;
@@ -147,28 +154,31 @@ TextBlock LayOutText(FontAtlas& atlas, const std::string& text, eng::Vector2 rec
     block.size.y = total;
     block.lines = int(lines.size());
 
-    float top = style.vertical == Align::Start ? rect.y
-              : style.vertical == Align::Center ? (rect.y + total) * 0.5f
-                                                : total;
+    float top = style.vertical == Align::Start    ? rect.y
+                : style.vertical == Align::Center ? (rect.y + total) * 0.5f
+                                                  : total;
     float y = top;  // pen's top of line, y up
     for (const Line& l : lines) {
         float baseline = y - l.ascent;
-        float x = style.horizontal == Align::Start ? 0
-                : style.horizontal == Align::Center ? (rect.x - l.width) * 0.5f
-                                                    : rect.x - l.width;
+        float x = style.horizontal == Align::Start    ? 0
+                  : style.horizontal == Align::Center ? (rect.x - l.width) * 0.5f
+                                                      : rect.x - l.width;
         for (size_t k = l.begin; k < l.end; ++k) {
             const Token& t = tokens[k];
             float adv = Advance(atlas, t, k > l.begin ? &tokens[k - 1] : nullptr);
             if (t.sprite >= 0) {
                 float s = float(t.px) * 0.9f;
                 block.sprites.push_back({{x + (adv - s) * 0.5f, baseline + l.descent * 0.3f},
-                                         {x + (adv + s) * 0.5f, baseline + l.descent * 0.3f + s}, t.sprite, t.color});
+                                         {x + (adv + s) * 0.5f, baseline + l.descent * 0.3f + s},
+                                         t.sprite,
+                                         t.color});
             } else if (t.codepoint != ' ') {
                 const Glyph& g = atlas.Get(t.face, t.px, t.codepoint);
                 float kern = adv - g.advance;
                 // Whole pixels keep small text sharp.
                 float gx = std::round(x + kern), gy = std::round(baseline);
-                block.glyphs.push_back({{gx + g.x0, gy - g.y1}, {gx + g.x1, gy - g.y0}, {g.u0, g.v0}, {g.u1, g.v1}, t.color});
+                block.glyphs.push_back(
+                    {{gx + g.x0, gy - g.y1}, {gx + g.x1, gy - g.y0}, {g.u0, g.v0}, {g.u1, g.v1}, t.color});
             }
             x += adv;
         }

@@ -36,8 +36,8 @@ struct PlacedSprite {
 struct TextBlock {
     std::vector<PlacedGlyph> glyphs;
     std::vector<PlacedSprite> sprites;
-    eng::Vector2 size{0, 0};  // of the laid-out text
-    eng::Vector2 caret{0, 0}; // where a caret after the last character stands: x, and the line's bottom
+    eng::Vector2 size{0, 0};   // of the laid-out text
+    eng::Vector2 caret{0, 0};  // where a caret after the last character stands: x, and the line's bottom
     int lines = 0;
 };
 

@@ -129,12 +129,16 @@ void UiRenderer::DrawImage(const eng::ui::Image& image) {
         bool fromEnd = image.fillOrigin == 1;
         if (vertical) {
             f = fromEnd ? f.Sub({0, size.y * (1 - fill)}, size) : f.Sub({0, 0}, {size.x, size.y * fill});
-            if (fromEnd) uv0.y = 0, uv1.y = fill;
-            else uv0.y = 1 - fill;
+            if (fromEnd)
+                uv0.y = 0, uv1.y = fill;
+            else
+                uv0.y = 1 - fill;
         } else {
             f = fromEnd ? f.Sub({size.x * (1 - fill), 0}, size) : f.Sub({0, 0}, {size.x * fill, size.y});
-            if (fromEnd) uv0.x = 1 - fill;
-            else uv1.x = fill;
+            if (fromEnd)
+                uv0.x = 1 - fill;
+            else
+                uv1.x = fill;
         }
         size = f.size();
     }
@@ -201,9 +205,12 @@ void UiRenderer::DrawText(const eng::ui::Text& text) {
     for (const PlacedSprite& s : block.sprites) {
         // Inline sprites are the currency icons: 0 cash (gold coin), 1 gold bars (a bar), others a star.
         ElementFrame sf = f.Sub(s.min, s.max);
-        if (s.index == 0) AddFrame(batch_, sf, {1, 0.8f, 0.1f, color.a}, Shape::Ellipse, 0, 0);
-        else if (s.index == 1) AddFrame(batch_, sf, {1, 0.85f, 0.2f, color.a}, Shape::RoundedRect, 3, 0);
-        else AddFrame(batch_, sf, {1, 0.85f, 0.1f, color.a}, Shape::Star, 0, 0);
+        if (s.index == 0)
+            AddFrame(batch_, sf, {1, 0.8f, 0.1f, color.a}, Shape::Ellipse, 0, 0);
+        else if (s.index == 1)
+            AddFrame(batch_, sf, {1, 0.85f, 0.2f, color.a}, Shape::RoundedRect, 3, 0);
+        else
+            AddFrame(batch_, sf, {1, 0.85f, 0.1f, color.a}, Shape::Star, 0, 0);
     }
     ++stats_.texts;
 }
@@ -246,7 +253,8 @@ void UiRenderer::DrawOwnStars(const eng::ui::RectTransform& rt) {
         presented_.back().look.Star(i, scale, lit);
         eng::Vector2 centre{size.x * 0.5f + float(i - 1) * side * 1.25f, size.y * 0.62f + (i == 1 ? side * 0.2f : 0)};
         float half = side * 0.5f * (lit ? scale : 1);
-        eng::Vector4 color = lit ? eng::Vector4(1, 0.82f, 0.1f, PresentedAlpha()) : eng::Vector4(0.15f, 0.15f, 0.2f, 0.6f * PresentedAlpha());
+        eng::Vector4 color = lit ? eng::Vector4(1, 0.82f, 0.1f, PresentedAlpha())
+                                 : eng::Vector4(0.15f, 0.15f, 0.2f, 0.6f * PresentedAlpha());
         AddFrame(batch_, f.Sub(centre - eng::Vector2(half), centre + eng::Vector2(half)), color, Shape::Star, 0, 0);
         if (lit) ++stats_.starsLit;
     }
@@ -286,11 +294,14 @@ void UiRenderer::DrawTree(eng::GameObject& object, const eng::ui::Canvas* owner,
     const eng::ui::InputField* field = nullptr;
     for (const auto& component : object.components()) {
         if (component->destroyed() || !component->enabled()) continue;
-        if (auto* image = dynamic_cast<const eng::ui::Image*>(component.get())) DrawImage(*image);
-        else if (auto* label = dynamic_cast<const eng::ui::Text*>(component.get())) DrawText(*label);
+        if (auto* image = dynamic_cast<const eng::ui::Image*>(component.get()))
+            DrawImage(*image);
+        else if (auto* label = dynamic_cast<const eng::ui::Text*>(component.get()))
+            DrawText(*label);
         else if (auto* scroll = dynamic_cast<const eng::ui::ScrollRect*>(component.get()))
             clipped_.insert(scroll->viewport ? &scroll->viewport->gameObject() : &object);
-        else if (auto* input = dynamic_cast<const eng::ui::InputField*>(component.get())) field = input;
+        else if (auto* input = dynamic_cast<const eng::ui::InputField*>(component.get()))
+            field = input;
     }
     if (pushedLook) presented_.back().look.scale = presented_.back().childScale;
     // A scroll view shows its content only inside its viewport.

@@ -11,21 +11,33 @@ namespace {
 eng::KeyCode MapKey(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return eng::KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return eng::KeyCode::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return eng::KeyCode::Return;
-        case SDLK_BACKSPACE: return eng::KeyCode::Backspace;
-        case SDLK_TAB: return eng::KeyCode::Tab;
-        case SDLK_SPACE: return eng::KeyCode::Space;
-        case SDLK_LEFT: return eng::KeyCode::Left;
-        case SDLK_RIGHT: return eng::KeyCode::Right;
-        case SDLK_UP: return eng::KeyCode::Up;
-        case SDLK_DOWN: return eng::KeyCode::Down;
-        default: return eng::KeyCode::None;
+        case SDLK_KP_ENTER:
+            return eng::KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return eng::KeyCode::Backspace;
+        case SDLK_TAB:
+            return eng::KeyCode::Tab;
+        case SDLK_SPACE:
+            return eng::KeyCode::Space;
+        case SDLK_LEFT:
+            return eng::KeyCode::Left;
+        case SDLK_RIGHT:
+            return eng::KeyCode::Right;
+        case SDLK_UP:
+            return eng::KeyCode::Up;
+        case SDLK_DOWN:
+            return eng::KeyCode::Down;
+        default:
+            return eng::KeyCode::None;
     }
 }
 
-int MapButton(uint8_t b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
+int MapButton(uint8_t b) {
+    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
+}
 }  // namespace
 
 bool SdlInput::Handle(const SDL_Event& e) {
@@ -33,7 +45,8 @@ bool SdlInput::Handle(const SDL_Event& e) {
     auto pixels = [&](int x, int y) {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_.handle(), &ww, &wh);
-        float sx = float(window_.width()) / float(std::max(ww, 1)), sy = float(window_.height()) / float(std::max(wh, 1));
+        float sx = float(window_.width()) / float(std::max(ww, 1)),
+              sy = float(window_.height()) / float(std::max(wh, 1));
         return eng::Vector2(float(x) * sx, float(window_.height()) - float(y) * sy);
     };
     auto finger = [&](float nx, float ny) {
@@ -49,8 +62,10 @@ bool SdlInput::Handle(const SDL_Event& e) {
             int b = MapButton(e.button.button);
             if (b < 0 || e.button.which == SDL_TOUCH_MOUSEID) return false;
             eng::Vector2 p = pixels(e.button.x, e.button.y);
-            if (e.type == SDL_MOUSEBUTTONDOWN) eng::InputFeed::MouseDown(p, b);
-            else eng::InputFeed::MouseUp(p, b);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                eng::InputFeed::MouseDown(p, b);
+            else
+                eng::InputFeed::MouseUp(p, b);
             return true;
         }
         case SDL_MOUSEWHEEL:
@@ -75,7 +90,8 @@ bool SdlInput::Handle(const SDL_Event& e) {
         case SDL_TEXTINPUT:
             eng::InputFeed::Type(e.text.text);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -31,10 +31,10 @@ std::shared_ptr<eng::AnimatorController> Controller(const std::string& name, con
 void Toggles(eng::GameObject& panel) {
     for (int i = 0; i < 2; ++i) {
         auto& box = ui::CreateImage(panel, "Toggle" + std::to_string(i),
-                                    ui::Placement::Anchored({0, 1}, {40 + 120.0f * float(i), -170}, {80, 80}), "rounded",
-                                    {0.95f, 0.95f, 0.95f, 1});
-        auto& check = ui::CreateImage(box.gameObject(), "Checkmark", ui::Placement::Stretch(10), "check",
-                                      {0.1f, 0.7f, 0.2f, 1});
+                                    ui::Placement::Anchored({0, 1}, {40 + 120.0f * float(i), -170}, {80, 80}),
+                                    "rounded", {0.95f, 0.95f, 0.95f, 1});
+        auto& check =
+            ui::CreateImage(box.gameObject(), "Checkmark", ui::Placement::Stretch(10), "check", {0.1f, 0.7f, 0.2f, 1});
         auto& toggle = box.gameObject().AddComponent<ui::Toggle>();
         toggle.graphic = &check;
         toggle.SetIsOnWithoutNotify(i == 0);
@@ -67,13 +67,15 @@ void Field(eng::GameObject& panel) {
 }
 
 void List(eng::GameObject& canvas) {
-    auto& view = ui::CreateImage(canvas, "ScrollView", ui::Placement::Anchored({1, 0.5f}, {-60, 0}, {440, 600}), "panel");
-    auto& content = ui::CreateElement(view.gameObject(), "Content",
-                                      ui::Placement::Anchored({0.5f, 1}, {0, 0}, {440, 12 * 110.0f}));
+    auto& view =
+        ui::CreateImage(canvas, "ScrollView", ui::Placement::Anchored({1, 0.5f}, {-60, 0}, {440, 600}), "panel");
+    auto& content =
+        ui::CreateElement(view.gameObject(), "Content", ui::Placement::Anchored({0.5f, 1}, {0, 0}, {440, 12 * 110.0f}));
     for (int i = 0; i < 12; ++i) {
-        auto& row = ui::CreateImage(content, "Row" + std::to_string(i),
-                                    ui::Placement::Anchored({0.5f, 1}, {0, -20 - 110.0f * float(i)}, {380, 90}), "rounded",
-                                    i % 2 ? eng::Vector4(0.25f, 0.3f, 0.5f, 1) : eng::Vector4(0.3f, 0.38f, 0.6f, 1));
+        auto& row =
+            ui::CreateImage(content, "Row" + std::to_string(i),
+                            ui::Placement::Anchored({0.5f, 1}, {0, -20 - 110.0f * float(i)}, {380, 90}), "rounded",
+                            i % 2 ? eng::Vector4(0.25f, 0.3f, 0.5f, 1) : eng::Vector4(0.3f, 0.38f, 0.6f, 1));
         ui::CreateText(row.gameObject(), "Label", ui::Placement::Stretch(), "Row " + std::to_string(i + 1), 40);
     }
     auto& scroll = view.gameObject().AddComponent<ui::ScrollRect>();
@@ -83,7 +85,8 @@ void List(eng::GameObject& canvas) {
 
 void Stars(eng::GameObject& canvas) {
     auto& panel = ui::CreateImage(canvas, "Stars", ui::Placement::Anchored({0.5f, 0}, {-200, 60}, {760, 260}), "panel");
-    ui::CreateText(panel.gameObject(), "Result", ui::Placement::Anchored({0.5f, 1}, {0, -10}, {700, 70}), "Well done", 48)
+    ui::CreateText(panel.gameObject(), "Result", ui::Placement::Anchored({0.5f, 1}, {0, -10}, {700, 70}), "Well done",
+                   48)
         .font = "DejaVuSans-Bold";
     for (int i = 0; i < 3; ++i)
         ui::CreateImage(panel.gameObject(), "Star" + std::to_string(i),
@@ -108,13 +111,13 @@ void Build(eng::World& world) {
                                     ui::Placement::Anchored({1, 0}, {-40, 40}, {320, 110}), "Locked");
     locked.SetInteractable(false);
     List(canvas);
-    auto& faded = ui::CreateText(canvas, "Faded", ui::Placement::Anchored({0.5f, 1}, {330, -40}, {500, 60}),
-                                 "Half seen", 40);
+    auto& faded =
+        ui::CreateText(canvas, "Faded", ui::Placement::Anchored({0.5f, 1}, {330, -40}, {500, 60}), "Half seen", 40);
     faded.gameObject().AddComponent<ui::CanvasGroup>().alpha = 0.5f;
     Stars(canvas);
     // A countdown dial: a quarter of a disc from the top, clockwise.
-    auto& dial = ui::CreateImage(canvas, "Dial", ui::Placement::Anchored({0.5f, 0.5f}, {330, 120}, {200, 200}), "circle",
-                                 {1, 0.4f, 0.2f, 1});
+    auto& dial = ui::CreateImage(canvas, "Dial", ui::Placement::Anchored({0.5f, 0.5f}, {330, 120}, {200, 200}),
+                                 "circle", {1, 0.4f, 0.2f, 1});
     dial.type = ui::Image::Type::Filled;
     dial.fillMethod = ui::Image::FillMethod::Radial360;
     dial.fillOrigin = 2;

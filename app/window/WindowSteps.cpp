@@ -35,7 +35,8 @@ void RegisterWindowSteps(WindowedApp& app) {
             screen["ball"] = Point(c);
             // The ball mesh is a unit-diameter sphere scaled to the ball's size.
             eng::Vector3 rim = centre + view.rotation * eng::vec3::right * (ball->transform().lossyScale().x * 0.5f);
-            screen["ballRadius"] = glm::length(eng::Vector2(BallCamera::WorldToScreenPoint(view, size, rim)) - eng::Vector2(c));
+            screen["ballRadius"] =
+                glm::length(eng::Vector2(BallCamera::WorldToScreenPoint(view, size, rim)) - eng::Vector2(c));
         }
         if (auto cup = render::FindCup(world)) screen["cup"] = Point(BallCamera::WorldToScreenPoint(view, size, *cup));
         // Where each shown UI element is, by name (the first of a name), so tests can look there.

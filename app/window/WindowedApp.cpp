@@ -20,7 +20,8 @@ double Seconds(uint64_t ticks) { return double(ticks) / double(SDL_GetPerformanc
 }  // namespace
 
 WindowedApp::WindowedApp(eng::World& world, int width, int height, bool fullscreen)
-    : world_(world), window_("Mini Golf", width, height, fullscreen),
+    : world_(world),
+      window_("Mini Golf", width, height, fullscreen),
       scene_(std::make_unique<render::SceneRenderer>()),
       ui_(std::make_unique<ui_render::UiRenderer>(scene_->textures(), GOLF_FONT_DIR)) {
     if (eng::Time::targetFrameRate <= 0) eng::Time::targetFrameRate = 60;
@@ -34,7 +35,9 @@ WindowedApp::~WindowedApp() { eng::ui::SoundPlayer::SetOutput(nullptr); }
 
 void WindowedApp::HandleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: input_.Release(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input_.Release();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             if (!paused_) world_.SetApplicationPaused(paused_ = true);
@@ -43,7 +46,8 @@ void WindowedApp::HandleWindowEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SHOWN:
             if (paused_) world_.SetApplicationPaused(paused_ = false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -56,15 +60,20 @@ bool WindowedApp::PumpEvents() {
         }
         if (input_.Handle(e)) continue;
         switch (e.type) {
-            case SDL_QUIT: quit_ = true; break;
+            case SDL_QUIT:
+                quit_ = true;
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
                 if (!paused_) world_.SetApplicationPaused(paused_ = true);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 if (paused_) world_.SetApplicationPaused(paused_ = false);
                 break;
-            case SDL_WINDOWEVENT: HandleWindowEvent(e); break;
-            default: break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(e);
+                break;
+            default:
+                break;
         }
     }
     eng::Screen::SetSize(window_.width(), window_.height());
@@ -93,6 +102,5 @@ void WindowedApp::Draw(bool pace, art::Image* capture) {
     }
     lastFrame_ = frameStart_ = SDL_GetPerformanceCounter();
 }
-
 
 }  // namespace golf

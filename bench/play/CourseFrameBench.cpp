@@ -1,7 +1,7 @@
 // Per-frame cost of the single-player scene ("SingleMatchMode") on the hole with two moving platforms and a spinner
-// (Test_Platforms), the ball rolling back and forth on the tee green, against Bullet stepping the same bodies directly: the same green and cup meshes, boxes, trigger volumes,
-// kinematic platforms and a spinner moved each frame, and a dynamic ball. Both run alternately in one process and are
-// reported as a ratio, so machine noise mostly cancels.
+// (Test_Platforms), the ball rolling back and forth on the tee green, against Bullet stepping the same bodies directly:
+// the same green and cup meshes, boxes, trigger volumes, kinematic platforms and a spinner moved each frame, and a
+// dynamic ball. Both run alternately in one process and are reported as a ratio, so machine noise mostly cancels.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -70,9 +70,12 @@ public:
     void Frame(float dt) {
         for (size_t i = 0; i < movers_.size(); ++i) {
             btTransform t = movers_[i]->getWorldTransform();
-            if (i == 0) t.setOrigin(t.getOrigin() + btVector3(dt, 0, 0));
-            else if (i == 1) t.setOrigin(t.getOrigin() + btVector3(0, 0.75f * dt, 0));
-            else t.setRotation(t.getRotation() * btQuaternion(btVector3(0, 1, 0), -dt));
+            if (i == 0)
+                t.setOrigin(t.getOrigin() + btVector3(dt, 0, 0));
+            else if (i == 1)
+                t.setOrigin(t.getOrigin() + btVector3(0, 0.75f * dt, 0));
+            else
+                t.setRotation(t.getRotation() * btQuaternion(btVector3(0, 1, 0), -dt));
             movers_[i]->getMotionState()->setWorldTransform(t);
         }
         world_.stepSimulation(dt, 20, 0.02f);

@@ -47,12 +47,15 @@ int populate(std::map<std::string, std::string>& f) {
   for (std::int64_t first = 1; first <= players; first += chunk) {
     std::int64_t last = std::min(players, first + chunk - 1);
     db.transact(true, [&](Connection& c) {
-      const std::string seq = "WITH RECURSIVE seq(n) AS (SELECT CAST($1 AS BIGINT) UNION ALL SELECT n + 1 FROM seq WHERE n < $2) ";
-      c.query(seq + "INSERT INTO players (id, created_at, display_name, avatar_url, country_code, continent_code)"
-                    " SELECT 'P' || CAST(n AS TEXT), 0, 'Golfer' || CAST(n AS TEXT), '3,12', 'DE', 'EU' FROM seq",
+      const std::string seq =
+          "WITH RECURSIVE seq(n) AS (SELECT CAST($1 AS BIGINT) UNION ALL SELECT n + 1 FROM seq WHERE n < $2) ";
+      c.query(seq +
+                  "INSERT INTO players (id, created_at, display_name, avatar_url, country_code, continent_code)"
+                  " SELECT 'P' || CAST(n AS TEXT), 0, 'Golfer' || CAST(n AS TEXT), '3,12', 'DE', 'EU' FROM seq",
               {first, last});
-      c.query(seq + "INSERT INTO statistics (player_id, name, period, value, updated_at)"
-                    " SELECT 'P' || CAST(n AS TEXT), $3, $4, (n * 7919) % $5, 0 FROM seq",
+      c.query(seq +
+                  "INSERT INTO statistics (player_id, name, period, value, updated_at)"
+                  " SELECT 'P' || CAST(n AS TEXT), $3, $4, (n * 7919) % $5, 0 FROM seq",
               {first, last, stat->name, period, kValueRange});
     });
   }
@@ -138,13 +141,15 @@ int mix(std::map<std::string, std::string>& f) {
         // A client signs in again now and then and goes on with the new ticket.
         json b = {{"title_id", "GOLFDEV"}, {"device_id", device}, {"create_account", false}};
         auto r = timed(s, [&] { return c.Post("/v1/login/android", b.dump(), "application/json"); });
-        if (r && r->status == 200) auth = {{"Authorization", "Bearer " + json::parse(r->body)["session_ticket"].get<std::string>()}};
+        if (r && r->status == 200)
+          auth = {{"Authorization", "Bearer " + json::parse(r->body)["session_ticket"].get<std::string>()}};
       } else if (kind <= 3) {
         json b = {{"code", "ST"}, {"amount", 1 + static_cast<int>(rng() % 100)}};
         timed(s, [&] { return c.Post("/v1/currency/add", auth, b.dump(), "application/json"); });
       } else if (kind <= 6) {
-        json b = {{"statistics", {{{"name", "Level100"}, {"value", 1 + static_cast<int>(rng() % 3)}},
-                                  {{"name", "Level101"}, {"value", 1}}}}};
+        json b = {{"statistics",
+                   {{{"name", "Level100"}, {"value", 1 + static_cast<int>(rng() % 3)}},
+                    {{"name", "Level101"}, {"value", 1}}}}};
         timed(s, [&] { return c.Post("/v1/statistics", auth, b.dump(), "application/json"); });
       } else if (kind <= 8) {
         timed(s, [&] { return c.Get("/v1/leaderboard?statistic=Level100&max=100", auth); });

@@ -5,7 +5,8 @@
 
 namespace eng {
 namespace {
-template <class Map, class V> V Read(const Map& m, const std::string& key, V fallback) {
+template <class Map, class V>
+V Read(const Map& m, const std::string& key, V fallback) {
     auto it = m.find(key);
     return it == m.end() ? fallback : it->second;
 }
@@ -47,13 +48,20 @@ void Animator::OnEnable() {
 bool Animator::Holds(const AnimatorCondition& c) const {
     using Mode = AnimatorCondition::Mode;
     switch (c.mode) {
-        case Mode::Trigger: return IsTriggerSet(c.parameter);
-        case Mode::If: return GetBool(c.parameter) || IsTriggerSet(c.parameter);
-        case Mode::IfNot: return !GetBool(c.parameter);
-        case Mode::Equals: return GetInteger(c.parameter) == c.threshold;
-        case Mode::NotEqual: return GetInteger(c.parameter) != c.threshold;
-        case Mode::Greater: return GetInteger(c.parameter) > c.threshold;
-        case Mode::Less: return GetInteger(c.parameter) < c.threshold;
+        case Mode::Trigger:
+            return IsTriggerSet(c.parameter);
+        case Mode::If:
+            return GetBool(c.parameter) || IsTriggerSet(c.parameter);
+        case Mode::IfNot:
+            return !GetBool(c.parameter);
+        case Mode::Equals:
+            return GetInteger(c.parameter) == c.threshold;
+        case Mode::NotEqual:
+            return GetInteger(c.parameter) != c.threshold;
+        case Mode::Greater:
+            return GetInteger(c.parameter) > c.threshold;
+        case Mode::Less:
+            return GetInteger(c.parameter) < c.threshold;
     }
     return false;
 }

@@ -98,9 +98,9 @@ void CameraBrain::Update(float dt) {
     }
 
     for (auto& s : shakes_) s.age += dt;
-    shakes_.erase(std::remove_if(shakes_.begin(), shakes_.end(),
-                                 [](const RunningShake& s) { return s.age >= s.shake.duration; }),
-                  shakes_.end());
+    shakes_.erase(
+        std::remove_if(shakes_.begin(), shakes_.end(), [](const RunningShake& s) { return s.age >= s.shake.duration; }),
+        shakes_.end());
 }
 
 CameraView CameraBrain::CurrentView() const {

@@ -8,9 +8,7 @@ namespace eng {
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

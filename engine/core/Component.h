@@ -57,7 +57,8 @@ public:
     void OnMessage(std::string name, std::function<void()> handler);
     bool ReceiveMessage(std::string_view name);
 
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
     // Per-frame and physics callbacks a component's class defines; the engine does not call the others.
     enum Phase : uint8_t {

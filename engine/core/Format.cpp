@@ -200,9 +200,8 @@ std::optional<DateTime> Format::ParseRoundTrip(std::string_view text) {
         return true;
     };
     CivilTime c;
-    if (!(number(4, c.year) && literal('-') && number(2, c.month) && literal('-') && number(2, c.day) &&
-          literal('T') && number(2, c.hour) && literal(':') && number(2, c.minute) && literal(':') &&
-          number(2, c.second)))
+    if (!(number(4, c.year) && literal('-') && number(2, c.month) && literal('-') && number(2, c.day) && literal('T') &&
+          number(2, c.hour) && literal(':') && number(2, c.minute) && literal(':') && number(2, c.second)))
         return std::nullopt;
     if (literal('.')) {
         int places = 0;

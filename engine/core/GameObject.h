@@ -15,10 +15,11 @@ class World;
 
 // The callbacks T defines itself or through a base other than Component, read from the member's type: &T::Update is
 // a member of Component only when no class in between declares one. Anything unclear counts as defined.
-#define GOLF_PHASE_OF(T, name, bit, ...)                                                               \
+#define GOLF_PHASE_OF(T, name, bit, ...)                                                                        \
     if constexpr (!requires { requires std::is_same_v<decltype(&T::name), void (Component::*)(__VA_ARGS__)>; }) \
         phases |= Component::bit;
-template <class T> constexpr uint8_t PhasesOf() {
+template <class T>
+constexpr uint8_t PhasesOf() {
     uint8_t phases = 0;
     GOLF_PHASE_OF(T, FixedUpdate, kFixedUpdate)
     GOLF_PHASE_OF(T, Update, kUpdate)
@@ -64,45 +65,52 @@ public:
     bool destroyed() const { return destroyPending_; }
     int sceneId() const { return sceneId_; }
 
-    template <class T, class... Args> T& AddComponent(Args&&... args) {
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         Attach(std::move(owned), PhasesOf<T>());
         return ref;
     }
     // Sets fields before Awake runs, the way values tuned in a scene are in place before creation.
-    template <class T, class Init> T& AddComponentWith(Init&& init) {
+    template <class T, class Init>
+    T& AddComponentWith(Init&& init) {
         auto owned = std::make_unique<T>();
         init(*owned);
         T& ref = *owned;
         Attach(std::move(owned), PhasesOf<T>());
         return ref;
     }
-    template <class T> T* GetComponent() const {
+    template <class T>
+    T* GetComponent() const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponents() const {
+    template <class T>
+    std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
         return out;
     }
     // Searches this object and its descendants, depth first. Inactive children only when asked.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (Transform* child : transform_.children())
             if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
-    template <class T> T* GetComponentInParent() const {
+    template <class T>
+    T* GetComponentInParent() const {
         for (const Transform* t = &transform_; t; t = t->parent())
             if (T* c = t->gameObject().GetComponent<T>()) return c;
         return nullptr;
@@ -125,11 +133,11 @@ private:
     void PropagateActive(bool wasActive);
     // Recomputes the cached activeInHierarchy of this object and its descendants from the parent's.
     void RefreshActive();
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* child : transform_.children())
-            child->gameObject().CollectInChildren<T>(out, includeInactive);
+        for (Transform* child : transform_.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
 
     static inline uint64_t structureVersion_ = 1;
@@ -146,12 +154,17 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
 
 // A value computed from which components exist where, recomputed after any change to that.
-template <class T> class StructureCache {
+template <class T>
+class StructureCache {
 public:
-    template <class F> const T& Get(F&& compute) const {
+    template <class F>
+    const T& Get(F&& compute) const {
         if (version_ != GameObject::StructureVersion()) {
             value_ = compute();
             version_ = GameObject::StructureVersion();

@@ -8,10 +8,10 @@ struct Time {
     static constexpr float fixedDeltaTime = 0.02f;
     static constexpr float maximumDeltaTime = 0.3333333f;  // at most this much game time per frame
 
-    static double time;           // game time at the start of this frame (scaled)
+    static double time;  // game time at the start of this frame (scaled)
     static double unscaledTime;
-    static double fixedTime;      // game time of the current physics step
-    static float deltaTime;       // this frame's scaled time; the step during FixedUpdate
+    static double fixedTime;  // game time of the current physics step
+    static float deltaTime;   // this frame's scaled time; the step during FixedUpdate
     static float unscaledDeltaTime;
     static float timeScale;
     static int64_t frameCount;

@@ -69,17 +69,13 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetRotation(q);
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return Vector3(WorldMatrix() * Vector4(local, 1));
-}
+Vector3 Transform::TransformPoint(const Vector3& local) const { return Vector3(WorldMatrix() * Vector4(local, 1)); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return Vector3(worldToLocalMatrix() * Vector4(world, 1));
 }
 
-Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
-    return glm::inverse(rotation()) * world;
-}
+Vector3 Transform::InverseTransformDirection(const Vector3& world) const { return glm::inverse(rotation()) * world; }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
     Vector3 dir = worldTarget - position();

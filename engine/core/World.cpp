@@ -101,8 +101,7 @@ void World::DestroyComponent(Component* component) {
     auto& list = component->owner_->components_;
     // Keep the object alive until the frame ends if we are inside callbacks.
     if (!inFrame_) {
-        list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; }),
-                   list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; }), list.end());
     }
 }
 
@@ -233,7 +232,8 @@ void World::FlushDestroyed() {
 
 // ---------------------------------------------------------------- frame loop
 
-template <class F> void World::ForEachLive(int phase, F&& f) {
+template <class F>
+void World::ForEachLive(int phase, F&& f) {
     // Components created during the pass wait for the next frame.
     const std::vector<Component*>& list = phaseLists_[phase];
     size_t count = list.size();
@@ -365,9 +365,9 @@ int World::AddDestroyListener(std::function<void(GameObject&)> listener) {
 }
 
 void World::RemoveDestroyListener(int id) {
-    destroyListeners_.erase(std::remove_if(destroyListeners_.begin(), destroyListeners_.end(),
-                                           [&](auto& l) { return l.first == id; }),
-                            destroyListeners_.end());
+    destroyListeners_.erase(
+        std::remove_if(destroyListeners_.begin(), destroyListeners_.end(), [&](auto& l) { return l.first == id; }),
+        destroyListeners_.end());
 }
 
 void World::RunHooks(FramePhase phase, float dt) {
@@ -492,11 +492,21 @@ void World::ResumeCoroutines() {
         if (r.done || r.running) continue;
         bool due = false;
         switch (r.kind) {
-            case WaitKind::Time: due = Time::time + kWaitTolerance >= r.until; break;
-            case WaitKind::Realtime: due = Time::unscaledTime + kWaitTolerance >= r.until; break;
-            case WaitKind::Frame: due = Time::frameCount >= r.frame; break;
-            case WaitKind::Condition: due = r.condition(); break;
-            case WaitKind::None: due = true; break;
+            case WaitKind::Time:
+                due = Time::time + kWaitTolerance >= r.until;
+                break;
+            case WaitKind::Realtime:
+                due = Time::unscaledTime + kWaitTolerance >= r.until;
+                break;
+            case WaitKind::Frame:
+                due = Time::frameCount >= r.frame;
+                break;
+            case WaitKind::Condition:
+                due = r.condition();
+                break;
+            case WaitKind::None:
+                due = true;
+                break;
         }
         if (due) Resume(r);
     }

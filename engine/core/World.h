@@ -36,7 +36,7 @@ public:
 
     // ---- objects
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
-    void Destroy(GameObject* object);         // at the end of the frame
+    void Destroy(GameObject* object);  // at the end of the frame
     void DestroyImmediate(GameObject* object);
     void DestroyComponent(Component* component);
     void DontDestroyOnLoad(GameObject& object);
@@ -45,13 +45,15 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     std::vector<GameObject*> Objects() const;
     size_t ObjectCount() const { return objects_.size(); }
-    template <class T> T* FindObjectOfType() const {
+    template <class T>
+    T* FindObjectOfType() const {
         for (Component* c : components_)
             if (c && !c->destroyed_ && c->owner_->activeInHierarchy())
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> FindObjectsOfType() const {
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
         for (Component* c : components_)
             if (c && !c->destroyed_ && c->owner_->activeInHierarchy())
@@ -93,11 +95,13 @@ public:
     size_t RunningCoroutines() const;
 
     // ---- services (physics world, camera brain, UI event system, ...), one per type
-    template <class T> T* Service() const {
+    template <class T>
+    T* Service() const {
         auto it = services_.find(std::type_index(typeid(T)));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
-    template <class T> T& AddService(std::shared_ptr<T> service) {
+    template <class T>
+    T& AddService(std::shared_ptr<T> service) {
         T& ref = *service;
         services_[std::type_index(typeid(T))] = std::move(service);
         return ref;
@@ -120,7 +124,8 @@ private:
     void Deactivate(Component* component);
     void RunStartPass();
     void RunFixedStep();
-    template <class F> void ForEachLive(int phase, F&& f);
+    template <class F>
+    void ForEachLive(int phase, F&& f);
     void Forget(Component* component);  // nulls it in every list
     void Compact();                     // drops the nulls
     void ResumeCoroutines();
@@ -137,7 +142,7 @@ private:
     enum { kFixedList, kUpdateList, kLateList, kPhaseLists };
     std::vector<Component*> phaseLists_[kPhaseLists];
     bool hasNulls_ = false;
-    uint64_t startPassVersion_ = 0;       // structure version when the last start pass began
+    uint64_t startPassVersion_ = 0;  // structure version when the last start pass began
     bool componentsDestroyedInFrame_ = false;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<GameObject*> buildBatch_;

@@ -61,10 +61,10 @@ private:
     std::unique_ptr<btRigidBody> object_;  // own object when not part of a rigidbody's shape
     bool objectMoves_ = false;             // own object is kinematic in Bullet
     int objectLayer_ = -1;
-    Vector3 syncedPosition_{0, 0, 0};      // pose last given to the own object
+    Vector3 syncedPosition_{0, 0, 0};  // pose last given to the own object
     Quaternion syncedRotation_{1, 0, 0, 0};
-    Rigidbody* member_ = nullptr;          // rigidbody whose shape holds this collider
-    int childIndex_ = -1;                  // index in that rigidbody's compound shape
+    Rigidbody* member_ = nullptr;  // rigidbody whose shape holds this collider
+    int childIndex_ = -1;          // index in that rigidbody's compound shape
 };
 
 }  // namespace eng

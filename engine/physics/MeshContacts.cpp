@@ -26,7 +26,8 @@ void SwapSides(btManifoldPoint& p) {
 // Bullet's edge fix turns the normal of a contact on a shared edge to the face normal but leaves the point where
 // it was, in front of or behind the sphere's lowest point. A rolling sphere's surface moves into the ground there,
 // and the solver answers with a kick. Put the point back under the centre, at the centre's distance from the face.
-void PlaceUnderSphere(btManifoldPoint& cp, const btCollisionObjectWrapper* mesh, const btCollisionObjectWrapper* sphere) {
+void PlaceUnderSphere(btManifoldPoint& cp, const btCollisionObjectWrapper* mesh,
+                      const btCollisionObjectWrapper* sphere) {
     if (sphere->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return;
     const btScalar r = static_cast<const btSphereShape*>(sphere->getCollisionShape())->getRadius();
     btVector3 corner;

@@ -15,8 +15,8 @@ struct Physics {
 
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                         RaycastHit& hit, bool hitTriggers = false);
-    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                        float maxDistance = Infinity, int layerMask = DefaultRaycastLayers);
+    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = Infinity,
+                        int layerMask = DefaultRaycastLayers);
     static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                               float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
                                               bool hitTriggers = false);

@@ -3,10 +3,10 @@
 namespace eng {
 
 struct PhysicsMaterial {
-    float friction;         // sliding (Coulomb) friction coefficient
-    float bounciness;       // restitution, 0 = no bounce
-    float rollingFriction;  // rolling resistance arm in world units: resisting torque = value * normal force
-    float spinningFriction; // resistance to spinning about the contact normal, same units
+    float friction;          // sliding (Coulomb) friction coefficient
+    float bounciness;        // restitution, 0 = no bounce
+    float rollingFriction;   // rolling resistance arm in world units: resisting torque = value * normal force
+    float spinningFriction;  // resistance to spinning about the contact normal, same units
 };
 
 // The tuned defaults, in one place. A ball of radius 0.11 rolling without slipping on a flat surface decelerates

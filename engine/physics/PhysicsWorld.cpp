@@ -179,7 +179,9 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     structureDirty_ = true;
 }
 
-Rigidbody* PhysicsWorld::Registered(Rigidbody* rb) const { return rb && rb->physics_ == this && rb->id_ ? rb : nullptr; }
+Rigidbody* PhysicsWorld::Registered(Rigidbody* rb) const {
+    return rb && rb->physics_ == this && rb->id_ ? rb : nullptr;
+}
 
 // ---------------------------------------------------------------- structure
 
@@ -441,8 +443,9 @@ void PhysicsWorld::ApplyPendingForces(Rigidbody* rb) {
     btRigidBody& b = *rb->body_;
     if (!rb->isKinematic_) {
         btVector3 dv = bt::ToBt(rb->pendingImpulse_ / rb->mass_ + rb->pendingDv_) * b.getLinearFactor();
-        btVector3 dw = (b.getInvInertiaTensorWorld() * bt::ToBt(rb->pendingAngularImpulse_) + bt::ToBt(rb->pendingDw_)) *
-                       b.getAngularFactor();
+        btVector3 dw =
+            (b.getInvInertiaTensorWorld() * bt::ToBt(rb->pendingAngularImpulse_) + bt::ToBt(rb->pendingDw_)) *
+            b.getAngularFactor();
         if (!dv.isZero()) b.setLinearVelocity(b.getLinearVelocity() + dv);
         if (!dw.isZero()) b.setAngularVelocity(b.getAngularVelocity() + dw);
     }
@@ -558,7 +561,8 @@ void PhysicsWorld::Deliver(Event e, int selfId, int otherId, Collider* leaving) 
     Collider* self = find(selfId);
     if (!self || self == leaving) return;
     GameObject* targets[2] = {&self->gameObject(), nullptr};
-    if (Rigidbody* rb = self->attachedRigidbody(); rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
+    if (Rigidbody* rb = self->attachedRigidbody(); rb && &rb->gameObject() != targets[0])
+        targets[1] = &rb->gameObject();
     Collider* o = nullptr;
     bool stale = true;  // a callback ran since both were looked up
     for (GameObject* go : targets) {
@@ -575,10 +579,18 @@ void PhysicsWorld::Deliver(Event e, int selfId, int otherId, Collider* leaving) 
             if (c->destroyed() || !go->activeInHierarchy()) continue;
             stale = true;
             switch (e) {
-                case Event::TriggerEnter: c->OnTriggerEnter(*o); break;
-                case Event::TriggerStay: c->OnTriggerStay(*o); break;
-                case Event::TriggerExit: c->OnTriggerExit(*o); break;
-                case Event::CollisionEnter: c->OnCollisionEnter(*o); break;
+                case Event::TriggerEnter:
+                    c->OnTriggerEnter(*o);
+                    break;
+                case Event::TriggerStay:
+                    c->OnTriggerStay(*o);
+                    break;
+                case Event::TriggerExit:
+                    c->OnTriggerExit(*o);
+                    break;
+                case Event::CollisionEnter:
+                    c->OnCollisionEnter(*o);
+                    break;
             }
         }
     }
@@ -597,8 +609,7 @@ RaycastHit PhysicsWorld::MakeHit(const void* object, int part, const Vector3& po
     if (hit.collider) {
         hit.rigidbody = hit.collider->attachedRigidbody();
         hit.transform = &hit.collider->transform();
-        if (!(o->getUserIndex() & kIsBody) &&
-            o->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
+        if (!(o->getUserIndex() & kIsBody) && o->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
             hit.triangleIndex = part;
     }
     return hit;
@@ -636,8 +647,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                                 float maxDistance, int layerMask, bool hitTriggers) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                 int layerMask, bool hitTriggers) {
     std::vector<RaycastHit> hits;
     auto segment = SegmentOf(origin, direction, maxDistance);
     if (!segment) return hits;

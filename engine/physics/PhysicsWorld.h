@@ -3,8 +3,8 @@
 // PhysicsStep hook. Each step syncs moved transforms into Bullet, applies the forces added since the last step,
 // steps Bullet once, writes dynamic poses back, then reports trigger enter/stay/exit and collision enter.
 #include <map>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -43,8 +43,7 @@ public:
     std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        int layerMask, bool hitTriggers = false);
     // Colliders overlapping the sphere.
-    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask,
-                                         bool hitTriggers = false);
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask, bool hitTriggers = false);
 
     // One step of the given length (the hook passes Time::fixedDeltaTime).
     void Step(float seconds);
@@ -101,8 +100,8 @@ private:
     std::map<int, Collider*> colliders_;  // by id: creation order, and a safe lookup for queued events
     std::vector<Rigidbody*> bodies_;
     // Sorted, without repeats.
-    std::vector<Pair> triggerPairs_;   // trigger overlaps after the last step
-    std::vector<Pair> touchingPairs_;  // solid contacts after the last step
+    std::vector<Pair> triggerPairs_;         // trigger overlaps after the last step
+    std::vector<Pair> touchingPairs_;        // solid contacts after the last step
     std::vector<Pair> triggers_, touching_;  // being collected, kept for their capacity
     std::vector<std::pair<Pair, Event>> events_;
 };

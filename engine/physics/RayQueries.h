@@ -30,7 +30,8 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
 };
 
 struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
-    AllRays(const btVector3& from, const btVector3& to, QueryFilter f) : AllHitsRayResultCallback(from, to), filter(f) {}
+    AllRays(const btVector3& from, const btVector3& to, QueryFilter f)
+        : AllHitsRayResultCallback(from, to), filter(f) {}
     bool needsCollision(btBroadphaseProxy* p) const override { return filter.Accept(p); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         parts.push_back(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);

@@ -82,20 +82,36 @@ void Rigidbody::SetAngularVelocity(const Vector3& w) {
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (isKinematic_) return;
     switch (mode) {
-        case ForceMode::Force: pendingImpulse_ += force * Time::fixedDeltaTime; break;
-        case ForceMode::Impulse: pendingImpulse_ += force; break;
-        case ForceMode::Acceleration: pendingDv_ += force * Time::fixedDeltaTime; break;
-        case ForceMode::VelocityChange: pendingDv_ += force; break;
+        case ForceMode::Force:
+            pendingImpulse_ += force * Time::fixedDeltaTime;
+            break;
+        case ForceMode::Impulse:
+            pendingImpulse_ += force;
+            break;
+        case ForceMode::Acceleration:
+            pendingDv_ += force * Time::fixedDeltaTime;
+            break;
+        case ForceMode::VelocityChange:
+            pendingDv_ += force;
+            break;
     }
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (isKinematic_) return;
     switch (mode) {
-        case ForceMode::Force: pendingAngularImpulse_ += torque * Time::fixedDeltaTime; break;
-        case ForceMode::Impulse: pendingAngularImpulse_ += torque; break;
-        case ForceMode::Acceleration: pendingDw_ += torque * Time::fixedDeltaTime; break;
-        case ForceMode::VelocityChange: pendingDw_ += torque; break;
+        case ForceMode::Force:
+            pendingAngularImpulse_ += torque * Time::fixedDeltaTime;
+            break;
+        case ForceMode::Impulse:
+            pendingAngularImpulse_ += torque;
+            break;
+        case ForceMode::Acceleration:
+            pendingDw_ += torque * Time::fixedDeltaTime;
+            break;
+        case ForceMode::VelocityChange:
+            pendingDw_ += torque;
+            break;
     }
 }
 

@@ -84,7 +84,8 @@ public:
 private:
     friend class PhysicsWorld;
     void Changed(bool rebuild);
-    bool live() const;  // the Bullet body is in the world in the current mode  // a property the Bullet body must take over; rebuild: re-add it to the world
+    bool live() const;  // the Bullet body is in the world in the current mode  // a property the Bullet body must take
+                        // over; rebuild: re-add it to the world
 
     float mass_ = 1;
     float drag_ = 0;
@@ -108,9 +109,9 @@ private:
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCompoundShape> compound_;
     std::vector<Collider*> members_;
-    bool dirty_ = true;        // shape or mode changed: rebuild and re-add
-    bool paramsDirty_ = true;  // mass, drag, gravity, constraints, detection mode
-    bool teleport_ = false;    // pose set directly: no motion velocity for a kinematic body
+    bool dirty_ = true;          // shape or mode changed: rebuild and re-add
+    bool paramsDirty_ = true;    // mass, drag, gravity, constraints, detection mode
+    bool teleport_ = false;      // pose set directly: no motion velocity for a kinematic body
     Vector3 velocity_{0, 0, 0};  // kept while the Bullet body is out of the world
     Vector3 angularVelocity_{0, 0, 0};
     bool inWorld_ = false;

@@ -4,9 +4,7 @@
 
 namespace eng {
 namespace {
-float RadiusScale(const Vector3& scale) {
-    return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-}
+float RadiusScale(const Vector3& scale) { return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}); }
 // Bullet cannot handle a sphere of radius zero (a ball hidden by a zero scale).
 constexpr float kMinRadius = 1e-4f;
 }  // namespace

@@ -97,8 +97,8 @@ std::shared_ptr<Mesh> Mesh::Grid(float sizeX, float sizeZ, int cellsX, int cells
     m->name = "grid";
     for (int row = 0; row <= cellsZ; ++row)
         for (int col = 0; col <= cellsX; ++col)
-            m->vertices.push_back({sizeX * (float(col) / float(cellsX) - 0.5f), 0.0f,
-                                   sizeZ * (float(row) / float(cellsZ) - 0.5f)});
+            m->vertices.push_back(
+                {sizeX * (float(col) / float(cellsX) - 0.5f), 0.0f, sizeZ * (float(row) / float(cellsZ) - 0.5f)});
     auto at = [&](int col, int row) { return uint32_t(row * (cellsX + 1) + col); };
     for (int row = 0; row < cellsZ; ++row)
         for (int col = 0; col < cellsX; ++col) {

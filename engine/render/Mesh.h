@@ -13,9 +13,9 @@ namespace eng {
 struct Mesh {
     std::string name;
     std::vector<Vector3> vertices;
-    std::vector<Vector3> normals;  // one per vertex; RecalculateNormals fills them
-    std::vector<Vector2> uvs;      // optional
-    std::vector<uint32_t> indices; // three per triangle, clockwise seen from the front (left-handed)
+    std::vector<Vector3> normals;   // one per vertex; RecalculateNormals fills them
+    std::vector<Vector2> uvs;       // optional
+    std::vector<uint32_t> indices;  // three per triangle, clockwise seen from the front (left-handed)
 
     void RecalculateNormals();
     // World-space axis-aligned bounds of the vertices, min and max.

@@ -21,7 +21,9 @@ public:
     static SettingsStore& Current();
     static std::shared_ptr<SettingsStore> Shared();
 
-    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0) { return Current().GetInt(key, defaultValue); }
+    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0) {
+        return Current().GetInt(key, defaultValue);
+    }
     static std::string GetString(std::string_view key, std::string_view defaultValue = {}) {
         return Current().GetString(key, defaultValue);
     }

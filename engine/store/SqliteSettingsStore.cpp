@@ -70,8 +70,8 @@ SqliteSettingsStore::~SqliteSettingsStore() {
 bool SqliteSettingsStore::Busy() const { return lastOpenCode_ == SQLITE_BUSY || lastOpenCode_ == SQLITE_LOCKED; }
 
 std::string SqliteSettingsStore::TryOpen() {
-    lastOpenCode_ = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                    nullptr);
+    lastOpenCode_ =
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (lastOpenCode_ != SQLITE_OK) return Describe(db_, lastOpenCode_);
     sqlite3_extended_result_codes(db_, 0);
     sqlite3_busy_timeout(db_, 2000);
@@ -79,8 +79,9 @@ std::string SqliteSettingsStore::TryOpen() {
         lastOpenCode_ = sqlite3_errcode(db_);
         return text;
     };
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"}) {
+    for (const char* sql :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+          "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"}) {
         if (auto problem = Exec(db_, sql); !problem.empty()) return fail(problem);
     }
     if (options_.maxBytes > 0) {
@@ -126,14 +127,16 @@ std::string SqliteSettingsStore::TryOpen() {
                 loaded[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(all, 1)),
                                           sqlite3_column_bytes(all, 1));
                 break;
-            default: Log::Warning("Settings store: ignoring a value of unknown type under \"" + key + "\"");
+            default:
+                Log::Warning("Settings store: ignoring a value of unknown type under \"" + key + "\"");
         }
     }
     code = sqlite3_finalize(all);
     if (step != SQLITE_DONE || code != SQLITE_OK) return fail(Describe(db_, code != SQLITE_OK ? code : step));
 
-    if (sqlite3_prepare_v2(db_, "INSERT INTO settings(key, value) VALUES(?1, ?2) "
-                                "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+    if (sqlite3_prepare_v2(db_,
+                           "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                            -1, &upsert_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, "DELETE FROM settings WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK)
         return fail(Describe(db_, sqlite3_errcode(db_)));

@@ -5,7 +5,8 @@
 namespace eng::ui {
 namespace {
 // Visits the enabled groups that apply, nearest first, until a level where one ignores its parents.
-template <class F> void ForEachGroup(const CanvasGroup::Chain& chain, F&& visit) {
+template <class F>
+void ForEachGroup(const CanvasGroup::Chain& chain, F&& visit) {
     int level = -1;
     bool stop = false;
     for (auto [g, l] : chain) {
@@ -18,7 +19,8 @@ template <class F> void ForEachGroup(const CanvasGroup::Chain& chain, F&& visit)
         stop = stop || g->ignoreParentGroups;
     }
 }
-template <class F> void ForEachGroup(const GameObject& object, F&& visit) {
+template <class F>
+void ForEachGroup(const GameObject& object, F&& visit) {
     ForEachGroup(CanvasGroup::ChainAt(object), visit);
 }
 }  // namespace

@@ -21,8 +21,8 @@ Toggle& CreateToggle(GameObject& parent, std::string name, const Placement& plac
     return toggle;
 }
 
-Slider& CreateSlider(GameObject& parent, std::string name, const Placement& placement, float minValue,
-                     float maxValue, bool wholeNumbers) {
+Slider& CreateSlider(GameObject& parent, std::string name, const Placement& placement, float minValue, float maxValue,
+                     bool wholeNumbers) {
     Image& track = CreateImage(parent, std::move(name), placement, "slider_track");
     GameObject& fillArea = CreateElement(track.gameObject(), "Fill Area");
     Image& fill = CreateImage(fillArea, "Fill", {{0, 0}, {0, 1}, {0, 0}, {0, 0}}, "slider_fill");
@@ -40,8 +40,8 @@ Slider& CreateSlider(GameObject& parent, std::string name, const Placement& plac
     return slider;
 }
 
-InputField& CreateInputField(GameObject& parent, std::string name, const Placement& placement,
-                             std::string placeholder, int characterLimit) {
+InputField& CreateInputField(GameObject& parent, std::string name, const Placement& placement, std::string placeholder,
+                             int characterLimit) {
     Image& box = CreateImage(parent, std::move(name), placement, "input");
     Text& shown = CreateText(box.gameObject(), "Text", Placement::Stretch(10), "");
     Text& hint = CreateText(box.gameObject(), "Placeholder", Placement::Stretch(10), std::move(placeholder));
@@ -59,8 +59,8 @@ ScrollRect& CreateScrollView(GameObject& parent, std::string name, const Placeme
     Image& view = CreateImage(parent, std::move(name), placement, "scroll_view", {1, 1, 1, 0.1f});
     // Content starts at the viewport's top-left corner and grows down (or right) as rows arrive.
     bool across = layout == LayoutGroup::Kind::Horizontal;
-    Placement contentPlace = across ? Placement{{0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 1}}
-                                    : Placement{{0, 1}, {1, 1}, {0, 0}, {0, 0}, {0, 1}};
+    Placement contentPlace =
+        across ? Placement{{0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 1}} : Placement{{0, 1}, {1, 1}, {0, 0}, {0, 0}, {0, 1}};
     GameObject& content = CreateElement(view.gameObject(), "Content", contentPlace);
     content.AddComponentWith<LayoutGroup>([&](LayoutGroup& g) {
         g.kind = layout;

@@ -87,7 +87,8 @@ void EventSystem::Press(PointerEventData& p) {
     p.eligibleForClick = true;
     p.dragging = false;
     SetSelectedGameObject(GetEventHandler<ISelectHandler>(over));
-    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+    GameObject* pressed =
+        ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
     p.pointerPress = pressed ? pressed : GetEventHandler<IPointerClickHandler>(over);
     p.pointerDrag = GetEventHandler<IDragHandler>(over);
 }

@@ -6,7 +6,8 @@
 
 namespace eng::ui {
 
-template <class Handler> std::vector<Handler*> HandlersOn(const GameObject& object) {
+template <class Handler>
+std::vector<Handler*> HandlersOn(const GameObject& object) {
     std::vector<Handler*> out;
     if (!object.activeInHierarchy()) return out;
     for (auto& c : object.components())
@@ -16,14 +17,16 @@ template <class Handler> std::vector<Handler*> HandlersOn(const GameObject& obje
 }
 
 // The first object from start upwards with an active, enabled handler of this kind.
-template <class Handler> GameObject* GetEventHandler(GameObject* start) {
+template <class Handler>
+GameObject* GetEventHandler(GameObject* start) {
     for (GameObject* o = start; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
         if (!HandlersOn<Handler>(*o).empty()) return o;
     return nullptr;
 }
 
 // Calls every handler of this kind on the object; false when it has none.
-template <class Handler, class Call> bool Execute(GameObject* target, Call&& call) {
+template <class Handler, class Call>
+bool Execute(GameObject* target, Call&& call) {
     if (!target) return false;
     auto handlers = HandlersOn<Handler>(*target);
     for (Handler* h : handlers) call(*h);
@@ -31,7 +34,8 @@ template <class Handler, class Call> bool Execute(GameObject* target, Call&& cal
 }
 
 // Execute on the first object up the chain that handles it; returns that object or null.
-template <class Handler, class Call> GameObject* ExecuteHierarchy(GameObject* start, Call&& call) {
+template <class Handler, class Call>
+GameObject* ExecuteHierarchy(GameObject* start, Call&& call) {
     GameObject* target = GetEventHandler<Handler>(start);
     Execute<Handler>(target, call);
     return target;

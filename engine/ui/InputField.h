@@ -15,7 +15,7 @@ class Text;
 
 class InputField : public Selectable, public ISelectHandler, public IDeselectHandler {
 public:
-    Text* textComponent = nullptr;  // shows the text
+    Text* textComponent = nullptr;   // shows the text
     Graphic* placeholder = nullptr;  // shown while the text is empty
     int characterLimit = 0;
     UiEvent<const std::string&> onValueChanged;

@@ -30,8 +30,7 @@ void LayoutGroup::Layout() {
     float x = padding.left, y = padding.top;
     Vector2 extent{0, 0};  // content size beyond the padding
     if (kind == Kind::Grid) {
-        int perRow = columns > 0 ? columns
-                                 : std::max(1, int(std::floor((inner.x + spacing) / (cellSize.x + spacing))));
+        int perRow = columns > 0 ? columns : std::max(1, int(std::floor((inner.x + spacing) / (cellSize.x + spacing))));
         for (size_t i = 0; i < items.size(); ++i) {
             int col = int(i) % perRow, row = int(i) / perRow;
             Place(*items[i], x + col * (cellSize.x + spacing), y + row * (cellSize.y + spacing), cellSize);

@@ -13,7 +13,9 @@ struct Rect {
     float width() const { return size.x; }
     float height() const { return size.y; }
     // Lower and left edges inside, upper and right edges outside, so that touching rectangles share no point.
-    bool Contains(Vector2 p) const { return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y; }
+    bool Contains(Vector2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y;
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -14,7 +14,8 @@ void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
 
 void RectTransform::SetSize(Vector2 size) {
     Vector2 span{0, 0};
-    if (RectTransform* parent = parentRect(); parent && !IsRootCanvas()) span = parent->rect().size * (anchorMax - anchorMin);
+    if (RectTransform* parent = parentRect(); parent && !IsRootCanvas())
+        span = parent->rect().size * (anchorMax - anchorMin);
     sizeDelta = size - span;
 }
 

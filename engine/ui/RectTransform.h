@@ -33,11 +33,11 @@ public:
     // Sets sizeDelta so that the element has this size in its own units, whatever its anchors.
     void SetSize(Vector2 size);
 
-    Rect rect() const;         // own units, the pivot at the origin
-    Rect canvasRect() const;   // canvas units, origin at the canvas' lower-left corner
-    Rect screenRect() const;   // pixels
-    Vector2 canvasScale() const;  // canvas units per own unit: every local scale up to the canvas
-    Vector2 screenPosition() const;  // the pivot, in pixels
+    Rect rect() const;                       // own units, the pivot at the origin
+    Rect canvasRect() const;                 // canvas units, origin at the canvas' lower-left corner
+    Rect screenRect() const;                 // pixels
+    Vector2 canvasScale() const;             // canvas units per own unit: every local scale up to the canvas
+    Vector2 screenPosition() const;          // the pivot, in pixels
     void SetScreenPosition(Vector2 pixels);  // moves anchoredPosition so that the pivot lands there
     bool ContainsScreenPoint(Vector2 pixels) const { return screenRect().Contains(pixels); }
     // A screen point in this element's own units (the pivot at the origin, as rect()); false when it has no area.

@@ -78,7 +78,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     if (!content) return;
     Vector2 before = normalizedPosition();
     // Wheel up shows what lies above: the content moves down.
-    Vector2 d{horizontal ? e.scrollDelta.x * scrollSensitivity : 0, vertical ? -e.scrollDelta.y * scrollSensitivity : 0};
+    Vector2 d{horizontal ? e.scrollDelta.x * scrollSensitivity : 0,
+              vertical ? -e.scrollDelta.y * scrollSensitivity : 0};
     MoveContent(d);
     Clamp();
     NotifyIfMoved(before);

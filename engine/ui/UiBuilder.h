@@ -35,9 +35,7 @@ struct Placement {
         return {anchor, anchor, position, size, anchor};
     }
     // Fills the parent, inset by the margin on every side.
-    static Placement Stretch(float margin = 0) {
-        return {{0, 0}, {1, 1}, {0, 0}, {-2 * margin, -2 * margin}};
-    }
+    static Placement Stretch(float margin = 0) { return {{0, 0}, {1, 1}, {0, 0}, {-2 * margin, -2 * margin}}; }
 };
 
 GameObject& CreateCanvas(World& world, std::string name, int sortOrder = 0);

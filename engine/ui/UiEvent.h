@@ -7,7 +7,8 @@
 
 namespace eng::ui {
 
-template <class... Args> class UiEvent {
+template <class... Args>
+class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
 

@@ -36,7 +36,8 @@ std::vector<UiRaycastHit> UiRaycaster::RaycastAll(const World& world, Vector2 sc
     std::vector<UiRaycastHit> hits;
     Walk walk{screenPixels, 0, &hits};
     for (Canvas* canvas : world.FindObjectsOfType<Canvas>())
-        if (canvas->isRootCanvas() && canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay) walk.Visit(canvas->gameObject(), canvas->sortOrder);
+        if (canvas->isRootCanvas() && canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay)
+            walk.Visit(canvas->gameObject(), canvas->sortOrder);
     std::stable_sort(hits.begin(), hits.end(), [](const UiRaycastHit& a, const UiRaycastHit& b) {
         if (a.sortOrder != b.sortOrder) return a.sortOrder > b.sortOrder;
         return a.depth > b.depth;

@@ -15,7 +15,9 @@ void CameraManager::Awake() {
     rotationAtShot = transform().rotation();
 }
 
-void CameraManager::OnEnable() { RigInputs::BallShot().Add(this, [this] { BallShot(); }); }
+void CameraManager::OnEnable() {
+    RigInputs::BallShot().Add(this, [this] { BallShot(); });
+}
 void CameraManager::OnDisable() { RigInputs::BallShot().Remove(this); }
 
 void CameraManager::OnDestroy() {

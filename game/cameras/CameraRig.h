@@ -34,10 +34,10 @@ class CameraTargetControl;
 class CameraZoneController;
 
 struct CameraRigSettings {
-    float startYaw = 0;           // the rig's yaw at the start; the aim view looks along -forward of that yaw
-    float repositionSpeed = 5;    // follow stiffness of the rig, per second
-    float aimDistance = 2.2f;     // aim camera: how far behind the ball
-    float aimHeight = 1.1f;       // and how high above it
+    float startYaw = 0;         // the rig's yaw at the start; the aim view looks along -forward of that yaw
+    float repositionSpeed = 5;  // follow stiffness of the rig, per second
+    float aimDistance = 2.2f;   // aim camera: how far behind the ball
+    float aimHeight = 1.1f;     // and how high above it
     float fieldOfView = 50;
 };
 

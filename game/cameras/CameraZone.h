@@ -19,7 +19,7 @@ public:
     float EnterZoneSpeedMinThreshold = 3;  // squared speed
     float StayZoneSpeedMinThreshold = 1;   // squared speed
     float MinSpeedTimeThreshold = 1;       // seconds
-    double m_ThresholdStartTime = 0;  // game time; double, so that 1.0 s of steps is not rounded past 1
+    double m_ThresholdStartTime = 0;       // game time; double, so that 1.0 s of steps is not rounded past 1
     bool m_ThresholdTimerRunning = false;
     eng::Rigidbody* m_CurrentBallRB = nullptr;
 

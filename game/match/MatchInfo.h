@@ -13,13 +13,13 @@ public:
     static constexpr int DefaultAdNumber = 5;
 
     static inline ModeType SetModeType = ModeType::SinglePlayer;
-    static inline int LastMatchId = 0;                     // index into MultiplayerControl::gameMatch
+    static inline int LastMatchId = 0;                         // index into MultiplayerControl::gameMatch
     static inline std::vector<std::string> tournamentMatches;  // the match's five holes, in playing order
-    static inline std::string LevelToLoad;                 // empty until the map picks a level
+    static inline std::string LevelToLoad;                     // empty until the map picks a level
     static inline int LevelIntLoad = 0;
-    static inline int AdNumber = DefaultAdNumber;          // level ends between interstitials
+    static inline int AdNumber = DefaultAdNumber;  // level ends between interstitials
     static inline int BallCostMultiplier = 1;
-    static inline int AdMultiplier = 1;                    // 2 after a "Multiplier" rewarded video
+    static inline int AdMultiplier = 1;  // 2 after a "Multiplier" rewarded video
 
     static bool ItIsSingleplayer() { return SetModeType == ModeType::SinglePlayer; }
     // Rank name of a player level: "Beginner" up to 3, then "Rookie", "Hustler", "Pro", "Masters", "Champions",

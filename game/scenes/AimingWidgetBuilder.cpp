@@ -34,9 +34,9 @@ ShotSelector& AimingWidgetBuilder::Build(eng::GameObject& canvas, BallBehaviour&
     selector.ball = &ball.gameObject();
     selector.colorImages.push_back(&arrow);
     for (int i = 0; i < 5; ++i) {
-        eng::ui::Image& front = eng::ui::CreateImage(
-            widget, "FrontArrow" + std::to_string(i), Placement::Anchored({0.5f, 0}, {0, 220.0f + 50.0f * i}, {70, 40}),
-            "front_arrow");
+        eng::ui::Image& front =
+            eng::ui::CreateImage(widget, "FrontArrow" + std::to_string(i),
+                                 Placement::Anchored({0.5f, 0}, {0, 220.0f + 50.0f * i}, {70, 40}), "front_arrow");
         front.raycastTarget = false;
         front.gameObject().SetActive(false);
         selector.frontArrows.push_back(&front.gameObject());

@@ -7,8 +7,8 @@ namespace golf {
 
 void CameraZoneHooks::Install() {
     CourseHooks::cameraZone = [](eng::GameObject& zone, const CameraZoneData& data) {
-        SetUpCameraZone(zone, {data.EnterZoneSpeedMinThreshold, data.StayZoneSpeedMinThreshold,
-                               data.MinSpeedTimeThreshold});
+        SetUpCameraZone(zone,
+                        {data.EnterZoneSpeedMinThreshold, data.StayZoneSpeedMinThreshold, data.MinSpeedTimeThreshold});
     };
     CourseHooks::pointerZone = [](eng::GameObject& zone, const PointerZoneData& data) {
         SetUpPointerZone(zone, data.isCup);

@@ -40,12 +40,14 @@ void Hud(eng::GameObject& play, GameController& c) {
     c.xText.push_back(&Label(play, "XText", Placement::Anchored({1, 1}, {-160, -140}, {280, 70})));
     c.shotTextMesh = &Label(play, "ShotText", Placement::Anchored({0, 1}, {160, -60}, {260, 90}), "0");
 
-    eng::GameObject& par = eng::ui::CreateElement(play, "ThreeStarPanel", Placement::Anchored({0, 1}, {160, -150}, {260, 80}));
+    eng::GameObject& par =
+        eng::ui::CreateElement(play, "ThreeStarPanel", Placement::Anchored({0, 1}, {160, -150}, {260, 80}));
     par.SetActive(false);
     c.threeStarPanel = &par;
     c.parTextMesh = &Label(par, "ParText", Placement::Stretch());
 
-    eng::GameObject& holeOne = eng::ui::CreateElement(play, "HoleOnePanel", Placement::Anchored({0, 1}, {220, -150}, {380, 90}));
+    eng::GameObject& holeOne =
+        eng::ui::CreateElement(play, "HoleOnePanel", Placement::Anchored({0, 1}, {220, -150}, {380, 90}));
     holeOne.SetActive(false);
     c.holeOnePanel = &holeOne;
     for (int i = 0; i < 3; ++i)
@@ -115,7 +117,8 @@ void SingleMatchModeScene::Build(eng::World& world) {
 
     eng::GameObject& canvas = eng::ui::CreateCanvas(world, "PlayCanvas");
     AimingWidgetBuilder::Build(canvas, ball);
-    auto& graph = eng::ui::CreateNavigation(canvas, "SinglePlayerGraph", {"PlayNode", "FinishNode", "FailNode"}, "PlayNode");
+    auto& graph =
+        eng::ui::CreateNavigation(canvas, "SinglePlayerGraph", {"PlayNode", "FinishNode", "FailNode"}, "PlayNode");
     controller.singlePlayerGraph = &graph;
     Hud(graph.Node("PlayNode")->gameObject(), controller);
     eng::ui::View& finish = *graph.Node("FinishNode");
@@ -128,7 +131,9 @@ void SingleMatchModeScene::Build(eng::World& world) {
     Label(controller.progressView->gameObject(), "Loading", Placement::Stretch(), "Loading...");
     Popups(canvas);
 
-    world.CreateObject("GameStart").AddComponentWith<GameStart>([&](GameStart& start) { start.levelParent = rig.zoneRoot; });
+    world.CreateObject("GameStart").AddComponentWith<GameStart>([&](GameStart& start) {
+        start.levelParent = rig.zoneRoot;
+    });
 }
 
 void SingleMatchModeScene::Register() {

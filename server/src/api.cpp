@@ -77,8 +77,8 @@ std::int64_t query_int(const httplib::Request& req, const char* name, std::int64
 
 json profile_json(const Profile& p) {
   json locations = json::array();
-  if (p.location) locations.push_back({{"country_code", p.location->country_code},
-                                       {"continent_code", p.location->continent_code}});
+  if (p.location)
+    locations.push_back({{"country_code", p.location->country_code}, {"continent_code", p.location->continent_code}});
   return json{{"player_id", p.player_id},
               {"display_name", p.display_name ? json(*p.display_name) : json(nullptr)},
               {"avatar_url", p.avatar_url ? json(*p.avatar_url) : json(nullptr)},
@@ -116,7 +116,7 @@ class Routes {
   void add(const char* method, const std::string& path, bool needs_ticket, Handler handler) {
     // Routes is gone once installed: the handler keeps only the context.
     auto wrapped = [&ctx = ctx_, path, needs_ticket, handler = std::move(handler)](const httplib::Request& req,
-                                                                                 httplib::Response& res) {
+                                                                                   httplib::Response& res) {
       trace.route = path;
       try {
         Call call{req, json::object(), {}};
@@ -132,8 +132,10 @@ class Routes {
         send(res, 500, error_body("internal_error", "internal error"));
       }
     };
-    if (std::string(method) == "GET") server_.Get(path, wrapped);
-    else server_.Post(path, wrapped);
+    if (std::string(method) == "GET")
+      server_.Get(path, wrapped);
+    else
+      server_.Post(path, wrapped);
   }
 
  private:
@@ -267,8 +269,7 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
       throw ApiError(403, "forbidden", "a player may change only their own data");
     std::string permission = text_field(call.body, "permission", 16, false);
     if (permission.empty()) permission = "Private";
-    if (permission != "Public" && permission != "Private")
-      throw bad_request("permission must be Public or Private");
+    if (permission != "Public" && permission != "Private") throw bad_request("permission must be Public or Private");
     auto it = call.body.find("data");
     if (it == call.body.end() || !it->is_object() || it->empty()) throw bad_request("data must be a non-empty object");
     if (it->size() > limits.max_user_data_updates)
@@ -292,8 +293,9 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
     return json{{"updated", changes.size()}};
   });
 
-  routes.add("GET", "/v1/currency", true,
-             [&ctx](Call& call) { return json{{"balances", ctx.store.balances(call.player)}}; });
+  routes.add("GET", "/v1/currency", true, [&ctx](Call& call) {
+    return json{{"balances", ctx.store.balances(call.player)}};
+  });
 
   for (auto [path, sign] : {std::pair{"/v1/currency/add", 1}, std::pair{"/v1/currency/subtract", -1}}) {
     routes.add("POST", path, true, [&ctx, &limits, sign = sign](Call& call) {
@@ -317,7 +319,8 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
 
   routes.add("POST", "/v1/statistics", true, [&ctx, &limits, statistics_json](Call& call) {
     auto it = call.body.find("statistics");
-    if (it == call.body.end() || !it->is_array() || it->empty()) throw bad_request("statistics must be a non-empty list");
+    if (it == call.body.end() || !it->is_array() || it->empty())
+      throw bad_request("statistics must be a non-empty list");
     if (it->size() > limits.max_statistic_updates)
       throw bad_request("at most " + std::to_string(limits.max_statistic_updates) + " statistics per update");
     std::map<std::string, std::int64_t> increments;
@@ -366,7 +369,8 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
   std::vector<ReceiptRoute> receipt_routes = {
       {"/v1/receipts/google-play", &kGooglePlay, &ctx.title.google_play,
        [signature_bytes](const json& b) {
-         return std::pair{text_field(b, "receipt_json", kMaxReceipt), signature_bytes(text_field(b, "signature", 1024))};
+         return std::pair{text_field(b, "receipt_json", kMaxReceipt),
+                          signature_bytes(text_field(b, "signature", 1024))};
        }},
       {"/v1/receipts/app-store", &kAppStore, &ctx.title.app_store,
        [signature_bytes](const json& b) {
@@ -421,8 +425,12 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
     if (!res.body.empty()) return;
     const bool missing = res.status == 404, large = res.status == 413;
     send(res, res.status,
-         error_body(missing ? "not_found" : large ? "too_large" : "invalid_request",
-                    missing ? "no such endpoint" : large ? "request body too large" : "bad request"));
+         error_body(missing ? "not_found"
+                    : large ? "too_large"
+                            : "invalid_request",
+                    missing ? "no such endpoint"
+                    : large ? "request body too large"
+                            : "bad request"));
   });
 
   // Logs the route, never the query string, body or headers: those carry tickets, tokens and receipts.

@@ -114,8 +114,9 @@ int serve(const Options& o) {
     server.stop();
   });
 
-  log_event("info", "listening", {{"host", host}, {"port", port}, {"database", db.kind()}, {"title_id", title.title_id},
-                                  {"threads", threads}});
+  log_event(
+      "info", "listening",
+      {{"host", host}, {"port", port}, {"database", db.kind()}, {"title_id", title.title_id}, {"threads", threads}});
   if (!o.get("port-file").empty()) write_port_file(o.get("port-file"), port);
   server.listen_after_bind();  // returns once stop() has closed the socket; workers finish their requests
   if (!stopping) pthread_kill(signal_waiter.native_handle(), SIGTERM);  // the listener failed on its own
@@ -134,8 +135,8 @@ nlohmann::json dump_json(const PlayerDump& d) {
   nlohmann::json stats = nlohmann::json::array();
   for (const auto& s : d.statistics) stats.push_back({{"name", s.name}, {"value", s.value}, {"version", s.period}});
   nlohmann::json loc = nullptr;
-  if (d.profile.location) loc = {{"country_code", d.profile.location->country_code},
-                                 {"continent_code", d.profile.location->continent_code}};
+  if (d.profile.location)
+    loc = {{"country_code", d.profile.location->country_code}, {"continent_code", d.profile.location->continent_code}};
   return {{"player_id", d.profile.player_id},
           {"display_name", d.profile.display_name.value_or("")},
           {"avatar_url", d.profile.avatar_url.value_or("")},

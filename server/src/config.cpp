@@ -27,17 +27,21 @@ std::int64_t statistic_period(Reset reset, std::int64_t now) {
   auto floor_div = [](std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
   std::int64_t day = floor_div(now, 86400);
   switch (reset) {
-    case Reset::never: return 0;
-    case Reset::daily: return day;
-    case Reset::weekly: return floor_div(day + 3, 7);  // 1970-01-01 was a Thursday
+    case Reset::never:
+      return 0;
+    case Reset::daily:
+      return day;
+    case Reset::weekly:
+      return floor_div(day + 3, 7);  // 1970-01-01 was a Thursday
   }
   return 0;
 }
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Limits, max_body_bytes, max_json_depth, max_key_length, max_value_length,
-                                                max_user_data_keys, max_user_data_updates, max_statistic_updates,
-                                                max_currency_amount, max_balance, max_statistic_increment,
-                                                max_statistic_value, max_leaderboard_entries, max_tickets_per_player)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Limits, max_body_bytes, max_json_depth, max_key_length,
+                                                max_value_length, max_user_data_keys, max_user_data_updates,
+                                                max_statistic_updates, max_currency_amount, max_balance,
+                                                max_statistic_increment, max_statistic_value, max_leaderboard_entries,
+                                                max_tickets_per_player)
 
 namespace {
 

@@ -30,8 +30,8 @@ struct Bio {
 Key load_pem(const std::string& path, bool is_private) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) throw std::runtime_error("cannot read key file " + path);
-  EVP_PKEY* k = is_private ? PEM_read_PrivateKey(f, nullptr, nullptr, nullptr)
-                           : PEM_read_PUBKEY(f, nullptr, nullptr, nullptr);
+  EVP_PKEY* k =
+      is_private ? PEM_read_PrivateKey(f, nullptr, nullptr, nullptr) : PEM_read_PUBKEY(f, nullptr, nullptr, nullptr);
   std::fclose(f);
   if (!k) throw std::runtime_error("not a PEM " + std::string(is_private ? "private" : "public") + " key: " + path);
   return wrap(k);
@@ -50,8 +50,8 @@ std::string to_hex(const unsigned char* data, std::size_t n) {
 std::optional<std::string> decode_b64(std::string text) {
   if (text.size() % 4 != 0) return std::nullopt;
   for (char c : text) {
-    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
-              c == '=';
+    bool ok =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=';
     if (!ok) return std::nullopt;
   }
   std::size_t pad = 0;
@@ -140,8 +140,10 @@ std::string base64url_encode(std::string_view data) {
   std::string s = base64_encode(data);
   while (!s.empty() && s.back() == '=') s.pop_back();
   for (char& c : s) {
-    if (c == '+') c = '-';
-    else if (c == '/') c = '_';
+    if (c == '+')
+      c = '-';
+    else if (c == '/')
+      c = '_';
   }
   return s;
 }
@@ -151,9 +153,12 @@ std::optional<std::string> base64_decode(std::string_view text) { return decode_
 std::optional<std::string> base64url_decode(std::string_view text) {
   std::string s(text);
   for (char& c : s) {
-    if (c == '-') c = '+';
-    else if (c == '_') c = '/';
-    else if (c == '+' || c == '/' || c == '=') return std::nullopt;
+    if (c == '-')
+      c = '+';
+    else if (c == '_')
+      c = '/';
+    else if (c == '+' || c == '/' || c == '=')
+      return std::nullopt;
   }
   while (s.size() % 4 != 0) s += '=';
   return decode_b64(s);

@@ -41,7 +41,8 @@ class PgConnection final : public Connection {
       throw DbError("cannot connect to PostgreSQL: " + msg, false);
     }
     // Notices ("already exists, skipping") are not errors; they stay out of the structured log.
-    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn_, [](void*, const char*) {}, nullptr);
     if (!schema_.empty()) {
       if (!valid_schema_name(schema_)) {
         PQfinish(conn_);
@@ -65,7 +66,8 @@ class PgConnection final : public Connection {
         values[i] = s->c_str();
       }
     }
-    PgResult res(PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()), values.data(), nullptr, nullptr, 0));
+    PgResult res(
+        PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()), values.data(), nullptr, nullptr, 0));
     check(res.get(), sql);
     std::vector<Row> rows;
     int n = PQntuples(res.get());
@@ -108,8 +110,10 @@ class PgConnection final : public Connection {
     std::string name = "s" + std::to_string(statements_.size());
     std::vector<Oid> types(params.size(), 0);
     for (std::size_t i = 0; i < params.size(); ++i) {
-      if (std::holds_alternative<std::int64_t>(params[i])) types[i] = kInt8Oid;
-      else if (std::holds_alternative<std::string>(params[i])) types[i] = kTextOid;
+      if (std::holds_alternative<std::int64_t>(params[i]))
+        types[i] = kInt8Oid;
+      else if (std::holds_alternative<std::string>(params[i]))
+        types[i] = kTextOid;
     }
     PgResult res(PQprepare(conn_, name.c_str(), sql.c_str(), static_cast<int>(params.size()), types.data()));
     check(res.get(), sql);

@@ -23,7 +23,8 @@ std::string string_field(const nlohmann::json& j, const char* name) {
 Redemption check_receipt(const ReceiptScheme& scheme, const StoreKeys& keys, const std::set<std::string>& products,
                          const std::string& purchase_json, const std::string& signature) {
   // The signature covers the exact bytes of the purchase text, so it is checked before the text is trusted at all.
-  if (!rsa_verify(keys.key, scheme.digest, purchase_json, signature)) throw invalid("receipt signature does not verify");
+  if (!rsa_verify(keys.key, scheme.digest, purchase_json, signature))
+    throw invalid("receipt signature does not verify");
   auto j = nlohmann::json::parse(purchase_json, nullptr, false);
   if (j.is_discarded() || !j.is_object()) throw invalid("receipt is not a JSON object");
   if (string_field(j, scheme.package_field) != keys.package_name) throw invalid("receipt is for another app");

@@ -74,7 +74,8 @@ std::optional<SignIn> Store::sign_in(const Identity& id, bool create, const std:
                                      const std::string& ticket_hash, std::int64_t now) {
   return db_.transact(true, [&](Connection& c) -> std::optional<SignIn> {
     SignIn result;
-    auto found = c.query("SELECT player_id FROM identities WHERE kind = $1 AND external_id = $2", {id.kind, id.external_id});
+    auto found =
+        c.query("SELECT player_id FROM identities WHERE kind = $1 AND external_id = $2", {id.kind, id.external_id});
     if (!found.empty()) {
       result.player_id = found[0].text(0);
     } else {
@@ -95,7 +96,8 @@ std::optional<SignIn> Store::sign_in(const Identity& id, bool create, const std:
         result.newly_created = true;
         c.query("INSERT INTO players (id, created_at) VALUES ($1, $2)", {player, now});
         for (const Currency& cur : title_.currencies) {
-          c.query("INSERT INTO balances (player_id, code, amount) VALUES ($1, $2, $3)", {player, cur.code, cur.initial});
+          c.query("INSERT INTO balances (player_id, code, amount) VALUES ($1, $2, $3)",
+                  {player, cur.code, cur.initial});
         }
       }
     }
@@ -104,14 +106,16 @@ std::optional<SignIn> Store::sign_in(const Identity& id, bool create, const std:
               {result.player_id, location->country_code, location->continent_code});
     }
     c.query("DELETE FROM tickets WHERE player_id = $1 AND expires_at <= $2", {result.player_id, now});
-    auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                      std::chrono::system_clock::now().time_since_epoch()).count();
+    auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     c.query("INSERT INTO tickets (hash, player_id, created_at, expires_at) VALUES ($1, $2, $3, $4)",
             {ticket_hash, result.player_id, static_cast<std::int64_t>(micros), now + title_.ticket_ttl_seconds});
     // A client that signs in again and again keeps only its newest tickets alive.
-    c.query("DELETE FROM tickets WHERE player_id = $1 AND hash NOT IN"
-            " (SELECT hash FROM tickets WHERE player_id = $1 ORDER BY created_at DESC LIMIT $2)",
-            {result.player_id, static_cast<std::int64_t>(title_.limits.max_tickets_per_player)});
+    c.query(
+        "DELETE FROM tickets WHERE player_id = $1 AND hash NOT IN"
+        " (SELECT hash FROM tickets WHERE player_id = $1 ORDER BY created_at DESC LIMIT $2)",
+        {result.player_id, static_cast<std::int64_t>(title_.limits.max_tickets_per_player)});
     return result;
   });
 }
@@ -199,8 +203,9 @@ std::map<std::string, std::int64_t> Store::balances(const std::string& player) {
 std::int64_t Store::change_balance(const std::string& player, const std::string& code, std::int64_t delta) {
   const Currency* cur = title_.currency(code);
   return db_.transact(true, [&](Connection& c) {
-    c.query("INSERT INTO balances (player_id, code, amount) VALUES ($1, $2, $3) ON CONFLICT (player_id, code) DO NOTHING",
-            {player, code, cur->initial});
+    c.query(
+        "INSERT INTO balances (player_id, code, amount) VALUES ($1, $2, $3) ON CONFLICT (player_id, code) DO NOTHING",
+        {player, code, cur->initial});
     // One statement reads and writes the row under its lock, so concurrent changes from any instance all count.
     auto rows = c.query(
         "UPDATE balances SET amount = amount + $3 WHERE player_id = $1 AND code = $2"
@@ -224,7 +229,8 @@ std::vector<StatisticValue> Store::statistics(const std::string& player, std::in
                                 {player, statistic_period(Reset::never, now), statistic_period(Reset::daily, now),
                                  statistic_period(Reset::weekly, now)})) {
       auto it = current.find(r.text(0));
-      if (it != current.end() && it->second == r.integer(1)) out.push_back(StatisticValue{it->first, r.integer(2), it->second});
+      if (it != current.end() && it->second == r.integer(1))
+        out.push_back(StatisticValue{it->first, r.integer(2), it->second});
     }
     return out;
   });
@@ -318,7 +324,8 @@ std::optional<PlayerDump> Store::inspect(const std::string& player) {
     }
     for (const Row& r : c.query("SELECT code, amount FROM balances WHERE player_id = $1", {player}))
       d.balances[r.text(0)] = r.integer(1);
-    for (const Row& r : c.query("SELECT key, value, permission, updated_at FROM user_data WHERE player_id = $1", {player}))
+    for (const Row& r :
+         c.query("SELECT key, value, permission, updated_at FROM user_data WHERE player_id = $1", {player}))
       d.user_data[r.text(0)] = UserDataEntry{r.text(1), r.text(2), r.integer(3)};
     for (const Row& r :
          c.query("SELECT name, value, period FROM statistics WHERE player_id = $1 ORDER BY name, period", {player}))

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sys/wait.h>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -39,7 +39,8 @@ protected:
         eng::Log::Clear();
         std::string error;
         golf::AppOptions options;
-        options.store = (std::filesystem::temp_directory_path() / ("runner-" + std::to_string(::getpid()) + ".sqlite")).string();
+        options.store =
+            (std::filesystem::temp_directory_path() / ("runner-" + std::to_string(::getpid()) + ".sqlite")).string();
         std::filesystem::remove(options.store);
         ASSERT_TRUE(golf::SetUpGame(world, options, error)) << error;
         eng::PlayerPrefs::Use(std::make_shared<eng::MemorySettingsStore>());
@@ -89,7 +90,8 @@ TEST_F(RunnerTest, UntilWaitsForTheConditionAndTimesOut) {
     std::string error;
     EXPECT_TRUE(ok.Run(error)) << error;
 
-    Runner late(world, Parse(json::parse(R"({"dt": 0.1, "steps": [{"until": {"log": "never said"}, "timeout": 0.5}]})")));
+    Runner late(world,
+                Parse(json::parse(R"({"dt": 0.1, "steps": [{"until": {"log": "never said"}, "timeout": 0.5}]})")));
     EXPECT_FALSE(late.Run(error));
     EXPECT_NE(error.find("steps[0]"), std::string::npos);
     EXPECT_FALSE(late.Output()["completed"].get<bool>());
@@ -129,8 +131,8 @@ TEST_F(RunnerTest, TracksNamedObjects) {
 TEST(AppOptions, ParsesTheCommandLine) {
     golf::AppOptions o;
     std::string error;
-    ASSERT_TRUE(golf::ParseAppOptions({"--headless", "--run", "s.json", "--seed", "42", "--out", "o.json", "--store", "p"},
-                                      o, error));
+    ASSERT_TRUE(golf::ParseAppOptions(
+        {"--headless", "--run", "s.json", "--seed", "42", "--out", "o.json", "--store", "p"}, o, error));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.script, "s.json");
     EXPECT_EQ(o.seed.value(), 42u);
@@ -138,8 +140,9 @@ TEST(AppOptions, ParsesTheCommandLine) {
     EXPECT_EQ(o.store, "p");
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--headless"}, {"--run"}, {"--seed", "-1"}, {"--seed", "12x"}, {"--bogus"},
-        {"--headless", "--run", "s", "--screenshot", "x.png"}, {"--size", "10x10"}};
+        {"--headless"},     {"--run"},   {"--seed", "-1"},
+        {"--seed", "12x"},  {"--bogus"}, {"--headless", "--run", "s", "--screenshot", "x.png"},
+        {"--size", "10x10"}};
     for (const auto& args : bad) {
         golf::AppOptions options;
         EXPECT_FALSE(golf::ParseAppOptions(args, options, error)) << args[0];
@@ -150,9 +153,9 @@ TEST(AppOptions, ParsesTheCommandLine) {
 class HeadlessExecutable : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("golf-headless-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("golf-headless-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -185,7 +188,9 @@ TEST_F(HeadlessExecutable, PlaysAHoleByPullAndByDirectShot) {
     ASSERT_EQ(Run(R"({"track": ["Ball"], "steps": [
         {"set": {"key": "tutOver", "int": 2}},
         {"load": "SingleMatchMode"}, {"frames": 30},
-        {"pull": {"pixels": 150, "angle": -90}}, {"wait": 6}]})"), 0) << out.dump();
+        {"pull": {"pixels": 150, "angle": -90}}, {"wait": 6}]})"),
+              0)
+        << out.dump();
     ASSERT_TRUE(out["objects"]["Ball"].is_array());
     float afterPull = out["objects"]["Ball"][2].get<float>();
     EXPECT_GT(afterPull, 0.5f);
@@ -194,7 +199,9 @@ TEST_F(HeadlessExecutable, PlaysAHoleByPullAndByDirectShot) {
 
     ASSERT_EQ(Run(R"({"track": ["Ball"], "steps": [
         {"load": "SingleMatchMode"}, {"frames": 30},
-        {"shot": {"direction": [0, 0, 1], "value": 0.2}}, {"wait": 6}]})"), 0) << out.dump();
+        {"shot": {"direction": [0, 0, 1], "value": 0.2}}, {"wait": 6}]})"),
+              0)
+        << out.dump();
     EXPECT_GT(out["objects"]["Ball"][2].get<float>(), 0.5f);
     EXPECT_EQ(out["scene"], "SingleMatchMode");
     EXPECT_EQ(out["nodes"], json::array({"PlayNode"}));
@@ -218,7 +225,8 @@ struct DragCounter : eng::Component, eng::ui::IBeginDragHandler, eng::ui::IDragH
 TEST_F(RunnerTest, ClicksAndDragsGoThroughTheRealPointerRouting) {
     eng::GameObject& canvas = eng::ui::CreateCanvas(world, "HUD");
     int clicks = 0;
-    auto& retry = eng::ui::CreateButton(canvas, "RetryButton", eng::ui::Placement::At({600, -300}, {300, 100}), "Retry");
+    auto& retry =
+        eng::ui::CreateButton(canvas, "RetryButton", eng::ui::Placement::At({600, -300}, {300, 100}), "Retry");
     retry.onClick.AddListener([&] { ++clicks; });
     eng::GameObject& pad = eng::ui::CreateElement(canvas, "Pad", eng::ui::Placement::At({-400, 0}, {600, 600}));
     eng::ui::CreateImage(pad, "PadImage", eng::ui::Placement::Stretch());
@@ -267,7 +275,8 @@ TEST_F(RunnerTest, WaitsForNodesAndPopupsAndReportsThem) {
     EXPECT_EQ(out["popups"][0]["name"], "OutOfBounds");
     EXPECT_EQ(out["popups"][0]["labels"], json::array({"Penalty: +1 Shot"}));
 
-    Runner never(world, Parse(json::parse(R"({"dt": 0.1, "steps": [{"until": {"popup": "Popup1"}, "timeout": 0.3}]})")));
+    Runner never(world,
+                 Parse(json::parse(R"({"dt": 0.1, "steps": [{"until": {"popup": "Popup1"}, "timeout": 0.3}]})")));
     EXPECT_FALSE(never.Run(error));
 }
 

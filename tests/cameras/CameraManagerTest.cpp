@@ -95,8 +95,8 @@ TEST_P(AutoTurn, TurnsTheViewTowardsTheTargetUntilATouch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, AutoTurn,
-                         ::testing::Values(AutoTurnCase{{10, 0, 0}}, AutoTurnCase{{2, 0, 10}},
-                                           AutoTurnCase{{-5, 3, 5}}, AutoTurnCase{{3, -1, 20}}));
+                         ::testing::Values(AutoTurnCase{{10, 0, 0}}, AutoTurnCase{{2, 0, 10}}, AutoTurnCase{{-5, 3, 5}},
+                                           AutoTurnCase{{3, -1, 20}}));
 
 TEST(CameraManager, AutomaticTurnShareOfTheGapPerFrameGrowsWithSpeedRotation) {
     float share[2];

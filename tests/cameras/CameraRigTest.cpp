@@ -143,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SwitchCase{"a shot switches to the follow view", {"shot"}, "FollowCamera"},
                       SwitchCase{"a stop hands back to the aim view", {"shot", "stop"}, "AimCamera"},
                       SwitchCase{"the next shot follows again", {"shot", "stop", "shot"}, "FollowCamera"},
-                      SwitchCase{"a zone's EnableFollowCam(false) ends the follow view", {"shot", "zone off"},
-                                 "AimCamera"},
+                      SwitchCase{
+                          "a zone's EnableFollowCam(false) ends the follow view", {"shot", "zone off"}, "AimCamera"},
                       SwitchCase{"bird's-eye outranks the follow view", {"shot", "bird on"}, "BirdsEyeCamera"},
                       SwitchCase{"bird's-eye off again", {"bird on", "bird off"}, "AimCamera"},
                       SwitchCase{"the loser camera outranks all", {"bird on", "loser on"}, "LoserCam"},

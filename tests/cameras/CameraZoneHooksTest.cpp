@@ -22,7 +22,8 @@ golf::CourseData Load(const std::string& file) {
 }
 
 // The component on the course object at `path`, or null.
-template <class T> T* ComponentAt(eng::GameObject& root, const std::string& path) {
+template <class T>
+T* ComponentAt(eng::GameObject& root, const std::string& path) {
     eng::Transform* t = root.transform().Find(path);
     return t ? t->gameObject().GetComponent<T>() : nullptr;
 }

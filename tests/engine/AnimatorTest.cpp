@@ -57,7 +57,11 @@ TEST(Animator, ParametersDriveTheCurrentState) {
           {[](Animator& a) { a.SetBool("open", false); }, "Idle"},
           {[](Animator&) {}, "Reward"}}},
         {"play by name enters at once",
-         {{[](Animator& a) { a.Play("Open"); EXPECT_EQ(a.currentStateName(), "Open"); }, "Idle"}}},
+         {{[](Animator& a) {
+               a.Play("Open");
+               EXPECT_EQ(a.currentStateName(), "Open");
+           },
+           "Idle"}}},
     };
     for (const Case& c : cases) {
         eng::World world;

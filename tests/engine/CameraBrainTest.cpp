@@ -17,8 +17,7 @@ using eng::VirtualCamera;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-VirtualCamera& MakeCamera(eng::World& world, const std::string& name, int priority, Vector3 position,
-                          float fov = 40) {
+VirtualCamera& MakeCamera(eng::World& world, const std::string& name, int priority, Vector3 position, float fov = 40) {
     auto& object = world.CreateObject(name);
     object.transform().SetPosition(position);
     return object.AddComponentWith<VirtualCamera>([&](VirtualCamera& c) {
@@ -33,9 +32,9 @@ void RunFor(eng::World& world, float seconds) {
 
 struct LiveCase {
     const char* what;
-    std::vector<int> priorities;    // cameras created in this order
+    std::vector<int> priorities;  // cameras created in this order
     std::vector<bool> active;
-    int expectedLive;               // index, -1 for none
+    int expectedLive;  // index, -1 for none
 };
 
 class LiveCameraChoice : public ::testing::TestWithParam<LiveCase> {};
@@ -52,13 +51,12 @@ TEST_P(LiveCameraChoice, HighestActivePriorityNewestOnTie) {
     EXPECT_EQ(CameraBrain::Of(world).LiveCamera(), expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cameras, LiveCameraChoice,
-    ::testing::Values(LiveCase{"higher priority wins", {10, 20, 5}, {true, true, true}, 1},
-                      LiveCase{"inactive camera never live", {10, 20, 5}, {true, false, true}, 0},
-                      LiveCase{"tie goes to the one created last", {10, 10}, {true, true}, 1},
-                      LiveCase{"lower priority alone is live", {1, 50}, {true, false}, 0},
-                      LiveCase{"no active camera, no live camera", {10}, {false}, -1}));
+INSTANTIATE_TEST_SUITE_P(Cameras, LiveCameraChoice,
+                         ::testing::Values(LiveCase{"higher priority wins", {10, 20, 5}, {true, true, true}, 1},
+                                           LiveCase{"inactive camera never live", {10, 20, 5}, {true, false, true}, 0},
+                                           LiveCase{"tie goes to the one created last", {10, 10}, {true, true}, 1},
+                                           LiveCase{"lower priority alone is live", {1, 50}, {true, false}, 0},
+                                           LiveCase{"no active camera, no live camera", {10}, {false}, -1}));
 
 TEST(CameraBrain, TieGoesToTheCameraActivatedMostRecently) {
     eng::World world;

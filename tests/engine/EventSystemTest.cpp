@@ -68,7 +68,7 @@ TEST_F(EventSystemTest, DragRoutesBeginDragEndToThePressedElementAndClicksNot) {
     // Starts on the pad, ends far outside it: the drag stays with the pad.
     ui.Drag({960, 540}, {960 - 400, 540 - 300}, 5);
     std::vector<std::string> want = {"down:Pad", "begin:Pad", "drag:Pad", "drag:Pad", "drag:Pad",
-                                     "drag:Pad", "drag:Pad", "up:Pad",    "end:Pad"};
+                                     "drag:Pad", "drag:Pad",  "up:Pad",   "end:Pad"};
     EXPECT_EQ(gLog, want);
     EXPECT_EQ(pad.pressedAt, (Vector2{960, 540}));
     EXPECT_EQ(pad.beginAt, (Vector2{880, 480}));
@@ -120,13 +120,16 @@ TEST_F(EventSystemTest, TopmostTargetTakesThePointer) {
         gLog.clear();
         auto& backCanvas = eng::ui::CreateCanvas(*local.world, "BackCanvas", c.backSort);
         auto& frontCanvas = eng::ui::CreateCanvas(*local.world, "FrontCanvas", c.frontSort);
-        eng::ui::CreateImage(backCanvas, "Back", Placement::At({0, 0}, {300, 300})).gameObject().AddComponent<ClickOnly>();
+        eng::ui::CreateImage(backCanvas, "Back", Placement::At({0, 0}, {300, 300}))
+            .gameObject()
+            .AddComponent<ClickOnly>();
         auto& front = eng::ui::CreateImage(frontCanvas, "Front", Placement::At({50, 0}, {300, 300}));
         front.gameObject().AddComponent<ClickOnly>();
         front.raycastTarget = c.frontRaycastTarget;
         frontCanvas.AddComponentWith<eng::ui::CanvasGroup>([&](auto& g) { g.blocksRaycasts = c.frontBlocks; });
         front.gameObject().SetActive(c.frontActive);
-        if (c.frontInWorld) frontCanvas.GetComponent<eng::ui::Canvas>()->renderMode = eng::ui::Canvas::RenderMode::WorldSpace;
+        if (c.frontInWorld)
+            frontCanvas.GetComponent<eng::ui::Canvas>()->renderMode = eng::ui::Canvas::RenderMode::WorldSpace;
         local.Tap({1000, 540});
         EXPECT_EQ(gLog, std::vector<std::string>{c.want}) << c.what;
     }

@@ -57,8 +57,7 @@ TEST_F(FramePhaseTest, InheritedAndHiddenCallbacksAreCalled) {
     o.AddComponentWith<Overloads>([](Overloads&) {});
     o.AddComponent<OnlyLate>();
     world.Step(0.02f);
-    std::vector<std::string> expected = {"derived.start", "hidden.fixed", "middle.update", "overloads.update",
-                                         "late"};
+    std::vector<std::string> expected = {"derived.start", "hidden.fixed", "middle.update", "overloads.update", "late"};
     EXPECT_EQ(g_calls, expected);
 }
 

@@ -43,7 +43,8 @@ TEST_F(InputTest, DownAndUpLastExactlyOneFrameWhateverArrivesBetweenFrames) {
     const Case cases[] = {
         {"press, hold, release", {down, nothing, nothing, up, nothing}, {"DH", "H", "H", "U", "."}},
         {"press and release between two frames", {tap, nothing, nothing}, {"DH", "U", "."}},
-        {"two taps between two frames", {[&] { tap(), tap(); }, nothing, nothing, nothing, nothing},
+        {"two taps between two frames",
+         {[&] { tap(), tap(); }, nothing, nothing, nothing, nothing},
          {"DH", "U", "DH", "U", "."}},
         {"repeated down while held is ignored", {down, down, up}, {"DH", "H", "U"}},
         {"release without press is ignored", {up, nothing}, {".", "."}},

@@ -20,10 +20,10 @@ TEST(Math, EulerTurnsForwardTheWayTheGameExpects) {
         Vector3 forward;
     };
     const Case cases[] = {
-        {{0, 90, 0}, {1, 0, 0}},    // yaw right
+        {{0, 90, 0}, {1, 0, 0}},  // yaw right
         {{0, -90, 0}, {-1, 0, 0}},
-        {{90, 0, 0}, {0, -1, 0}},   // pitch down
-        {{0, 0, 90}, {0, 0, 1}},    // roll keeps forward
+        {{90, 0, 0}, {0, -1, 0}},  // pitch down
+        {{0, 0, 90}, {0, 0, 1}},   // roll keeps forward
         {{45, 90, 0}, {0.7071f, -0.7071f, 0}},
     };
     for (const auto& c : cases) ExpectNear(Euler(c.euler) * vec3::forward, c.forward);
@@ -56,8 +56,8 @@ TEST(Math, PlaneAndRay) {
     EXPECT_TRUE(ground.Raycast(Ray({0, 10, 0}, {0, -1, 0}), enter));
     EXPECT_NEAR(enter, 8, 1e-5);
     ExpectNear(Ray({0, 10, 0}, {0, -2, 0}).GetPoint(enter), {0, 2, 0});
-    EXPECT_FALSE(ground.Raycast(Ray({0, 10, 0}, {0, 1, 0}), enter));   // pointing away
-    EXPECT_FALSE(ground.Raycast(Ray({0, 10, 0}, {1, 0, 0}), enter));   // parallel
+    EXPECT_FALSE(ground.Raycast(Ray({0, 10, 0}, {0, 1, 0}), enter));  // pointing away
+    EXPECT_FALSE(ground.Raycast(Ray({0, 10, 0}, {1, 0, 0}), enter));  // parallel
 }
 
 TEST(Math, ParentedTransformsCompose) {

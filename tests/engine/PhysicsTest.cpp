@@ -33,13 +33,11 @@ TEST_P(ForceModes, ChangeTheVelocityOnceAtTheNextStep) {
     EXPECT_NEAR(rb.velocity().x, c.expectedGain, 1e-5f) << "a force acts for one step only";
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, ForceModes,
-                         testing::Values(ForceCase{ForceMode::Force, 57.5f, 1, 1.15f},
-                                         ForceCase{ForceMode::Force, 57.5f, 2, 0.575f},
-                                         ForceCase{ForceMode::Force, 350, 1, 7.0f},
-                                         ForceCase{ForceMode::Acceleration, 57.5f, 2, 1.15f},
-                                         ForceCase{ForceMode::Impulse, 3, 2, 1.5f},
-                                         ForceCase{ForceMode::VelocityChange, 3, 2, 3.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ForceModes,
+    testing::Values(ForceCase{ForceMode::Force, 57.5f, 1, 1.15f}, ForceCase{ForceMode::Force, 57.5f, 2, 0.575f},
+                    ForceCase{ForceMode::Force, 350, 1, 7.0f}, ForceCase{ForceMode::Acceleration, 57.5f, 2, 1.15f},
+                    ForceCase{ForceMode::Impulse, 3, 2, 1.5f}, ForceCase{ForceMode::VelocityChange, 3, 2, 3.0f}));
 
 TEST(Rigidbody, FallsWithGravity) {
     Scene s;
@@ -96,7 +94,7 @@ TEST(Collider, SphereBoundsFollowRadiusScaleAndCenter) {
     Bounds b = sphere.bounds();
     EXPECT_NEAR(b.extents.y, 0.22f, 1e-6f);  // the largest scale component counts
     EXPECT_NEAR(b.extents.x, 0.22f, 1e-6f);
-    EXPECT_NEAR(b.center.y, 3.0f, 1e-6f);    // centre offset scaled by 2
+    EXPECT_NEAR(b.center.y, 3.0f, 1e-6f);  // centre offset scaled by 2
 }
 
 TEST(Collider, BoxBoundsEncloseTheRotatedBox) {

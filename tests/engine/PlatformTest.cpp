@@ -19,7 +19,8 @@ struct Mover : Component {
     }
     void FixedUpdate() override {
         if (drive == Drive::MovePositionInFixedUpdate)
-            GetComponent<Rigidbody>()->MovePosition(transform().position() + Vector3(speed * Time::fixedDeltaTime, 0, 0));
+            GetComponent<Rigidbody>()->MovePosition(transform().position() +
+                                                    Vector3(speed * Time::fixedDeltaTime, 0, 0));
     }
 };
 

@@ -13,11 +13,11 @@ using physics_test::Scene;
 constexpr float kRestSqrSpeed = 0.05f;  // the game's stop threshold on squared speed
 
 struct Putt {
-    float seconds = 0;     // until the squared speed stays below the threshold
-    float distance = 0;    // from the start to the resting point, on the ground plane
+    float seconds = 0;   // until the squared speed stays below the threshold
+    float distance = 0;  // from the start to the resting point, on the ground plane
     float maxHeightError = 0;
-    float maxRise = 0;     // largest upward speed on the way
-    float creep = 0;       // distance moved in the two seconds after coming to rest
+    float maxRise = 0;  // largest upward speed on the way
+    float creep = 0;    // distance moved in the two seconds after coming to rest
 };
 
 // Shoots a resting ball along +z (and a little x, to cross the grid's seams at an angle) at the given speed on
@@ -85,9 +85,8 @@ struct CupGreen {
     static constexpr float kCell = 0.2f;
     Scene s;
     CupGreen() {
-        s.Green(Mesh::Grid(8, 24, 40, 120, [](int col, int row) {
-            return !(col >= 19 && col <= 20 && row >= 59 && row <= 60);
-        }));
+        s.Green(Mesh::Grid(8, 24, 40, 120,
+                           [](int col, int row) { return !(col >= 19 && col <= 20 && row >= 59 && row <= 60); }));
         s.Box("under the green", {0, -0.35f, 0}, {2, 0.1f, 2});
     }
 };

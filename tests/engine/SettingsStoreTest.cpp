@@ -86,10 +86,12 @@ TEST_P(AnyStore, SetReplacesAndDeleteRemoves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, AnyStore,
-    ::testing::Values(StoreMaker{"Memory", [](const std::filesystem::path&) -> std::unique_ptr<eng::SettingsStore> {
+    ::testing::Values(StoreMaker{"Memory",
+                                 [](const std::filesystem::path&) -> std::unique_ptr<eng::SettingsStore> {
                                      return std::make_unique<eng::MemorySettingsStore>();
                                  }},
-                      StoreMaker{"Sqlite", [](const std::filesystem::path& file) -> std::unique_ptr<eng::SettingsStore> {
+                      StoreMaker{"Sqlite",
+                                 [](const std::filesystem::path& file) -> std::unique_ptr<eng::SettingsStore> {
                                      return std::make_unique<eng::SqliteSettingsStore>(file);
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });

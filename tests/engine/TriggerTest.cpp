@@ -73,7 +73,8 @@ TEST_P(TriggerCrossing, EntersStaysAndExitsOncePerCrossing) {
     if (c.mover == Mover::KinematicBall) rb.SetKinematic(true);
     if (c.mover == Mover::StaticCollider) ball.DestroyComponent(&rb);
     for (int i = 1; i <= 60; ++i) {
-        if (c.mover != Mover::DynamicBall) ball.transform().SetPosition({-2 + 4 * Time::fixedDeltaTime * float(i), 0, 0});
+        if (c.mover != Mover::DynamicBall)
+            ball.transform().SetPosition({-2 + 4 * Time::fixedDeltaTime * float(i), 0, 0});
         s.world.Step(Time::fixedDeltaTime);
     }
     ASSERT_GT(ball.transform().position().x, 1.0f) << "the ball went through";
@@ -86,11 +87,11 @@ TEST_P(TriggerCrossing, EntersStaysAndExitsOncePerCrossing) {
     ExpectOneCleanCrossing(ballHeard, "zone");
 }
 
-INSTANTIATE_TEST_SUITE_P(Triggers, TriggerCrossing,
-                         testing::Values(CrossingCase{"dynamic ball", Mover::DynamicBall, true},
-                                         CrossingCase{"kinematic ball moved by its transform", Mover::KinematicBall, true},
-                                         CrossingCase{"two colliders without a body never meet", Mover::StaticCollider,
-                                                      false}));
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, TriggerCrossing,
+    testing::Values(CrossingCase{"dynamic ball", Mover::DynamicBall, true},
+                    CrossingCase{"kinematic ball moved by its transform", Mover::KinematicBall, true},
+                    CrossingCase{"two colliders without a body never meet", Mover::StaticCollider, false}));
 
 TEST(Triggers, EveryCrossingCountsAgain) {
     Scene s;
@@ -120,10 +121,18 @@ TEST_P(TriggerLeaving, ABallThatVanishesInsideExitsOnce) {
     ASSERT_EQ(heard.Count('E'), 1);
     ASSERT_EQ(heard.Count('X'), 0);
     switch (GetParam()) {
-        case Leave::Destroy: GameObject::Destroy(&ball); break;
-        case Leave::DisableCollider: ball.GetComponent<SphereCollider>()->SetEnabled(false); break;
-        case Leave::DeactivateObject: ball.SetActive(false); break;
-        case Leave::MakeSolid: zone.GetComponent<BoxCollider>()->SetTrigger(false); break;
+        case Leave::Destroy:
+            GameObject::Destroy(&ball);
+            break;
+        case Leave::DisableCollider:
+            ball.GetComponent<SphereCollider>()->SetEnabled(false);
+            break;
+        case Leave::DeactivateObject:
+            ball.SetActive(false);
+            break;
+        case Leave::MakeSolid:
+            zone.GetComponent<BoxCollider>()->SetTrigger(false);
+            break;
     }
     s.Run(0.2f);
     EXPECT_EQ(heard.Count('X'), 1);
@@ -198,9 +207,8 @@ struct Silent : eng::Component {};
 
 static_assert(eng::PhasesOf<Silent>() == 0);
 static_assert(eng::PhasesOf<DerivedCounter>() == eng::Component::kTriggerEnter);
-static_assert(eng::PhasesOf<Recorder>() ==
-              (eng::Component::kTriggerEnter | eng::Component::kTriggerStay | eng::Component::kTriggerExit |
-               eng::Component::kCollisionEnter));
+static_assert(eng::PhasesOf<Recorder>() == (eng::Component::kTriggerEnter | eng::Component::kTriggerStay |
+                                            eng::Component::kTriggerExit | eng::Component::kCollisionEnter));
 
 TEST(Triggers, EveryComponentDefiningACallbackHearsItWhateverSitsBetween) {
     Scene s;

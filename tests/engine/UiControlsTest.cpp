@@ -40,7 +40,7 @@ TEST(UiControls, ToggleFlipsOnClickAndShowsItsCheckMark) {
 TEST(UiControls, ToggleGroupKeepsOneOn) {
     struct Case {
         bool allowSwitchOff;
-        std::vector<int> taps;       // toggle index tapped, in order
+        std::vector<int> taps;  // toggle index tapped, in order
         std::vector<bool> finalOn;
     } cases[] = {
         {false, {0, 1}, {false, true, false}},
@@ -50,7 +50,8 @@ TEST(UiControls, ToggleGroupKeepsOneOn) {
     };
     for (const Case& c : cases) {
         uitest::UiTestWorld ui;
-        auto& group = ui.canvas->AddComponentWith<eng::ui::ToggleGroup>([&](auto& g) { g.allowSwitchOff = c.allowSwitchOff; });
+        auto& group =
+            ui.canvas->AddComponentWith<eng::ui::ToggleGroup>([&](auto& g) { g.allowSwitchOff = c.allowSwitchOff; });
         std::vector<eng::ui::Toggle*> toggles;
         for (int i = 0; i < 3; ++i) {
             toggles.push_back(&eng::ui::CreateToggle(*ui.canvas, "T", Placement::At({-300.0f + 300 * i, 0}, {80, 80})));
@@ -75,8 +76,8 @@ TEST(UiControls, SliderFollowsPressAndDrag) {
     for (const Case& c : cases) {
         uitest::UiTestWorld ui;
         // Track 400 wide centred on the screen: x from 760 to 1160.
-        auto& slider = eng::ui::CreateSlider(*ui.canvas, "Volume", Placement::At({0, 0}, {400, 40}), 0, 10,
-                                             c.wholeNumbers);
+        auto& slider =
+            eng::ui::CreateSlider(*ui.canvas, "Volume", Placement::At({0, 0}, {400, 40}), 0, 10, c.wholeNumbers);
         slider.direction = c.direction;
         auto& fill = *slider.fillRect;
         std::vector<float> heard;
@@ -93,8 +94,9 @@ TEST(UiControls, SliderFollowsPressAndDrag) {
         EXPECT_FLOAT_EQ(heard.back(), c.finalValue);
         EXPECT_NEAR(fill.screenRect().width(), 400 * slider.normalizedValue(), 1e-3);
         float knob = eng::GameObject::Find("Handle")->GetComponent<eng::ui::RectTransform>()->screenPosition().x;
-        EXPECT_NEAR(knob, c.direction == eng::ui::Slider::Direction::LeftToRight ? 760 + 400 * slider.normalizedValue()
-                                                                                : 1160 - 400 * slider.normalizedValue(),
+        EXPECT_NEAR(knob,
+                    c.direction == eng::ui::Slider::Direction::LeftToRight ? 760 + 400 * slider.normalizedValue()
+                                                                           : 1160 - 400 * slider.normalizedValue(),
                     1e-3);
     }
 }

@@ -65,10 +65,9 @@ TEST_F(UiKitTest, PopupsByNameWithLabelsAndAShownRecord) {
 
 TEST_F(UiKitTest, PopupButtonsRunTheirActionAndClose) {
     int retries = 0;
-    eng::ui::CreatePopup(*ui.canvas, eng::ui::PopupDesc("Confirm")
-                                         .Labels({"Sure?"})
-                                         .Button("Retry", [&] { ++retries; })
-                                         .Button("Cancel"));
+    eng::ui::CreatePopup(
+        *ui.canvas,
+        eng::ui::PopupDesc("Confirm").Labels({"Sure?"}).Button("Retry", [&] { ++retries; }).Button("Cancel"));
     Popups::Show("Confirm");
     ui.Frame();
     ui.Tap(CentreOf("Button0"));
@@ -194,8 +193,8 @@ TEST_F(UiKitTest, SoundPlayerPlaysKnownSoundsAtTheMasterVolume) {
         const char* name;
         bool plays;
     } cases[] = {
-        {1, false, "Reward", true},      {0.5f, false, "SFX_Coins", true}, {0, false, "Reward", false},
-        {1, true, "Reward", false},      {1, false, "Unknown", false},
+        {1, false, "Reward", true}, {0.5f, false, "SFX_Coins", true}, {0, false, "Reward", false},
+        {1, true, "Reward", false}, {1, false, "Unknown", false},
     };
     for (const Case& c : cases) {
         SoundPlayer::SetMasterVolume(c.master);

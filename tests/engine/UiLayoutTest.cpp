@@ -96,7 +96,10 @@ TEST(UiLayout, CanvasScaleFollowsTheMatchSetting) {
         int w, h;
         float scale;
     } cases[] = {
-        {1, 2400, 1080, 1}, {0, 2400, 1080, 1.25f}, {0.5f, 3840, 1080, 1.4142135f}, {1, 1280, 720, 2.0f / 3},
+        {1, 2400, 1080, 1},
+        {0, 2400, 1080, 1.25f},
+        {0.5f, 3840, 1080, 1.4142135f},
+        {1, 1280, 720, 2.0f / 3},
     };
     for (const Case& c : cases) {
         uitest::UiTestWorld ui(c.w, c.h);
@@ -138,12 +141,21 @@ TEST(UiLayout, LayoutGroupsStackTheirChildrenFromTheTopLeft) {
         std::vector<Rect> want;  // screen rects of the three children
         Vector2 fitted;          // the group's size afterwards
     } cases[] = {
-        {"column, full width", LayoutGroup::Kind::Vertical, 0,
-         {{{770, 910}, {380, 80}}, {{770, 820}, {380, 80}}, {{770, 730}, {380, 80}}}, {400, 280}},
-        {"row, full height", LayoutGroup::Kind::Horizontal, 0,
-         {{{770, 710}, {50, 280}}, {{830, 710}, {50, 280}}, {{890, 710}, {50, 280}}}, {190, 300}},
-        {"grid of two columns", LayoutGroup::Kind::Grid, 2,
-         {{{770, 930}, {60, 60}}, {{840, 930}, {60, 60}}, {{770, 860}, {60, 60}}}, {400, 150}},
+        {"column, full width",
+         LayoutGroup::Kind::Vertical,
+         0,
+         {{{770, 910}, {380, 80}}, {{770, 820}, {380, 80}}, {{770, 730}, {380, 80}}},
+         {400, 280}},
+        {"row, full height",
+         LayoutGroup::Kind::Horizontal,
+         0,
+         {{{770, 710}, {50, 280}}, {{830, 710}, {50, 280}}, {{890, 710}, {50, 280}}},
+         {190, 300}},
+        {"grid of two columns",
+         LayoutGroup::Kind::Grid,
+         2,
+         {{{770, 930}, {60, 60}}, {{840, 930}, {60, 60}}, {{770, 860}, {60, 60}}},
+         {400, 150}},
     };
     for (const Case& c : cases) {
         uitest::UiTestWorld ui;
@@ -158,7 +170,8 @@ TEST(UiLayout, LayoutGroupsStackTheirChildrenFromTheTopLeft) {
             g.fitContent = true;
         });
         std::vector<eng::GameObject*> items;
-        for (int i = 0; i < 3; ++i) items.push_back(&eng::ui::CreateElement(box, "Item", Placement::At({0, 0}, {50, 80})));
+        for (int i = 0; i < 3; ++i)
+            items.push_back(&eng::ui::CreateElement(box, "Item", Placement::At({0, 0}, {50, 80})));
         auto& hidden = eng::ui::CreateElement(box, "Hidden", Placement::At({0, 0}, {50, 80}));
         hidden.SetActive(false);
         ui.Frame();

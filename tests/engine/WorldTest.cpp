@@ -57,10 +57,10 @@ TEST_F(WorldTest, CallbacksRunInOrderAndStartOnlyOnce) {
     world.Step(0.01f);  // not enough for a physics step
     world.DestroyImmediate(&object);
 
-    std::vector<std::string> expected = {
-        "r.Awake",  "r.OnEnable",   "r.Start",     "r.FixedUpdate", "r.Update",    "r.LateUpdate",
-        "r.FixedUpdate", "r.Update", "r.LateUpdate", "r.OnDisable",  "r.OnEnable",  "r.Update",
-        "r.LateUpdate", "r.OnDisable", "r.OnDestroy"};
+    std::vector<std::string> expected = {"r.Awake",      "r.OnEnable",   "r.Start",       "r.FixedUpdate",
+                                         "r.Update",     "r.LateUpdate", "r.FixedUpdate", "r.Update",
+                                         "r.LateUpdate", "r.OnDisable",  "r.OnEnable",    "r.Update",
+                                         "r.LateUpdate", "r.OnDisable",  "r.OnDestroy"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -142,7 +142,9 @@ TEST_F(WorldTest, MessagesTravelUpTheParentChain) {
     World world;
     struct Listener : Component {
         int heard = 0;
-        void Awake() override { OnMessage("EnteredZone", [this] { ++heard; }); }
+        void Awake() override {
+            OnMessage("EnteredZone", [this] { ++heard; });
+        }
     };
     GameObject& root = world.CreateObject("root");
     GameObject& mid = world.CreateObject("mid", &root.transform());

@@ -54,10 +54,9 @@ TEST(MatchInfo, PlayerRankNamesEveryTierAtItsBoundaries) {
         int level;
         const char* rank;
     } cases[] = {
-        {-5, "Beginner"}, {0, "Beginner"},    {1, "Beginner"},     {3, "Beginner"},  {4, "Rookie"},
-        {7, "Rookie"},    {8, "Hustler"},     {10, "Hustler"},     {11, "Pro"},      {14, "Pro"},
-        {15, "Masters"},  {18, "Masters"},    {19, "Champions"},   {22, "Champions"}, {23, "Legends"},
-        {34, "Legends"},  {1000, "Legends"},
+        {-5, "Beginner"},  {0, "Beginner"},   {1, "Beginner"}, {3, "Beginner"}, {4, "Rookie"},     {7, "Rookie"},
+        {8, "Hustler"},    {10, "Hustler"},   {11, "Pro"},     {14, "Pro"},     {15, "Masters"},   {18, "Masters"},
+        {19, "Champions"}, {22, "Champions"}, {23, "Legends"}, {34, "Legends"}, {1000, "Legends"},
     };
     for (const auto& c : cases) EXPECT_EQ(MatchInfo::PlayerRank(c.level), c.rank) << "level " << c.level;
 }

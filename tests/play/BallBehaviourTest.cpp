@@ -60,8 +60,7 @@ TEST_P(StopRuleTest, StopsOnlyOnceTheSlowTimeExceedsTwoSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundary, StopRuleTest,
-                         ::testing::Values(StopRow{1, false}, StopRow{7, false}, StopRow{8, false},
-                                           StopRow{9, true}),
+                         ::testing::Values(StopRow{1, false}, StopRow{7, false}, StopRow{8, false}, StopRow{9, true}),
                          [](const auto& info) { return "Quarters" + std::to_string(info.param.slowFrames); });
 
 TEST_F(BallTest, OneFastFrameStartsTheCountAgain) {
@@ -123,13 +122,14 @@ TEST_P(ShotForceTest, AppliesMinPlusRangeTimesValueRoundedToFourDecimalsAsAPlain
     EXPECT_EQ(shots, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ShotForceTest,
-    ::testing::Values(ForceRow{{0, 0, 1}, 0.05f, 50, 200, {0, 0, 57.5f}}, ForceRow{{0, 0, 1}, 2.0f, 50, 200, {0, 0, 350}},
-                      ForceRow{{1, 0, 0}, 1.0f, 50, 200, {200, 0, 0}}, ForceRow{{0, 0, -1}, 0, 50, 200, {0, 0, -50}},
-                      ForceRow{{1, 0, 0}, 1.23456f, 0, 1, {1.2346f, 0, 0}},
-                      ForceRow{{-1, 0, 0}, 1.23456f, 0, 1, {-1.2346f, 0, 0}},
-                      ForceRow{{0.6f, 0, 0.8f}, 1, 0, 10, {6, 0, 8}}));
+INSTANTIATE_TEST_SUITE_P(Rows, ShotForceTest,
+                         ::testing::Values(ForceRow{{0, 0, 1}, 0.05f, 50, 200, {0, 0, 57.5f}},
+                                           ForceRow{{0, 0, 1}, 2.0f, 50, 200, {0, 0, 350}},
+                                           ForceRow{{1, 0, 0}, 1.0f, 50, 200, {200, 0, 0}},
+                                           ForceRow{{0, 0, -1}, 0, 50, 200, {0, 0, -50}},
+                                           ForceRow{{1, 0, 0}, 1.23456f, 0, 1, {1.2346f, 0, 0}},
+                                           ForceRow{{-1, 0, 0}, 1.23456f, 0, 1, {-1.2346f, 0, 0}},
+                                           ForceRow{{0.6f, 0, 0.8f}, 1, 0, 10, {6, 0, 8}}));
 
 TEST_F(BallTest, AShotWhileMovingIsIgnored) {
     MakeBall();

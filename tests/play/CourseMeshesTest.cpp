@@ -68,17 +68,14 @@ TEST_P(GreenWithCup, SurfaceCoversTheGreenExceptARoundHole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outlines, GreenWithCup,
-    ::testing::Values(GreenCase{"rectangle", {{-1, -1}, {-1, 8}, {1, 8}, {1, -1}}, {0, 0}, {0, 6}},
-                      GreenCase{"rectangle_counter_clockwise", {{-1, -1}, {1, -1}, {1, 8}, {-1, 8}}, {0, 0}, {0.3f, 2}},
-                      GreenCase{"sloped", {{0, 0}, {0, 6}, {3, 6}, {3, 0}}, {0.05f, -0.1f}, {1.5f, 4}},
-                      GreenCase{"l_shape_cup_near_inner_corner",
-                                {{0, 0}, {0, 6}, {2, 6}, {2, 2}, {6, 2}, {6, 0}},
-                                {0, 0},
-                                {1.5f, 1.5f}},
-                      GreenCase{"u_shape_cup_in_arm",
-                                {{0, 0}, {0, 5}, {1, 5}, {1, 1}, {3, 1}, {3, 5}, {4, 5}, {4, 0}},
-                                {0, 0},
-                                {3.5f, 4}}),
+    ::testing::Values(
+        GreenCase{"rectangle", {{-1, -1}, {-1, 8}, {1, 8}, {1, -1}}, {0, 0}, {0, 6}},
+        GreenCase{"rectangle_counter_clockwise", {{-1, -1}, {1, -1}, {1, 8}, {-1, 8}}, {0, 0}, {0.3f, 2}},
+        GreenCase{"sloped", {{0, 0}, {0, 6}, {3, 6}, {3, 0}}, {0.05f, -0.1f}, {1.5f, 4}},
+        GreenCase{
+            "l_shape_cup_near_inner_corner", {{0, 0}, {0, 6}, {2, 6}, {2, 2}, {6, 2}, {6, 0}}, {0, 0}, {1.5f, 1.5f}},
+        GreenCase{
+            "u_shape_cup_in_arm", {{0, 0}, {0, 5}, {1, 5}, {1, 1}, {3, 1}, {3, 5}, {4, 5}, {4, 0}}, {0, 0}, {3.5f, 4}}),
     [](const ::testing::TestParamInfo<GreenCase>& info) { return std::string(info.param.name); });
 
 TEST(CourseMeshes, GreenWithoutCupIsWhole) {

@@ -36,7 +36,8 @@ void Paths(const json& v, const json::json_pointer& at, std::vector<json::json_p
 // Any value swapped for a wrong one is either still a course or an error naming the file, never a throw; what
 // parses also builds.
 TEST(CourseRobustness, EveryFieldSwappedForAWrongValueIsAnErrorOrStillACourse) {
-    const json wrong[] = {nullptr, "text", json::array(), json::object(), -1, 0, 1e12, 1e300, true, json::array({1, 2})};
+    const json wrong[] = {nullptr, "text", json::array(), json::object(), -1,
+                          0,       1e12,   1e300,         true,           json::array({1, 2})};
     eng::Log::SetEcho(false);
     for (const fs::path& file : ShippedCourses()) {
         std::ifstream in(file);

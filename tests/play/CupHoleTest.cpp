@@ -56,7 +56,8 @@ namespace {
 
 // The surface around the hole is many thin triangles; a ball rolling across their seams must not hop.
 TEST(GreenSurface, ABallRollsAcrossTriangleSeamsWithoutHopping) {
-    for (eng::Vector3 velocity : {eng::Vector3(1.2f, 0, 2.4f), eng::Vector3(-1.5f, 0, 2.0f), eng::Vector3(0.6f, 0, 3.0f)}) {
+    for (eng::Vector3 velocity :
+         {eng::Vector3(1.2f, 0, 2.4f), eng::Vector3(-1.5f, 0, 2.0f), eng::Vector3(0.6f, 0, 3.0f)}) {
         CourseScene s("Test_Flat");
         const eng::Vector3 start(-0.6f * velocity.x / std::abs(velocity.x), kBallRadius, 4.4f);
         auto& ball = s.Ball(start);

@@ -51,21 +51,22 @@ class JumpPad : public ::testing::TestWithParam<JumpCase> {};
 TEST_P(JumpPad, BotsGetAQuarterMoreLiftAndTheSameForwardPush) {
     const JumpCase& c = GetParam();
     eng::Log::Clear();
-    Flight f(R"({"type": "JumpBooster", "position": [0, 5, 20], "size": [2, 0.2, 2], "JumpSpeed": 700})", c.tag,
-             c.mass, {0, 5, 18}, {0, 0, 3});
+    Flight f(R"({"type": "JumpBooster", "position": [0, 5, 20], "size": [2, 0.2, 2], "JumpSpeed": 700})", c.tag, c.mass,
+             {0, 5, 18}, {0, 0, 3});
     ASSERT_NE(f.scene.course, nullptr);
     ExpectNear(f.VelocityAfter(1.5f), Vector3(0, 0, 3) + c.gained);
     EXPECT_TRUE(eng::Log::Contains("The ball came through"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tags, JumpPad,
-    ::testing::Values(JumpCase{"ball", 1, {0, 700 * kStep, kStep}},
-                      JumpCase{"ballbot", 1, {0, 700 * 1.25f * kStep, kStep}},
-                      JumpCase{"ball", 2, {0, 700 * kStep / 2, kStep / 2}},
-                      JumpCase{"ballbot", 4, {0, 700 * 1.25f * kStep / 4, kStep / 4}},
-                      JumpCase{"Untagged", 1, {0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.tag) + "_mass" + std::to_string(int(info.param.mass)); });
+INSTANTIATE_TEST_SUITE_P(Tags, JumpPad,
+                         ::testing::Values(JumpCase{"ball", 1, {0, 700 * kStep, kStep}},
+                                           JumpCase{"ballbot", 1, {0, 700 * 1.25f * kStep, kStep}},
+                                           JumpCase{"ball", 2, {0, 700 * kStep / 2, kStep / 2}},
+                                           JumpCase{"ballbot", 4, {0, 700 * 1.25f * kStep / 4, kStep / 4}},
+                                           JumpCase{"Untagged", 1, {0, 0, 0}}),
+                         [](const auto& info) {
+                             return std::string(info.param.tag) + "_mass" + std::to_string(int(info.param.mass));
+                         });
 
 struct DirectionCase {
     const char* direction;
@@ -85,14 +86,13 @@ TEST_P(DirectionBooster, PushesEveryBallOnceAlongItsWorldAxis) {
     ExpectNear(f.VelocityAfter(1.0f), Vector3(0, -4, 0) + c.gained);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, DirectionBooster,
-    ::testing::Values(DirectionCase{"Forward", "ball", {0, 0, 100 * kStep}},
-                      DirectionCase{"Back", "ball", {0, 0, -100 * kStep}},
-                      DirectionCase{"Left", "ballbot", {-100 * kStep, 0, 0}},
-                      DirectionCase{"Right", "ball", {100 * kStep, 0, 0}},
-                      DirectionCase{"Right", "Untagged", {0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.direction) + "_" + info.param.tag; });
+INSTANTIATE_TEST_SUITE_P(Directions, DirectionBooster,
+                         ::testing::Values(DirectionCase{"Forward", "ball", {0, 0, 100 * kStep}},
+                                           DirectionCase{"Back", "ball", {0, 0, -100 * kStep}},
+                                           DirectionCase{"Left", "ballbot", {-100 * kStep, 0, 0}},
+                                           DirectionCase{"Right", "ball", {100 * kStep, 0, 0}},
+                                           DirectionCase{"Right", "Untagged", {0, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.direction) + "_" + info.param.tag; });
 
 TEST(PushPad, AcceleratesEveryBodyAlikeWhateverItsMassAlongThePadsForward) {
     CourseScene s = CourseScene::Inline(WithElement(

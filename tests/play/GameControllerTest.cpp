@@ -261,9 +261,11 @@ TEST_P(LeaveAdTest, ADueReadyInterstitialComesFirstElseTheSceneLoadsAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LeaveAdTest,
-                         ::testing::Values(AdRow{false, false, true, true, true}, AdRow{false, false, true, false, false},
-                                           AdRow{false, false, false, true, false}, AdRow{false, true, true, true, false},
-                                           AdRow{true, false, true, true, true}, AdRow{true, false, true, false, false},
+                         ::testing::Values(AdRow{false, false, true, true, true},
+                                           AdRow{false, false, true, false, false},
+                                           AdRow{false, false, false, true, false},
+                                           AdRow{false, true, true, true, false}, AdRow{true, false, true, true, true},
+                                           AdRow{true, false, true, false, false},
                                            AdRow{true, true, true, true, false}));
 
 struct PassRow {

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, LevelStart,
 
 TEST(Level, SinglePlayerHandsTheParToTheLevelController) {
     eng::Log::SetEcho(false);
-    for (auto [mode, expected] : {std::pair{MatchInfo::ModeType::SinglePlayer, 5}, {MatchInfo::ModeType::Race, 0},
+    for (auto [mode, expected] : {std::pair{MatchInfo::ModeType::SinglePlayer, 5},
+                                  {MatchInfo::ModeType::Race, 0},
                                   {MatchInfo::ModeType::Closest, 0}}) {
         MatchInfo::SetModeType = mode;
         eng::World world;

@@ -74,9 +74,9 @@ struct LimitCase {
     const char* name;
     XYZ mode;
     Vector3 rotation;
-    Vector3 start;         // past one of the mode's limits
+    Vector3 start;            // past one of the mode's limits
     float expectedDirection;  // of the mode's direction value (X: DirectionX, Y: DirectionZ, Z: DirectionY)
-    Vector3 worldMotion;   // unit direction the platform then moves in
+    Vector3 worldMotion;      // unit direction the platform then moves in
 };
 
 class PlatformLimits : public ::testing::TestWithParam<LimitCase> {};

@@ -43,20 +43,15 @@ TEST_P(DragTableTest, MapsPullLengthToArrowsTintAndShotValue) {
     EXPECT_NEAR(r.ShotValue(), row.shotValue, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DragTableTest,
-                         ::testing::Values(DragRow{50, 1, 0, 0, Tint::None, 0},
-                                           DragRow{99, 1.98f, 0, 0, Tint::None, 0},
-                                           DragRow{100, 2, 1, 0, Tint::Green, 0.05f},
-                                           DragRow{125, 2.5f, 1, 0.5f, Tint::Green, 0.29375f},
-                                           DragRow{150, 3, 2, 0, Tint::Yellow, 0.5375f},
-                                           DragRow{200, 4, 3, 0, Tint::Yellow, 1.025f},
-                                           DragRow{250, 5, 4, 0, Tint::Red, 1.5125f},
-                                           DragRow{275, 5.5f, 4, 0.5f, Tint::Red, 1.75625f},
-                                           DragRow{300, 6, 5, 0, Tint::Red, 2.0f},
-                                           DragRow{325, 6, 5, 0.5f, Tint::Red, 2.0f},
-                                           DragRow{350, 6, 5, 1, Tint::Red, 2.0f},
-                                           DragRow{1000, 6, 5, 1, Tint::Red, 2.0f}),
-                         [](const auto& info) { return "Pull" + std::to_string(int(info.param.length)); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DragTableTest,
+    ::testing::Values(DragRow{50, 1, 0, 0, Tint::None, 0}, DragRow{99, 1.98f, 0, 0, Tint::None, 0},
+                      DragRow{100, 2, 1, 0, Tint::Green, 0.05f}, DragRow{125, 2.5f, 1, 0.5f, Tint::Green, 0.29375f},
+                      DragRow{150, 3, 2, 0, Tint::Yellow, 0.5375f}, DragRow{200, 4, 3, 0, Tint::Yellow, 1.025f},
+                      DragRow{250, 5, 4, 0, Tint::Red, 1.5125f}, DragRow{275, 5.5f, 4, 0.5f, Tint::Red, 1.75625f},
+                      DragRow{300, 6, 5, 0, Tint::Red, 2.0f}, DragRow{325, 6, 5, 0.5f, Tint::Red, 2.0f},
+                      DragRow{350, 6, 5, 1, Tint::Red, 2.0f}, DragRow{1000, 6, 5, 1, Tint::Red, 2.0f}),
+    [](const auto& info) { return "Pull" + std::to_string(int(info.param.length)); });
 
 TEST(PullReadingTest, ShotValueIsLinearBetween100And300Pixels) {
     for (float length = 100; length <= 300; length += 7) {

@@ -9,9 +9,7 @@ namespace {
 
 class ShotCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        d.LoadReady("Test_Flat", 1);
-    }
+    void SetUp() override { d.LoadReady("Test_Flat", 1); }
     golf::test::PlayTestWorld t;
     golf::test::SinglePlayerDriver d{t};
 };

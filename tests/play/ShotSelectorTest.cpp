@@ -49,9 +49,12 @@ struct WidgetRow {
 
 eng::Vector4 Colour(Tint t) {
     switch (t) {
-        case Tint::Green: return {0, 1, 0, 1};
-        case Tint::Yellow: return {1, 0.922f, 0.016f, 1};
-        case Tint::Red: return {1, 0, 0, 1};
+        case Tint::Green:
+            return {0, 1, 0, 1};
+        case Tint::Yellow:
+            return {1, 0.922f, 0.016f, 1};
+        case Tint::Red:
+            return {1, 0, 0, 1};
     }
     return {};
 }
@@ -67,8 +70,8 @@ TEST_P(WidgetTableTest, APullDownTheScreenShowsArrowsAndShootsWithItsValue) {
     const std::vector<eng::GameObject*> arrows = ShownArrows();
     ASSERT_EQ(int(arrows.size()), row.shown);
     for (int i = 0; i < row.shown; ++i)
-        EXPECT_NEAR(arrows[size_t(i)]->GetComponent<eng::ui::Image>()->fadeAlpha(), i + 1 < row.shown ? 1 : row.lastOpacity,
-                    1e-4)
+        EXPECT_NEAR(arrows[size_t(i)]->GetComponent<eng::ui::Image>()->fadeAlpha(),
+                    i + 1 < row.shown ? 1 : row.lastOpacity, 1e-4)
             << "arrow " << i;
     for (eng::ui::Image* image : d.selector().colorImages) EXPECT_EQ(image->color, Colour(row.tint));
     EXPECT_TRUE(d.selector().pullback->activeSelf());
@@ -81,17 +84,14 @@ TEST_P(WidgetTableTest, APullDownTheScreenShowsArrowsAndShootsWithItsValue) {
     EXPECT_NEAR(ShotValueGiven(), row.shotValue, 2e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, WidgetTableTest,
-                         ::testing::Values(WidgetRow{100, 1, 0, Tint::Green, 0.05f},
-                                           WidgetRow{125, 1, 0.5f, Tint::Green, 0.29375f},
-                                           WidgetRow{150, 2, 0, Tint::Yellow, 0.5375f},
-                                           WidgetRow{200, 3, 0, Tint::Yellow, 1.025f},
-                                           WidgetRow{250, 4, 0, Tint::Red, 1.5125f},
-                                           WidgetRow{275, 4, 0.5f, Tint::Red, 1.75625f},
-                                           WidgetRow{300, 5, 0, Tint::Red, 2.0f},
-                                           WidgetRow{325, 5, 0.5f, Tint::Red, 2.0f},
-                                           WidgetRow{350, 5, 1, Tint::Red, 2.0f}),
-                         [](const auto& info) { return "Pull" + std::to_string(int(info.param.pull)); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WidgetTableTest,
+    ::testing::Values(WidgetRow{100, 1, 0, Tint::Green, 0.05f}, WidgetRow{125, 1, 0.5f, Tint::Green, 0.29375f},
+                      WidgetRow{150, 2, 0, Tint::Yellow, 0.5375f}, WidgetRow{200, 3, 0, Tint::Yellow, 1.025f},
+                      WidgetRow{250, 4, 0, Tint::Red, 1.5125f}, WidgetRow{275, 4, 0.5f, Tint::Red, 1.75625f},
+                      WidgetRow{300, 5, 0, Tint::Red, 2.0f}, WidgetRow{325, 5, 0.5f, Tint::Red, 2.0f},
+                      WidgetRow{350, 5, 1, Tint::Red, 2.0f}),
+    [](const auto& info) { return "Pull" + std::to_string(int(info.param.pull)); });
 
 TEST_F(ShotSelectorTest, APullShorterThan100PixelsMakesNoShotAndRestoresTheIdleLook) {
     const eng::Vector2 ball = d.BallOnScreen();

@@ -15,7 +15,8 @@ namespace {
 
 // A player's feel for the fixture green: how far a straight pull of so many pixels rolls the ball. Like a player,
 // the scenario corrects its feel by how far each shot really went, so a retuned green still gets played.
-constexpr std::array<std::pair<float, float>, 5> kRollByPull{{{100, 0.5f}, {125, 1.5f}, {150, 2.9f}, {175, 4.8f}, {190, 6}}};
+constexpr std::array<std::pair<float, float>, 5> kRollByPull{
+    {{100, 0.5f}, {125, 1.5f}, {150, 2.9f}, {175, 4.8f}, {190, 6}}};
 
 float Roll(float pull) {
     if (pull <= kRollByPull.front().first) return kRollByPull.front().second;

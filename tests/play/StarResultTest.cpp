@@ -23,14 +23,13 @@ TEST_P(StarTableTest, StrokesAgainstParGiveTheStars) {
     EXPECT_EQ(r.name, GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Par4AndHoleInOne, StarTableTest,
-                         ::testing::Values(StarRow{1, 4, 3, "ThreeStar"}, StarRow{3, 4, 3, "ThreeStar"},
-                                           StarRow{4, 4, 2, "TwoStar"}, StarRow{5, 4, 1, "OneStar"},
-                                           StarRow{6, 4, 0, "NoStar"}, StarRow{1, 2, 3, "ThreeStar"},
-                                           StarRow{2, 2, 2, "TwoStar"}, StarRow{3, 2, 1, "OneStar"},
-                                           StarRow{3, 3, 2, "TwoStar"}),
-                         [](const auto& info) {
-                             return "Strokes" + std::to_string(info.param.strokes) + "Par" + std::to_string(info.param.par);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Par4AndHoleInOne, StarTableTest,
+    ::testing::Values(StarRow{1, 4, 3, "ThreeStar"}, StarRow{3, 4, 3, "ThreeStar"}, StarRow{4, 4, 2, "TwoStar"},
+                      StarRow{5, 4, 1, "OneStar"}, StarRow{6, 4, 0, "NoStar"}, StarRow{1, 2, 3, "ThreeStar"},
+                      StarRow{2, 2, 2, "TwoStar"}, StarRow{3, 2, 1, "OneStar"}, StarRow{3, 3, 2, "TwoStar"}),
+    [](const auto& info) {
+        return "Strokes" + std::to_string(info.param.strokes) + "Par" + std::to_string(info.param.par);
+    });
 
 }  // namespace

@@ -47,8 +47,9 @@ TEST_F(TutorialTest, TheFirstSinglePlayerStartShowsBothOnceAndStoresTheFlagsFirs
     EXPECT_EQ(Shown(), (std::vector<std::string>{"BeginningTut", "Popup1"}));
     EXPECT_EQ(eng::PlayerPrefs::GetInt("tutOver"), 2);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("tutOver1"), 1);
-    EXPECT_EQ(eng::ui::Popups::Shown()[1].labels,
-              (std::vector<std::string>{"Hole In One!", "This is a Hole 'n One Level and Must Be Completed in One Shot."}));
+    EXPECT_EQ(
+        eng::ui::Popups::Shown()[1].labels,
+        (std::vector<std::string>{"Hole In One!", "This is a Hole 'n One Level and Must Be Completed in One Shot."}));
 
     StartLevel(MatchInfo::ModeType::SinglePlayer);
     EXPECT_TRUE(Shown().empty());

@@ -63,8 +63,8 @@ void expect_error(const Response& r, int status, const std::string& code, const 
 
 TEST_P(ApiTest, EverySignInKindCreatesTheAccountOnceAndFindsItAfterwards) {
   std::string apple_subject = "001." + random_hex(6) + ".7";
-  json apple_claims = {{"iss", "https://appleid.apple.com"}, {"aud", "com.ardo.golf"}, {"sub", apple_subject},
-                       {"exp", now() + 600}};
+  json apple_claims = {
+      {"iss", "https://appleid.apple.com"}, {"aud", "com.ardo.golf"}, {"sub", apple_subject}, {"exp", now() + 600}};
   const std::pair<const char*, json> kinds[] = {
       {"/v1/login/android", {{"device_id", "android-" + random_hex(6)}}},
       {"/v1/login/ios", {{"device_id", "IOS-" + random_hex(6)}, {"os", "iOS 17.2"}, {"device_model", "iPhone15,2"}}},
@@ -109,24 +109,37 @@ TEST_P(ApiTest, BadSignInRequestsAreRefusedAndCreateNothing) {
       {"/v1/login/android", {{"title_id", "GOLFTEST"}, {"device_id", "has space"}}, 400, "invalid_request"},
       {"/v1/login/android", {{"title_id", "GOLFTEST"}, {"device_id", std::string(129, 'a')}}, 400, "invalid_request"},
       {"/v1/login/android", {{"title_id", "GOLFTEST"}, {"device_id", 42}}, 400, "invalid_request"},
-      {"/v1/login/android", {{"title_id", "GOLFTEST"}, {"device_id", "d1"}, {"create_account", "yes"}}, 400,
+      {"/v1/login/android",
+       {{"title_id", "GOLFTEST"}, {"device_id", "d1"}, {"create_account", "yes"}},
+       400,
        "invalid_request"},
       {"/v1/login/android",
-       {{"title_id", "GOLFTEST"}, {"device_id", "d1"}, {"create_account", true}, {"country_code", "de"},
+       {{"title_id", "GOLFTEST"},
+        {"device_id", "d1"},
+        {"create_account", true},
+        {"country_code", "de"},
         {"continent_code", "EU"}},
-       400, "invalid_request"},
+       400,
+       "invalid_request"},
       {"/v1/login/android",
-       {{"title_id", "GOLFTEST"}, {"device_id", "d1"}, {"create_account", true}, {"country_code", "DE"},
+       {{"title_id", "GOLFTEST"},
+        {"device_id", "d1"},
+        {"create_account", true},
+        {"country_code", "DE"},
         {"continent_code", "XX"}},
-       400, "invalid_request"},
+       400,
+       "invalid_request"},
       {"/v1/login/ios", {{"title_id", "GOLFTEST"}, {"device_id", "d1"}, {"os", "iOS\n17"}}, 400, "invalid_request"},
-      {"/v1/login/apple", {{"title_id", "GOLFTEST"}, {"identity_token", "not.a.token"}, {"create_account", true}}, 401,
+      {"/v1/login/apple",
+       {{"title_id", "GOLFTEST"}, {"identity_token", "not.a.token"}, {"create_account", true}},
+       401,
        "invalid_identity_token"},
       {"/v1/login/apple",
        {{"title_id", "GOLFTEST"},
         {"identity_token", apple_token({{"alg", "RS256"}, {"kid", "test"}}, expired, Keys::shared().apple)},
         {"create_account", true}},
-       401, "invalid_identity_token"},
+       401,
+       "invalid_identity_token"},
   };
   for (const RouteCase& k : cases) expect_error(c().post(k.path, k.body), k.status, k.code, k.body.dump());
   // None of them made an account for d1.
@@ -139,12 +152,20 @@ TEST_P(ApiTest, BadSignInRequestsAreRefusedAndCreateNothing) {
 TEST_P(ApiTest, EveryPlayerRouteNeedsAValidTicket) {
   Player p = player("tickets");
   const std::pair<const char*, const char*> routes[] = {
-      {"POST", "/v1/player/display-name"},  {"POST", "/v1/player/avatar-url"},  {"GET", "/v1/player/info"},
-      {"GET", "/v1/player/data"},           {"POST", "/v1/player/data"},        {"GET", "/v1/currency"},
-      {"POST", "/v1/currency/add"},         {"POST", "/v1/currency/subtract"},  {"GET", "/v1/statistics"},
-      {"POST", "/v1/statistics"},           {"GET", "/v1/leaderboard?statistic=Level1"},
+      {"POST", "/v1/player/display-name"},
+      {"POST", "/v1/player/avatar-url"},
+      {"GET", "/v1/player/info"},
+      {"GET", "/v1/player/data"},
+      {"POST", "/v1/player/data"},
+      {"GET", "/v1/currency"},
+      {"POST", "/v1/currency/add"},
+      {"POST", "/v1/currency/subtract"},
+      {"GET", "/v1/statistics"},
+      {"POST", "/v1/statistics"},
+      {"GET", "/v1/leaderboard?statistic=Level1"},
       {"GET", "/v1/leaderboard/around?statistic=Level1"},
-      {"POST", "/v1/receipts/google-play"}, {"POST", "/v1/receipts/app-store"},
+      {"POST", "/v1/receipts/google-play"},
+      {"POST", "/v1/receipts/app-store"},
   };
   std::string tampered = p.ticket;
   tampered[0] = tampered[0] == 'a' ? 'b' : 'a';
@@ -189,8 +210,8 @@ TEST_P(ShortTicketTest, AnExpiredTicketIsRefusedAndANewSignInWorks) {
 
 TEST_P(ApiTest, DisplayNameIsValidatedAndEchoedAsStored) {
   Player p = player("names");
-  for (const std::string& name : {std::string("Guest48213"), std::string("Zoë the 🏌 pro"),
-                                  std::string("Bo'; DROP TABLE players--")}) {
+  for (const std::string& name :
+       {std::string("Guest48213"), std::string("Zoë the 🏌 pro"), std::string("Bo'; DROP TABLE players--")}) {
     Response r = c().post("/v1/player/display-name", {{"display_name", name}}, p.ticket);
     ASSERT_EQ(r.status, 200) << name;
     EXPECT_EQ(r.body["display_name"], name);
@@ -210,10 +231,10 @@ TEST_P(ApiTest, DisplayNameIsValidatedAndEchoedAsStored) {
 TEST_P(ApiTest, PlayerInfoCombinesProfileLocationAvatarAndOwnInventory) {
   std::string device = "info-" + random_hex(4);
   Response login = c().post("/v1/login/android", {{"title_id", "GOLFTEST"},
-                                                   {"device_id", device},
-                                                   {"create_account", true},
-                                                   {"country_code", "DE"},
-                                                   {"continent_code", "EU"}});
+                                                  {"device_id", device},
+                                                  {"create_account", true},
+                                                  {"country_code", "DE"},
+                                                  {"continent_code", "EU"}});
   ASSERT_EQ(login.status, 200);
   Player p{login.body["player_id"], login.body["session_ticket"]};
   Response fresh = c().get("/v1/player/info", p.ticket);
@@ -243,11 +264,11 @@ TEST_P(ApiTest, PlayerInfoCombinesProfileLocationAvatarAndOwnInventory) {
 
 TEST_P(ApiTest, UserDataOwnerSeesAllOthersSeeOnlyPublicEntries) {
   Player owner = player("data-owner"), other = player("data-other");
-  ASSERT_EQ(c().post("/v1/player/data", {{"data", {{"X_Points", "350"}, {"Level.001.StarsCount", "3"}}},
-                                         {"permission", "Public"}},
-                     owner.ticket)
-                .status,
-            200);
+  ASSERT_EQ(
+      c().post("/v1/player/data",
+               {{"data", {{"X_Points", "350"}, {"Level.001.StarsCount", "3"}}}, {"permission", "Public"}}, owner.ticket)
+          .status,
+      200);
   ASSERT_EQ(c().post("/v1/player/data", {{"data", {{"noAds", "1"}}}}, owner.ticket).status, 200);  // default Private
 
   json own = user_data(owner);
@@ -359,10 +380,11 @@ TEST_P(ApiTest, StatisticIncrementsAddUpInTheirCurrentPeriod) {
     EXPECT_EQ(r.status, 200) << r.body.dump();
     return r.body["statistics"];
   };
-  send({{{"name", "Level1"}, {"value", 30}}, {{"name", "Level3"}, {"value", 30}}, {{"name", "Level50"}, {"value", 30}}});
+  send(
+      {{{"name", "Level1"}, {"value", 30}}, {{"name", "Level3"}, {"value", 30}}, {{"name", "Level50"}, {"value", 30}}});
   json second = send({{{"name", "Level1"}, {"value", -12}}, {{"name", "Level100"}, {"value", 3}}});
-  EXPECT_EQ(statistics(p), (std::map<std::string, std::int64_t>{
-                               {"Level1", 18}, {"Level3", 30}, {"Level50", 30}, {"Level100", 3}}));
+  EXPECT_EQ(statistics(p),
+            (std::map<std::string, std::int64_t>{{"Level1", 18}, {"Level3", 30}, {"Level50", 30}, {"Level100", 3}}));
   TitleConfig title = load_title_config(title_.string());
   json read = c().get("/v1/statistics", p.ticket).body["statistics"];
   for (const json& s : read) {
@@ -422,8 +444,8 @@ TEST_P(ApiTest, LeaderboardListsTopValuesWithStableTiesAndProfileFields) {
     EXPECT_EQ(e["position"], i);
     EXPECT_EQ(e["value"], -expected[i].first);
     EXPECT_EQ(e["player_id"], expected[i].second);
-    std::size_t who = std::find_if(players.begin(), players.end(), [&](auto& p) { return p.id == e["player_id"]; }) -
-                      players.begin();
+    std::size_t who =
+        std::find_if(players.begin(), players.end(), [&](auto& p) { return p.id == e["player_id"]; }) - players.begin();
     EXPECT_EQ(e["display_name"], "Golfer" + std::to_string(who));
     EXPECT_EQ(e["profile"]["avatar_url"], std::to_string(who) + ",5");
     EXPECT_TRUE(e["profile"]["locations"].is_array());
@@ -439,15 +461,15 @@ TEST_P(ApiTest, LeaderboardListsTopValuesWithStableTiesAndProfileFields) {
       << "yesterday's board holds nothing of today's";
   EXPECT_TRUE(board(players[0], "statistic=Level1")["entries"].empty());
 
-  const char* bad[] = {"statistic=Level100&max=0",  "statistic=Level100&max=101", "statistic=Level100&start=-1",
+  const char* bad[] = {"statistic=Level100&max=0",   "statistic=Level100&max=101", "statistic=Level100&start=-1",
                        "statistic=Level100&max=ten", "statistic=Level9",           "",
-                       "statistic=Level100&version=" };
+                       "statistic=Level100&version="};
   for (const char* q : bad) {
     Response r = c().get(std::string("/v1/leaderboard?") + q, players[0].ticket);
     EXPECT_EQ(r.status, 400) << q << r.body.dump();
   }
-  EXPECT_EQ(c().get("/v1/leaderboard?statistic=Level100&version=" + std::to_string(today + 1), players[0].ticket).status,
-            400)
+  EXPECT_EQ(
+      c().get("/v1/leaderboard?statistic=Level100&version=" + std::to_string(today + 1), players[0].ticket).status, 400)
       << "a future period cannot be read";
 }
 
@@ -462,11 +484,11 @@ TEST_P(ApiTest, AroundPlayerBoardIsTheSliceOfTheFullBoardCentredOnThePlayer) {
   json full = board(players[0], "statistic=Level50&max=100")["entries"];
   ASSERT_EQ(full.size(), players.size());
   for (const Player& p : players) {
-    std::int64_t at = std::find_if(full.begin(), full.end(), [&](const json& e) { return e["player_id"] == p.id; }) -
-                      full.begin();
+    std::int64_t at =
+        std::find_if(full.begin(), full.end(), [&](const json& e) { return e["player_id"] == p.id; }) - full.begin();
     for (std::int64_t max : {1, 2, 3, 4, 8}) {
-      json around = c().get("/v1/leaderboard/around?statistic=Level50&max=" + std::to_string(max), p.ticket)
-                        .body["entries"];
+      json around =
+          c().get("/v1/leaderboard/around?statistic=Level50&max=" + std::to_string(max), p.ticket).body["entries"];
       std::int64_t first = std::max<std::int64_t>(0, at - (max - 1) / 2);
       std::int64_t last = std::min<std::int64_t>(static_cast<std::int64_t>(full.size()), first + max);
       if (last - first < max) first = std::max<std::int64_t>(0, last - max);  // near the bottom it fills upwards
@@ -481,8 +503,12 @@ TEST_P(ApiTest, AroundPlayerBoardIsTheSliceOfTheFullBoardCentredOnThePlayer) {
 // --- receipts ------------------------------------------------------------------------------------------------------
 
 json google_purchase(const std::string& token) {
-  return {{"orderId", "GPA.3372-" + token}, {"packageName", "com.ardo.golf"}, {"productId", "com.ardo.cash3"},
-          {"purchaseTime", 1766400000000},  {"purchaseState", 0},             {"purchaseToken", token}};
+  return {{"orderId", "GPA.3372-" + token},
+          {"packageName", "com.ardo.golf"},
+          {"productId", "com.ardo.cash3"},
+          {"purchaseTime", 1766400000000},
+          {"purchaseState", 0},
+          {"purchaseToken", token}};
 }
 
 json with_price(json receipt) {
@@ -537,7 +563,9 @@ TEST_P(ApiTest, GooglePlayReceiptIsValidatedAndRedeemableOnce) {
 TEST_P(ApiTest, AppStoreTestReceiptIsValidatedAndRedeemableOnce) {
   Player buyer = player("ios-buyer");
   auto purchase = [](const std::string& tx, const std::string& bundle) {
-    return json{{"bundle_id", bundle}, {"product_id", "com.ardo.gold5"}, {"transaction_id", tx},
+    return json{{"bundle_id", bundle},
+                {"product_id", "com.ardo.gold5"},
+                {"transaction_id", tx},
                 {"purchase_date_ms", 1766400000000}};
   };
   std::string tx = "1000000" + random_hex(4);
@@ -553,8 +581,8 @@ TEST_P(ApiTest, AppStoreTestReceiptIsValidatedAndRedeemableOnce) {
       with_price({{"receipt_data", "bm90IGpzb24="}}),  // "not json"
       with_price({{"receipt_data", "***"}}),
   };
-  for (const json& k : cases) expect_error(c().post("/v1/receipts/app-store", k, buyer.ticket), 400, "invalid_receipt",
-                                           k.dump().substr(0, 120));
+  for (const json& k : cases)
+    expect_error(c().post("/v1/receipts/app-store", k, buyer.ticket), 400, "invalid_receipt", k.dump().substr(0, 120));
 }
 
 // --- hostile input and operations ----------------------------------------------------------------------------------
@@ -612,8 +640,8 @@ TEST_P(ApiTest, RequestLogCarriesNoSecrets) {
     log += line + "\n";
   }
   EXPECT_EQ(requests, 3);
-  for (const std::string& secret : {p.ticket, sha256_hex(p.ticket), device, std::string("value-in-body"),
-                                    std::string("query-text")}) {
+  for (const std::string& secret :
+       {p.ticket, sha256_hex(p.ticket), device, std::string("value-in-body"), std::string("query-text")}) {
     EXPECT_EQ(log.find(secret), std::string::npos) << secret;
   }
   EXPECT_NE(log.find(p.id), std::string::npos) << "requests are attributed to the player id";

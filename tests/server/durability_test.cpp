@@ -70,7 +70,8 @@ TEST_P(DurabilityTest, SimultaneousFirstSignInsOfOneDeviceMakeOneAccount) {
   for (std::size_t i = 0; i < answers.size(); ++i) {
     threads.emplace_back([&, i] {
       Client c(i % 2 ? a.port() : b.port());
-      answers[i] = c.post("/v1/login/android", {{"title_id", "GOLFTEST"}, {"device_id", device}, {"create_account", true}});
+      answers[i] =
+          c.post("/v1/login/android", {{"title_id", "GOLFTEST"}, {"device_id", device}, {"create_account", true}});
     });
   }
   for (auto& t : threads) t.join();

@@ -2,8 +2,8 @@
 
 #include "harness.hpp"
 
-#include <signal.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,9 +147,20 @@ ServerProcess::ServerProcess(const std::filesystem::path& title, const DatabaseT
                              const std::filesystem::path& dir) {
   static int counter = 0;
   auto port_file = dir / ("port-" + std::to_string(++counter));
-  std::vector<std::string> args = {GOLF_BACKEND_BINARY, "serve", "--title", title.string(), "--listen", "127.0.0.1:0",
-                                   "--port-file", port_file.string(), "--threads", "32",
-                                   "--keep-alive-seconds", "1", "--db-connections", "6"};
+  std::vector<std::string> args = {GOLF_BACKEND_BINARY,
+                                   "serve",
+                                   "--title",
+                                   title.string(),
+                                   "--listen",
+                                   "127.0.0.1:0",
+                                   "--port-file",
+                                   port_file.string(),
+                                   "--threads",
+                                   "32",
+                                   "--keep-alive-seconds",
+                                   "1",
+                                   "--db-connections",
+                                   "6"};
   for (const auto& a : db.args()) args.push_back(a);
   pid_ = spawn(args, dir / "server.out", dir / "server.log");
   for (int i = 0; i < 500 && port_ == 0; ++i) {  // at most 10 s
@@ -200,7 +211,8 @@ std::pair<int, std::string> run_admin(const std::filesystem::path& title, const 
 }
 
 Player sign_in(Client& c, const std::string& device_id, bool create) {
-  Response r = c.post("/v1/login/android", {{"title_id", "GOLFTEST"}, {"device_id", device_id}, {"create_account", create}});
+  Response r =
+      c.post("/v1/login/android", {{"title_id", "GOLFTEST"}, {"device_id", device_id}, {"create_account", create}});
   if (r.status != 200) throw std::runtime_error("sign-in failed: " + r.body.dump());
   return Player{r.body["player_id"], r.body["session_ticket"]};
 }

@@ -55,9 +55,17 @@ TEST(InputChecks, JsonDepthCountsOnlyBracketsOutsideStrings) {
 
 TEST(InputChecks, CleanTextRejectsControlCharactersAndBrokenUtf8) {
   const std::pair<std::string, bool> cases[] = {
-      {"Guest 123", true},        {"Zoë 🏌", true},           {"tab\there", false},  {std::string("nul\0x", 5), false},
-      {"\x7f", false},            {"\xc2\x85", false},        {"\xff\xfe", false},    {"\xc0\xaf", false},
-      {"\xed\xa0\x80", false},    {"\xe2\x82", false},        {"Robert'); DROP TABLE players;--", true},
+      {"Guest 123", true},
+      {"Zoë 🏌", true},
+      {"tab\there", false},
+      {std::string("nul\0x", 5), false},
+      {"\x7f", false},
+      {"\xc2\x85", false},
+      {"\xff\xfe", false},
+      {"\xc0\xaf", false},
+      {"\xed\xa0\x80", false},
+      {"\xe2\x82", false},
+      {"Robert'); DROP TABLE players;--", true},
   };
   for (const auto& [text, clean] : cases) EXPECT_EQ(clean_text(text), clean) << text;
 }
@@ -83,8 +91,10 @@ TEST(TitleConfigFile, DevelopmentTitleDefinesTheGamesCurrenciesAndResets) {
   TitleConfig t = load_title_config(write_title(dir.path()).string());
   for (const char* code : {"ST", "GB", "GC", "GM"}) EXPECT_NE(t.currency(code), nullptr) << code;
   EXPECT_EQ(t.currency("ST")->initial, 1000);
-  const std::pair<const char*, Reset> resets[] = {{"Level1", Reset::weekly},   {"Level8", Reset::weekly},
-                                                  {"Level50", Reset::never},   {"Level100", Reset::daily},
+  const std::pair<const char*, Reset> resets[] = {{"Level1", Reset::weekly},
+                                                  {"Level8", Reset::weekly},
+                                                  {"Level50", Reset::never},
+                                                  {"Level100", Reset::daily},
                                                   {"Level107", Reset::daily}};
   for (auto [name, reset] : resets) {
     ASSERT_NE(t.statistic(name), nullptr) << name;
@@ -123,7 +133,8 @@ class AppleToken : public testing::Test {
   }
   json header() const { return {{"alg", "RS256"}, {"kid", "k1"}}; }
   json claims() const {
-    return {{"iss", apple.issuer}, {"aud", apple.audience}, {"sub", "001.abc.42"}, {"iat", now()}, {"exp", now() + 600}};
+    return {
+        {"iss", apple.issuer}, {"aud", apple.audience}, {"sub", "001.abc.42"}, {"iat", now()}, {"exp", now() + 600}};
   }
   AppleSignIn apple;
 };
@@ -173,8 +184,12 @@ TEST_F(AppleToken, ForgedOrStaleTokensAreRejected) {
 TEST(StoreReceipt, GooglePlayPurchaseIsCheckedForSignatureAppAndProduct) {
   StoreKeys keys{"com.ardo.golf", Keys::shared().store};
   std::set<std::string> products = {"com.ardo.cash1"};
-  json purchase = {{"orderId", "GPA.1"},           {"packageName", "com.ardo.golf"}, {"productId", "com.ardo.cash1"},
-                   {"purchaseTime", 1700000000000}, {"purchaseState", 0},             {"purchaseToken", "tok-1"}};
+  json purchase = {{"orderId", "GPA.1"},
+                   {"packageName", "com.ardo.golf"},
+                   {"productId", "com.ardo.cash1"},
+                   {"purchaseTime", 1700000000000},
+                   {"purchaseState", 0},
+                   {"purchaseToken", "tok-1"}};
   auto check = [&](const json& p, const Key& signer) {
     json r = google_play_receipt(p, signer);
     return check_receipt(kGooglePlay, keys, products, r["receipt_json"],
@@ -193,10 +208,8 @@ TEST(StoreReceipt, GooglePlayPurchaseIsCheckedForSignatureAppAndProduct) {
   json no_token = purchase;
   no_token.erase("purchaseToken");
   const std::pair<json, const char*> cases[] = {
-      {with("packageName", "com.other"), "another app"},
-      {with("productId", "com.ardo.cash9"), "unknown product"},
-      {with("purchaseState", 2), "not completed"},
-      {no_token, "lacks purchaseToken"},
+      {with("packageName", "com.other"), "another app"}, {with("productId", "com.ardo.cash9"), "unknown product"},
+      {with("purchaseState", 2), "not completed"},       {no_token, "lacks purchaseToken"},
       {with("purchaseToken", 7), "lacks purchaseToken"},
   };
   for (const auto& [p, reason] : cases) {

@@ -33,7 +33,8 @@ Popup& CreatePopup(GameObject& canvas, const PopupDesc& desc) {
         float width = (desc.size.x - 2 * kMargin) / float(desc.buttons.size());
         float x = -desc.size.x / 2 + kMargin + width * (float(i) + 0.5f);
         Placement p = Placement::Anchored({0.5f, 0}, {x, kMargin}, {width - 20, kRow});
-        popup.buttons.push_back(&CreateButton(panel.gameObject(), "Button" + std::to_string(i), p, desc.buttons[i].label));
+        popup.buttons.push_back(
+            &CreateButton(panel.gameObject(), "Button" + std::to_string(i), p, desc.buttons[i].label));
         popup.SetButtonAction(i, desc.buttons[i].action);
     }
     root.SetActive(false);
@@ -50,9 +51,8 @@ View& CreateView(GameObject& parent, std::string name, const Placement& placemen
 NavigationGraph& CreateNavigation(GameObject& parent, std::string name, const std::vector<std::string>& nodes,
                                   std::string startNode) {
     GameObject& object = CreateElement(parent, std::move(name));
-    NavigationGraph& graph = object.AddComponentWith<NavigationGraph>([&](NavigationGraph& g) {
-        g.startNode = std::move(startNode);
-    });
+    NavigationGraph& graph =
+        object.AddComponentWith<NavigationGraph>([&](NavigationGraph& g) { g.startNode = std::move(startNode); });
     for (const std::string& node : nodes) graph.nodes.push_back(&CreateView(object, node));
     return graph;
 }

@@ -21,7 +21,8 @@ std::deque<Popup*>& Waiting() {
     return waiting;
 }
 
-template <class F> void ForEachPopup(F&& visit) {
+template <class F>
+void ForEachPopup(F&& visit) {
     World* world = World::CurrentOrNull();
     if (!world) return;
     for (GameObject* o : world->Objects())

@@ -14,7 +14,7 @@ class SceneLoader {
 public:
     static bool Load(const std::string& scene);
     static std::shared_ptr<SceneLoad> LoadAsync(const std::string& scene);  // null when refused
-    static bool Reload();  // the active scene again
+    static bool Reload();                                                   // the active scene again
 };
 
 }  // namespace eng::ui

@@ -42,9 +42,15 @@ void BallBehaviour::Awake() {
 
 void BallBehaviour::Start() {
     switch (MatchInfo::SetModeType) {
-        case MatchInfo::ModeType::SinglePlayer: matchType = PlayMode::Single; break;
-        case MatchInfo::ModeType::Race: matchType = PlayMode::Race; break;
-        case MatchInfo::ModeType::Closest: matchType = PlayMode::Closest; break;
+        case MatchInfo::ModeType::SinglePlayer:
+            matchType = PlayMode::Single;
+            break;
+        case MatchInfo::ModeType::Race:
+            matchType = PlayMode::Race;
+            break;
+        case MatchInfo::ModeType::Closest:
+            matchType = PlayMode::Closest;
+            break;
     }
     UpdateTexture();
 }
@@ -71,12 +77,23 @@ void BallBehaviour::UpdateTexture() {
     if (auto* renderer = GetComponent<eng::MeshRenderer>(); renderer && skin >= 0 && skin < int(ballTexture.size()))
         renderer->material.mainTexture = ballTexture[size_t(skin)];
     switch (skin) {
-        case 3: SetActive(iceEffects, true); break;
-        case 4: SetActive(fireEffects, true); break;
-        case 17: SetActive(discoEffects, true); break;
-        case 18: SetActive(pooEffects, true); break;
-        case 20: SetActive(waterEffects, true); break;
-        default: break;
+        case 3:
+            SetActive(iceEffects, true);
+            break;
+        case 4:
+            SetActive(fireEffects, true);
+            break;
+        case 17:
+            SetActive(discoEffects, true);
+            break;
+        case 18:
+            SetActive(pooEffects, true);
+            break;
+        case 20:
+            SetActive(waterEffects, true);
+            break;
+        default:
+            break;
     }
     SetActive(fireEffects, skin == 4);
     SetActive(iceEffects, skin == 3);

@@ -99,7 +99,8 @@ struct Builder {
         const float r = course.cup.radius;
         Box(cup, {r * 1.4f, 0.15f, r * 1.4f}, true).SetCenter({0, 0.075f - course.cup.depth, 0});
         cup.AddComponent<triggerControl>();
-        cup.AddComponentWith<HoleEffectControl>([&](HoleEffectControl& h) { h.effects = Templates(course.holeEffects); });
+        cup.AddComponentWith<HoleEffectControl>(
+            [&](HoleEffectControl& h) { h.effects = Templates(course.holeEffects); });
         GameObject& elimination = Child(*root, "EliminationEffects");
         auto& impulse = elimination.AddComponent<eng::ImpulseSource>();
         elimination.AddComponentWith<EliminationControl>([&](EliminationControl& e) {
@@ -163,7 +164,8 @@ struct Builder {
                 } else if constexpr (std::is_same_v<T, RotateToData>) {
                     o.AddComponent<RotateTo>();
                 } else if constexpr (std::is_same_v<T, TeleporterData>) {
-                    GameObject& exit = Child(group, e.name + "_Out", s.Teleporter_Out.position, s.Teleporter_Out.rotation);
+                    GameObject& exit =
+                        Child(group, e.name + "_Out", s.Teleporter_Out.position, s.Teleporter_Out.rotation);
                     o.AddComponent<Teleporter>().Teleporter_Out = &exit.transform();
                 } else if constexpr (std::is_same_v<T, ForwardBoosterData>) {
                     o.AddComponentWith<ForwardBooster>([&](ForwardBooster& f) {

@@ -13,9 +13,9 @@ namespace golf {
 
 namespace {
 
-using nlohmann::json;
 using eng::Vector2;
 using eng::Vector3;
+using nlohmann::json;
 
 const std::initializer_list<std::string_view> kWorlds = {"Desert", "Beach", "River", "Space", "Castle"};
 const std::initializer_list<std::string_view> kElementTypes = {
@@ -24,13 +24,16 @@ const std::initializer_list<std::string_view> kTutorials = {"FirstHoleTut", "Hol
 
 // Sky colours per world, in the order of kWorlds.
 const eng::Sky kWorldSkies[] = {
-    {"Desert", {0.95f, 0.7f, 0.4f, 1}, {1, 0.9f, 0.7f, 1}},   {"Beach", {0.3f, 0.65f, 0.95f, 1}, {0.8f, 0.95f, 1, 1}},
-    {"River", {0.4f, 0.6f, 0.9f, 1}, {0.8f, 0.9f, 1, 1}},     {"Space", {0.02f, 0.02f, 0.1f, 1}, {0.2f, 0.1f, 0.35f, 1}},
+    {"Desert", {0.95f, 0.7f, 0.4f, 1}, {1, 0.9f, 0.7f, 1}},
+    {"Beach", {0.3f, 0.65f, 0.95f, 1}, {0.8f, 0.95f, 1, 1}},
+    {"River", {0.4f, 0.6f, 0.9f, 1}, {0.8f, 0.9f, 1, 1}},
+    {"Space", {0.02f, 0.02f, 0.1f, 1}, {0.2f, 0.1f, 0.35f, 1}},
     {"Castle", {0.35f, 0.35f, 0.55f, 1}, {0.75f, 0.7f, 0.8f, 1}},
 };
 
 // Calls read(fields, path) for every element of an array field.
-template <class F> void EachElement(JsonFields& parent, std::string_view key, bool required, F&& read) {
+template <class F>
+void EachElement(JsonFields& parent, std::string_view key, bool required, F&& read) {
     const json& array = parent.Array(key, required);
     if (required && array.empty()) parent.Fail(key, "expected at least one entry");
     for (size_t i = 0; i < array.size(); ++i) {
@@ -189,16 +192,20 @@ ElementSettings ReadSettings(JsonFields& f, int type) {
             d.myDirection = f.Choice("myDirection", {"Forward", "Back", "Left", "Right"});
             return d;
         }
-        case 2: return JumpBoosterData{f.Number("JumpSpeed", 700)};
-        case 3: return BoosterData{f.Number("boosterPower")};
+        case 2:
+            return JumpBoosterData{f.Number("JumpSpeed", 700)};
+        case 3:
+            return BoosterData{f.Number("boosterPower")};
         case 4: {
             JsonFields out = f.Object("Teleporter_Out");
             TeleporterData t{ReadPose(out)};
             out.Finish();
             return t;
         }
-        case 5: return RotateObjectData{f.Integer("time", 10)};
-        default: return RotateToData{};
+        case 5:
+            return RotateObjectData{f.Integer("time", 10)};
+        default:
+            return RotateToData{};
     }
 }
 
@@ -233,7 +240,8 @@ void CheckCup(JsonFields& f, CourseData& course) {
         if (!Inside(outline, cup.position)) continue;
         float clearance = 1e9f;
         for (size_t k = 0; k < outline.size(); ++k)
-            clearance = std::min(clearance, DistanceToSegment(cup.position, outline[k], outline[(k + 1) % outline.size()]));
+            clearance =
+                std::min(clearance, DistanceToSegment(cup.position, outline[k], outline[(k + 1) % outline.size()]));
         if (clearance < cup.radius + 0.05f) continue;
         course.cupGreen = i;
         return;

@@ -1,10 +1,10 @@
 #include "game/play/course/CourseRegistry.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <system_error>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -43,9 +43,8 @@ bool RegisterCourseFile(const fs::path& file, std::string* error) {
         return false;
     }
     auto course = std::make_shared<const CourseData>(std::move(*parsed.course));
-    eng::Resources::Register(course->name, [course](eng::World& world) -> eng::GameObject& {
-        return CourseBuilder::Build(world, *course);
-    });
+    eng::Resources::Register(
+        course->name, [course](eng::World& world) -> eng::GameObject& { return CourseBuilder::Build(world, *course); });
     return true;
 }
 
@@ -63,8 +62,10 @@ CourseRegistration RegisterCourses(const fs::path& contentDir) {
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         std::string error;
-        if (RegisterCourseFile(file, &error)) result.registered.push_back(file.stem().string());
-        else result.errors.push_back(error);
+        if (RegisterCourseFile(file, &error))
+            result.registered.push_back(file.stem().string());
+        else
+            result.errors.push_back(error);
     }
     eng::Log::Info("Courses registered: " + std::to_string(result.registered.size()));
     return result;

@@ -5,9 +5,9 @@ namespace golf {
 namespace {
 // Hole effects 0..16 can be equipped or drawn by bots; each is a kind of burst in its own colour.
 std::vector<EffectData> Make(std::initializer_list<const char*> kinds, float duration) {
-    static const eng::Vector4 palette[] = {{1, 0.85f, 0.2f, 1}, {0.2f, 0.8f, 1, 1},  {1, 0.3f, 0.4f, 1},
-                                           {0.5f, 1, 0.4f, 1},  {0.8f, 0.4f, 1, 1},  {1, 0.6f, 0.1f, 1},
-                                           {1, 1, 1, 1},        {0.3f, 0.4f, 1, 1},  {1, 0.5f, 0.8f, 1}};
+    static const eng::Vector4 palette[] = {{1, 0.85f, 0.2f, 1}, {0.2f, 0.8f, 1, 1}, {1, 0.3f, 0.4f, 1},
+                                           {0.5f, 1, 0.4f, 1},  {0.8f, 0.4f, 1, 1}, {1, 0.6f, 0.1f, 1},
+                                           {1, 1, 1, 1},        {0.3f, 0.4f, 1, 1}, {1, 0.5f, 0.8f, 1}};
     std::vector<EffectData> out;
     size_t i = 0;
     for (int round = 0; round < 2 && out.size() < 17; ++round)
@@ -22,8 +22,8 @@ std::vector<EffectData> Make(std::initializer_list<const char*> kinds, float dur
 
 const std::vector<EffectData>& DefaultHoleEffects() {
     static const std::vector<EffectData> effects = [] {
-        auto all = Make({"confetti", "fireworks", "stars", "sparkle", "bubbles", "hearts", "coins", "smoke", "rings"},
-                        2.5f);
+        auto all =
+            Make({"confetti", "fireworks", "stars", "sparkle", "bubbles", "hearts", "coins", "smoke", "rings"}, 2.5f);
         all.resize(17);
         return all;
     }();

@@ -36,7 +36,7 @@ public:
     eng::Vector2 Vec2(std::string_view key);
     eng::Vector3 Vec3(std::string_view key);
     eng::Vector3 Vec3(std::string_view key, eng::Vector3 fallback);
-    eng::Vector3 Size(std::string_view key);  // three positive numbers
+    eng::Vector3 Size(std::string_view key);                          // three positive numbers
     eng::Vector4 Color(std::string_view key, eng::Vector4 fallback);  // [r, g, b] or [r, g, b, a], 0..1
 
     // An array field (empty when absent and optional); each element is read with a JsonFields of its own.

@@ -24,8 +24,8 @@ const Theme kThemes[] = {
     {"Castle", {0.4f, 0.45f, 0.35f, 1}, {0.6f, 0.6f, 0.62f, 1}, {0.5f, 0.2f, 0.2f, 1}},
 };
 
-eng::GameObject& Shape(eng::World& world, eng::Transform& parent, const char* name,
-                       std::shared_ptr<eng::Mesh> mesh, eng::Vector3 position, eng::Vector4 color) {
+eng::GameObject& Shape(eng::World& world, eng::Transform& parent, const char* name, std::shared_ptr<eng::Mesh> mesh,
+                       eng::Vector3 position, eng::Vector4 color) {
     eng::GameObject& o = world.CreateObject(name, &parent);
     o.transform().SetLocalPosition(position);
     o.AddComponent<eng::MeshFilter>().mesh = std::move(mesh);

@@ -9,17 +9,22 @@ namespace golf {
 
 eng::Vector3 ForwardBooster::Axis(MoveDirection direction) {
     switch (direction) {
-        case MoveDirection::Back: return eng::vec3::back;
-        case MoveDirection::Left: return eng::vec3::left;
-        case MoveDirection::Right: return eng::vec3::right;
-        default: return eng::vec3::forward;
+        case MoveDirection::Back:
+            return eng::vec3::back;
+        case MoveDirection::Left:
+            return eng::vec3::left;
+        case MoveDirection::Right:
+            return eng::vec3::right;
+        default:
+            return eng::vec3::forward;
     }
 }
 
 void ForwardBooster::OnTriggerEnter(eng::Collider& other) {
     eng::Log::Info("The ball came through");
     if (other.gameObject().tag().find("ball") == std::string::npos) return;
-    if (eng::Rigidbody* body = other.attachedRigidbody()) body->AddForce(Axis(myDirection) * JumpSpeed, eng::ForceMode::Force);
+    if (eng::Rigidbody* body = other.attachedRigidbody())
+        body->AddForce(Axis(myDirection) * JumpSpeed, eng::ForceMode::Force);
 }
 
 }  // namespace golf

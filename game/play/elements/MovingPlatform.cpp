@@ -26,18 +26,24 @@ void MovingPlatform::Update() {
     const eng::Vector3 p = transform().position();
     switch (Direction) {
         case XYZ::X:
-            if (p.x >= MaxX) AtLimit(DirectionX, -1, 0, MaxX, &MovingPlatform::WaitX);
-            else if (p.x <= MinX) AtLimit(DirectionX, 1, 0, MinX, &MovingPlatform::WaitX);
+            if (p.x >= MaxX)
+                AtLimit(DirectionX, -1, 0, MaxX, &MovingPlatform::WaitX);
+            else if (p.x <= MinX)
+                AtLimit(DirectionX, 1, 0, MinX, &MovingPlatform::WaitX);
             local = {DirectionX * SpeedX * dt, 0, 0};
             break;
         case XYZ::Y:
-            if (p.y >= MaxY) AtLimit(DirectionZ, -1, 1, MaxY, &MovingPlatform::WaitZ);
-            else if (p.y <= MinY) AtLimit(DirectionZ, 1, 1, MinY, &MovingPlatform::WaitZ);
+            if (p.y >= MaxY)
+                AtLimit(DirectionZ, -1, 1, MaxY, &MovingPlatform::WaitZ);
+            else if (p.y <= MinY)
+                AtLimit(DirectionZ, 1, 1, MinY, &MovingPlatform::WaitZ);
             local = {0, 0, DirectionZ * SpeedZ * dt};
             break;
         case XYZ::Z:
-            if (p.z >= MaxZ) AtLimit(DirectionY, 1, 2, MaxZ, &MovingPlatform::WaitY);
-            else if (p.z <= MinZ) AtLimit(DirectionY, -1, 2, MinZ, &MovingPlatform::WaitY);
+            if (p.z >= MaxZ)
+                AtLimit(DirectionY, 1, 2, MaxZ, &MovingPlatform::WaitY);
+            else if (p.z <= MinZ)
+                AtLimit(DirectionY, -1, 2, MinZ, &MovingPlatform::WaitY);
             local = {0, DirectionY * SpeedY * dt, 0};
             break;
     }

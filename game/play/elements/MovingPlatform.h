@@ -26,7 +26,8 @@ public:
 
 private:
     // One limit reached: reverse (after a pause), or start the pause and pin the coordinate to the limit.
-    void AtLimit(float& directionValue, float newDirection, int axis, float limit, eng::Coroutine (MovingPlatform::*pause)());
+    void AtLimit(float& directionValue, float newDirection, int axis, float limit,
+                 eng::Coroutine (MovingPlatform::*pause)());
     eng::Coroutine WaitX();
     eng::Coroutine WaitY();
     eng::Coroutine WaitZ();

@@ -9,10 +9,11 @@ namespace golf {
 
 void PlayRigInputs::Connect() {
     RigInputs::Connect({
-        .playerBall = [] {
-            BallBehaviour* ball = BallBehaviour::LocalPlayerInstance;
-            return ball ? &ball->transform() : nullptr;
-        },
+        .playerBall =
+            [] {
+                BallBehaviour* ball = BallBehaviour::LocalPlayerInstance;
+                return ball ? &ball->transform() : nullptr;
+            },
         .ballShot = &BallBehaviour::OnBallShot,
         .ballStopped = &BallBehaviour::OnBallStopped,
         .turnInput = [] { return CameraRotationInput::RotationValue(); },

@@ -2,19 +2,20 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/anim/Animator.h"
 #include "engine/ui/kit/NavigationGraph.h"
 #include "engine/ui/kit/SceneLoader.h"
 #include "engine/ui/kit/SoundPlayer.h"
 #include "engine/ui/kit/View.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/backend/BackendManager.h"
 #include "game/cameras/BirdsEyeControl.h"
 #include "game/cameras/CameraHolder.h"
@@ -25,7 +26,6 @@
 #include "game/play/level/LevelAds.h"
 #include "game/play/level/StarResult.h"
 #include "game/profile/GolfInfo.h"
-#include "engine/store/PlayerPrefs.h"
 #include "game/profile/PrefKeys.h"
 
 namespace golf {
@@ -66,7 +66,8 @@ void GameController::SetAds() {
 void GameController::SetTexts() {
     for (eng::ui::Text* text : levelNumberText) SetText(text, "Level " + eng::Format::Plain(levelNumber));
     ShowCoins();
-    for (eng::ui::Text* text : xText) SetText(text, eng::Format::Plain(GolfInfo::XPoint()) + "/" + eng::Format::Plain(GolfInfo::MaxPoint()));
+    for (eng::ui::Text* text : xText)
+        SetText(text, eng::Format::Plain(GolfInfo::XPoint()) + "/" + eng::Format::Plain(GolfInfo::MaxPoint()));
 }
 
 void GameController::ShowCoins() {
@@ -171,7 +172,8 @@ void GameController::AddToArray(int levelScore) {
     if (!backend || !backend->IsClientLoggedIn()) return;
     const std::string key = PrefKeys::LevelStarsCount(levelNumber);
     backend->UpdateUserData(
-        key, eng::Format::Plain(eng::PlayerPrefs::GetInt(key)), [] { eng::Log::Info("Successfully updated user data"); },
+        key, eng::Format::Plain(eng::PlayerPrefs::GetInt(key)),
+        [] { eng::Log::Info("Successfully updated user data"); },
         [](const std::string& error) {
             eng::Log::Error("Got error updating user data");
             eng::Log::Error(error);
@@ -202,7 +204,9 @@ eng::Coroutine GameController::FireLater(eng::Animator* animator, bool failed) {
     if (animator) animator->SetTrigger(failed ? std::string(StarResult::NoStar) : starAmount);
 }
 
-bool GameController::InterstitialDue() const { return !GolfInfo::ShowAds() && shouldShow && LevelAds::InterstitialReady(); }
+bool GameController::InterstitialDue() const {
+    return !GolfInfo::ShowAds() && shouldShow && LevelAds::InterstitialReady();
+}
 
 void GameController::ShowInterstitial(const std::string& zone) {
     GolfInfo::SetAdNumber(0);

@@ -13,7 +13,7 @@ namespace golf {
 
 class GameStart : public eng::Component {
 public:
-    std::string levelSender;  // resource name of the level to load
+    std::string levelSender;                // resource name of the level to load
     eng::Transform* levelParent = nullptr;  // where the course goes: the camera rig's zone root
 
     void OnEnable() override;

@@ -25,7 +25,8 @@ void Level::Start() {
             if (eng::GameObject* controller = eng::GameObject::Find(GameController::ObjectName))
                 if (auto* game = controller->GetComponent<GameController>()) game->SetPar(par);
             break;
-        case MatchInfo::ModeType::Closest: break;
+        case MatchInfo::ModeType::Closest:
+            break;
     }
 }
 
@@ -39,8 +40,10 @@ void Level::OnDestroy() {
 }
 
 void Level::SetSky(eng::World& world, const eng::Sky& sky) {
-    if (auto* current = world.Service<eng::Sky>()) *current = sky;
-    else world.AddService(std::make_shared<eng::Sky>(sky));
+    if (auto* current = world.Service<eng::Sky>())
+        *current = sky;
+    else
+        world.AddService(std::make_shared<eng::Sky>(sky));
 }
 
 }  // namespace golf

@@ -15,8 +15,7 @@ struct BallCamera {
     static eng::CameraView Current(eng::World& world);
     static eng::Vector3 WorldToScreenPoint(const eng::CameraView& view, eng::Vector2 screenSize,
                                            const eng::Vector3& world);
-    static eng::Ray ScreenPointToRay(const eng::CameraView& view, eng::Vector2 screenSize,
-                                     const eng::Vector2& pixels);
+    static eng::Ray ScreenPointToRay(const eng::CameraView& view, eng::Vector2 screenSize, const eng::Vector2& pixels);
 };
 
 }  // namespace golf

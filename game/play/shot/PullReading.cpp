@@ -33,9 +33,7 @@ eng::Vector4 PullReading::Tint() const {
     return {0, 1, 0, 1};
 }
 
-float PullReading::ForceMagnitude() const {
-    return ForceFor(countOfArrows, arrows - 1);
-}
+float PullReading::ForceMagnitude() const { return ForceFor(countOfArrows, arrows - 1); }
 
 eng::Vector3 PullReading::PowerCircleScale() const {
     const float c = f > 0 ? std::clamp(0.15f / f, 0.0f, 1.0f) : 1.0f;

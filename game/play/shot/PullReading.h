@@ -19,7 +19,7 @@ struct PullReading {
     float f = 0;                 // L / 50
     float circle = 0;
     float arrows = 0;
-    int countOfArrows = 0;       // strength arrows shown, 0..5
+    int countOfArrows = 0;  // strength arrows shown, 0..5
 
     static PullReading From(const eng::Vector3& pull, const PullClamps& clamps);
 

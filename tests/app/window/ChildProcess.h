@@ -30,7 +30,8 @@ private:
 };
 
 // Runs a command to completion and returns its standard output (for xdotool and tesseract).
-std::string RunAndRead(const std::vector<std::string>& argv, const std::vector<std::string>& env, int* exitCode = nullptr);
+std::string RunAndRead(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                       int* exitCode = nullptr);
 bool OnPath(const std::string& program);
 
 }  // namespace golf::testing

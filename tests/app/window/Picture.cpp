@@ -32,7 +32,8 @@ Rgb Picture::At(int x, int y) const {
 
 int Picture::DistinctColours() const {
     std::set<int> seen;
-    for (size_t i = 0; i + 2 < rgb_.size(); i += 3) seen.insert((rgb_[i] >> 3) << 10 | (rgb_[i + 1] >> 3) << 5 | rgb_[i + 2] >> 3);
+    for (size_t i = 0; i + 2 < rgb_.size(); i += 3)
+        seen.insert((rgb_[i] >> 3) << 10 | (rgb_[i + 1] >> 3) << 5 | rgb_[i + 2] >> 3);
     return int(seen.size());
 }
 

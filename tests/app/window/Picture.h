@@ -19,7 +19,8 @@ public:
     // x, y in pixels from the top-left, clamped to the picture.
     Rgb At(int x, int y) const;
     // Share of the pixels within `radius` of (x, y) (top-left origin) that pass the test.
-    template <class F> double ShareNear(int cx, int cy, int radius, F&& test) const {
+    template <class F>
+    double ShareNear(int cx, int cy, int radius, F&& test) const {
         int hit = 0, all = 0;
         for (int y = cy - radius; y <= cy + radius; ++y)
             for (int x = cx - radius; x <= cx + radius; ++x) {
@@ -31,11 +32,13 @@ public:
         return all ? double(hit) / all : 0;
     }
     // Runs of at least minLength neighbouring pixels passing the test along row y (separate shapes crossed).
-    template <class F> int RunsAlongRow(int y, int minLength, F&& test) const {
+    template <class F>
+    int RunsAlongRow(int y, int minLength, F&& test) const {
         int runs = 0, length = 0;
         for (int x = 0; x <= width_; ++x) {
             bool in = x < width_ && test(At(x, y));
-            if (in) ++length;
+            if (in)
+                ++length;
             else {
                 if (length >= minLength) ++runs;
                 length = 0;

@@ -24,14 +24,16 @@ TEST_F(RealInputTest, DraggingBackFromTheBallWithTheMouseShootsItAndCountsOneStr
     const json ball = probe.out["screen"]["ball"];
     ASSERT_TRUE(ball.is_array()) << probe.out.dump();
     const int x = int(ball[0].get<double>());
-    const int y = int(probe.out["screen"]["height"].get<double>() - ball[1].get<double>());  // xdotool counts from the top
+    const int y =
+        int(probe.out["screen"]["height"].get<double>() - ball[1].get<double>());  // xdotool counts from the top
 
     // The game at its real pace, waiting for the stroke counter to read 1.
     // The picture is the frame in which the counter turned 1; the game ends half a second later, while the ball
     // still rolls, so no further pull can count a second stroke.
-    json script = Script(PlayHole(), {json{{"until", {{"text", {{"name", "ShotText"}, {"is", "1"}}}}}, {"timeout", 90},
-                                           {"label", "counted"}},
-                                      json{{"wait", 0.5}}});
+    json script =
+        Script(PlayHole(),
+               {json{{"until", {{"text", {{"name", "ShotText"}, {"is", "1"}}}}}, {"timeout", 90}, {"label", "counted"}},
+                json{{"wait", 0.5}}});
     script["track"] = {"Ball"};
     auto game = WindowRun::Start(display(), script, "real-input", {"--realtime", "--screenshot-step", "counted"});
     std::vector<std::string> env = WindowRun::ChildEnv(display());
@@ -42,8 +44,9 @@ TEST_F(RealInputTest, DraggingBackFromTheBallWithTheMouseShootsItAndCountsOneStr
     // let go. The window may still be
     // loading the hole, so the pull is repeated until the game has counted the stroke and finished its script.
     for (int attempt = 0; attempt < 8 && game->running(); ++attempt) {
-        std::vector<std::string> drag = {"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y),
-                                         "sleep", "0.2", "mousedown", "1", "sleep", "0.1"};
+        std::vector<std::string> drag = {"xdotool",         "mousemove", "--window", window,      std::to_string(x),
+                                         std::to_string(y), "sleep",     "0.2",      "mousedown", "1",
+                                         "sleep",           "0.1"};
         for (int step = 1; step <= 10; ++step) {
             for (const std::string& a : {std::string("mousemove"), std::string("--window"), window, std::to_string(x),
                                          std::to_string(y + 15 * step), std::string("sleep"), std::string("0.05")})

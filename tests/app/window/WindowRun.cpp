@@ -31,9 +31,17 @@ std::unique_ptr<ChildProcess> WindowRun::Start(const std::string& display, const
     std::ofstream(scriptPath) << script.dump(2) << "\n";
     std::filesystem::remove(PathOf(name, ".png"));
     std::filesystem::remove(PathOf(name, ".out.json"));
-    std::vector<std::string> argv = {std::string(GOLF_BIN_DIR) + "/golf", "--run", scriptPath,
-                                     "--screenshot", PathOf(name, ".png"), "--out", PathOf(name, ".out.json"),
-                                     "--store", PathOf(name, ".store.sqlite"), "--seed", "7"};
+    std::vector<std::string> argv = {std::string(GOLF_BIN_DIR) + "/golf",
+                                     "--run",
+                                     scriptPath,
+                                     "--screenshot",
+                                     PathOf(name, ".png"),
+                                     "--out",
+                                     PathOf(name, ".out.json"),
+                                     "--store",
+                                     PathOf(name, ".store.sqlite"),
+                                     "--seed",
+                                     "7"};
     std::filesystem::remove(PathOf(name, ".store.sqlite"));
     argv.insert(argv.end(), extraArgs.begin(), extraArgs.end());
     return std::make_unique<ChildProcess>(argv, ChildEnv(display), OutputDir() + "/" + name);

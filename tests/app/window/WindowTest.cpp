@@ -14,8 +14,6 @@ namespace {
 using nlohmann::json;
 using WindowTest = WindowTestBase;
 
-
-
 TEST_F(WindowTest, HoleAtRestShowsTheCourseWithTheBallWhereTheGameProjectsIt) {
     json script = Script(PlayHole(), {json{{"frames", 30}}});
     WindowResult r = WindowRun::Run(display(), script, "hole-at-rest");
@@ -66,10 +64,11 @@ TEST_F(WindowTest, ASmallerWindowScalesTheReferenceCanvasWithIt) {
 
 TEST_F(WindowTest, AimingWidgetMidPullShowsBandAndRedStrengthArrowsTowardsTheShot) {
     // A finger pulled 300 pixels straight down the screen from the ball and still held.
-    json script = Script(PlayHole(), {json{{"pull", {{"pixels", 300}, {"angle", -90}, {"frames", 20}, {"release", false}}}},
-                                      json{{"frames", 2}},
-                                      // Held, not released: no stroke is counted yet.
-                                      json{{"until", {{"text", {{"name", "ShotText"}, {"is", "0"}}}}}, {"timeout", 0.1}}});
+    json script =
+        Script(PlayHole(), {json{{"pull", {{"pixels", 300}, {"angle", -90}, {"frames", 20}, {"release", false}}}},
+                            json{{"frames", 2}},
+                            // Held, not released: no stroke is counted yet.
+                            json{{"until", {{"text", {{"name", "ShotText"}, {"is", "0"}}}}}, {"timeout", 0.1}}});
     WindowResult r = WindowRun::Run(display(), script, "aiming-mid-pull");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     Picture p = Picture::Load(r.screenshot);
@@ -87,8 +86,9 @@ TEST_F(WindowTest, AimingWidgetMidPullShowsBandAndRedStrengthArrowsTowardsTheSho
 
 TEST_F(WindowTest, ScreenshotStepTakesTheFrameOfTheNamedStepNotTheLast) {
     // The named step shows the ball at rest; the script then pulls back, which the last frame would show.
-    json script = Script(PlayHole(), {json{{"wait", 0.5}, {"label", "rest"}},
-                                      json{{"pull", {{"pixels", 300}, {"angle", -90}, {"frames", 20}, {"release", false}}}}});
+    json script =
+        Script(PlayHole(), {json{{"wait", 0.5}, {"label", "rest"}},
+                            json{{"pull", {{"pixels", 300}, {"angle", -90}, {"frames", 20}, {"release", false}}}}});
     WindowResult r = WindowRun::Run(display(), script, "screenshot-step", {"--screenshot-step", "rest"});
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     Picture p = Picture::Load(r.screenshot);
@@ -101,10 +101,11 @@ TEST_F(WindowTest, ScreenshotStepTakesTheFrameOfTheNamedStepNotTheLast) {
 
 TEST_F(WindowTest, FinishViewAfterTheBallDropsInShowsLegibleTextsAndItsStars) {
     // A straight putt that holes out from the tee: three stars.
-    json script = Script(PlayHole(), {json{{"shot", {{"direction", {0, 0, 1}}, {"value", 1.2}}}},
-                                      json{{"until", {{"text", {{"name", "Title"}, {"is", "Level Complete"}}}}}, {"timeout", 15}},
-                                      // All three stars are in, the cup's confetti still flies.
-                                      json{{"wait", 1.9}}});
+    json script =
+        Script(PlayHole(), {json{{"shot", {{"direction", {0, 0, 1}}, {"value", 1.2}}}},
+                            json{{"until", {{"text", {{"name", "Title"}, {"is", "Level Complete"}}}}}, {"timeout", 15}},
+                            // All three stars are in, the cup's confetti still flies.
+                            json{{"wait", 1.9}}});
     WindowResult r = WindowRun::Run(display(), script, "finish-view");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText << r.out.dump();
     Picture p = Picture::Load(r.screenshot);
@@ -115,7 +116,8 @@ TEST_F(WindowTest, FinishViewAfterTheBallDropsInShowsLegibleTextsAndItsStars) {
         EXPECT_TRUE(e.is_array()) << name << " is not shown";
         if (!e.is_array()) return std::string();
         int x = int(e[0].get<double>()) - pad, w = int(e[2].get<double>()) + 2 * pad;
-        int h = int(e[3].get<double>()) + 2 * pad, y = p.height() - int(e[1].get<double>()) - int(e[3].get<double>()) - pad;
+        int h = int(e[3].get<double>()) + 2 * pad,
+            y = p.height() - int(e[1].get<double>()) - int(e[3].get<double>()) - pad;
         return ReadText(p, x, y, w, h, WindowRun::OutputDir() + "/finish-view." + name + ".ocr.png", {true, true, ""});
     };
     std::string level = region("LevelText", 10);
@@ -157,9 +159,10 @@ TEST_F(WindowTest, FireSkinShowsAnOrangeBallWithFlamesAboveItAndThePlainSkinDoes
 TEST_F(WindowTest, APopupFadesInWhenItOpens) {
     // A first-time player: the tutorial popup opens as the hole starts.
     const std::string opening = WindowRun::OutputDir() + "/popup-opening.png";
-    json script = {{"steps", json::array({json{{"load", "SingleMatchMode"}},
-                                          json{{"until", {{"text", {{"name", "Label0"}, {"is", "How to Play"}}}}}, {"timeout", 5}},
-                                          json{{"frames", 6}}, json{{"screenshot", opening}}, json{{"wait", 1.0}}})}};
+    json script = {
+        {"steps", json::array({json{{"load", "SingleMatchMode"}},
+                               json{{"until", {{"text", {{"name", "Label0"}, {"is", "How to Play"}}}}}, {"timeout", 5}},
+                               json{{"frames", 6}}, json{{"screenshot", opening}}, json{{"wait", 1.0}}})}};
     WindowResult r = WindowRun::Run(display(), script, "popup-open");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     Picture early = Picture::Load(opening), late = Picture::Load(r.screenshot);
@@ -167,7 +170,8 @@ TEST_F(WindowTest, APopupFadesInWhenItOpens) {
     json panel = Rect(r, "Panel");
     ASSERT_TRUE(panel.is_array()) << "the popup's panel is not shown";
     // A spot on the panel between its rim and its labels.
-    int x = int(panel[0].get<double>() + 40), y = late.height() - int(panel[1].get<double>() + panel[3].get<double>() * 0.5);
+    int x = int(panel[0].get<double>() + 40),
+        y = late.height() - int(panel[1].get<double>() + panel[3].get<double>() * 0.5);
     auto distanceToNavy = [](Rgb c) { return std::abs(c.r - 33) + std::abs(c.g - 43) + std::abs(c.b - 82); };
     EXPECT_LT(distanceToNavy(late.At(x, y)), 30) << "the open popup's panel is not its solid navy";
     EXPECT_GT(distanceToNavy(early.At(x, y)), 40) << "the popup did not fade in: it was solid at once";
@@ -178,7 +182,8 @@ TEST_F(WindowTest, FailViewAfterTooManyStrokesShowsItsTitleDimStarsAndButtons) {
     json steps = PlayHole();
     for (int i = 0; i < 5; ++i) {
         steps.push_back(json{{"shot", {{"direction", {0, 0, 1}}, {"value", 0.05}}}});
-        steps.push_back(json{{"until", {{"text", {{"name", "ShotText"}, {"is", std::to_string(i + 1)}}}}}, {"timeout", 2}});
+        steps.push_back(
+            json{{"until", {{"text", {{"name", "ShotText"}, {"is", std::to_string(i + 1)}}}}}, {"timeout", 2}});
         steps.push_back(json{{"wait", 3.5}});
     }
     steps.push_back(json{{"shot", {{"direction", {0, 0, 1}}, {"value", 1.0}}}});
@@ -190,10 +195,12 @@ TEST_F(WindowTest, FailViewAfterTooManyStrokesShowsItsTitleDimStarsAndButtons) {
     ASSERT_FALSE(p.empty());
     json title = Rect(r, "Title");
     ASSERT_TRUE(title.is_array());
-    int tx = int(title[0].get<double>()) - 10, tw = int(title[2].get<double>()) + 20, th = int(title[3].get<double>()) + 20;
+    int tx = int(title[0].get<double>()) - 10, tw = int(title[2].get<double>()) + 20,
+        th = int(title[3].get<double>()) + 20;
     int ty = p.height() - int(title[1].get<double>() + title[3].get<double>()) - 10;
     ASSERT_TRUE(OcrInstalled());
-    std::string read = ReadText(p, tx, ty, tw, th, WindowRun::OutputDir() + "/fail-view.Title.ocr.png", {true, true, ""});
+    std::string read =
+        ReadText(p, tx, ty, tw, th, WindowRun::OutputDir() + "/fail-view.Title.ocr.png", {true, true, ""});
     EXPECT_NE(read.find("Level Failed"), std::string::npos) << "OCR read: " << read;
     // No star is lit.
     auto gold = [](Rgb c) { return c.r > 220 && c.g > 170 && c.b < 80; };
@@ -218,8 +225,10 @@ TEST_F(WindowTest, UiGalleryDrawsEveryKindOfElementAsTheModelHasIt) {
     int x = 0, y = 0;
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(ElementCentre(r, p, "Star" + std::to_string(i), x, y));
-        if (i < 2) EXPECT_GT(p.ShareNear(x, y, 8, gold), 0.9) << "star " << i << " not lit";
-        else EXPECT_LT(p.ShareNear(x, y, 8, gold), 0.1) << "star " << i << " lit";
+        if (i < 2)
+            EXPECT_GT(p.ShareNear(x, y, 8, gold), 0.9) << "star " << i << " not lit";
+        else
+            EXPECT_LT(p.ShareNear(x, y, 8, gold), 0.1) << "star " << i << " lit";
     }
     // The scroll view hides the rows laid out below its viewport but still on the screen.
     json view = Rect(r, "ScrollView");
@@ -227,7 +236,8 @@ TEST_F(WindowTest, UiGalleryDrawsEveryKindOfElementAsTheModelHasIt) {
     std::string below;
     for (int i = 0; i < 12 && below.empty(); ++i) {
         json row = Rect(r, "Row" + std::to_string(i));
-        double top = row[1].get<double>() + row[3].get<double>(), centre = row[1].get<double>() + row[3].get<double>() / 2;
+        double top = row[1].get<double>() + row[3].get<double>(),
+               centre = row[1].get<double>() + row[3].get<double>() / 2;
         if (top < view[1].get<double>() && centre > 0) below = "Row" + std::to_string(i);
     }
     ASSERT_FALSE(below.empty()) << "no row lies below the viewport on screen";

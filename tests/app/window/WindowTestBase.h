@@ -50,8 +50,8 @@ protected:
 
     // The first hole as a returning player starts it: tutorial already seen, the ball on the tee.
     static json PlayHole() {
-        return json::array({json{{"set", {{"key", "tutOver"}, {"int", 2}}}}, json{{"load", "SingleMatchMode"}},
-                            json{{"wait", 1.0}}});
+        return json::array(
+            {json{{"set", {{"key", "tutOver"}, {"int", 2}}}}, json{{"load", "SingleMatchMode"}}, json{{"wait", 1.0}}});
     }
     static json Script(json steps, std::initializer_list<json> more) {
         for (const json& s : more) steps.push_back(s);

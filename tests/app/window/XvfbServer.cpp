@@ -2,8 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,8 +33,8 @@ XvfbServer::XvfbServer(int width, int height) {
         std::string fd = std::to_string(fds[1]);
         std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
         setpgid(0, 0);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -48,8 +48,10 @@ XvfbServer::XvfbServer(int width, int height) {
         number += c;
     }
     close(fds[0]);
-    if (number.empty()) error_ = "Xvfb did not report a display";
-    else display_ = ":" + number;
+    if (number.empty())
+        error_ = "Xvfb did not report a display";
+    else
+        display_ = ":" + number;
 }
 
 XvfbServer::~XvfbServer() {
