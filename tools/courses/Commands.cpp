@@ -1,0 +1,35 @@
+#include "tools/courses/Commands.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace golf::courses {
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(const Args&);
+    const char* usage;
+};
+
+const Command kCommands[] = {
+    {"shoot", ShootCommand, "shoot COURSE DX DZ VALUE [AT]   one shot from the tee, prints the outcome"},
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: golf-courses COMMAND [ARGS]\n");
+    for (const Command& c : kCommands) std::fprintf(stderr, "  %s\n", c.usage);
+    return 2;
+}
+
+}  // namespace
+
+int RunCommand(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    for (const Command& c : kCommands)
+        if (std::strcmp(argv[1], c.name) == 0) return c.run(Args(argv + 2, argv + argc));
+    std::fprintf(stderr, "golf-courses: unknown command \"%s\"\n", argv[1]);
+    return Usage();
+}
+
+}  // namespace golf::courses

@@ -1,0 +1,17 @@
+#pragma once
+// The subcommands of golf-courses. Each is a function of its arguments (after the subcommand's name) that answers
+// the process's exit code: 0 on success, 1 when the work found a failure, 2 on bad usage or unreadable input.
+// A new subcommand is one more entry in the table of Commands.cpp.
+#include <string>
+#include <vector>
+
+namespace golf::courses {
+
+using Args = std::vector<std::string>;
+
+int RunCommand(int argc, char** argv);
+
+// Lives beside each subcommand's own file.
+int ShootCommand(const Args& args);
+
+}  // namespace golf::courses
