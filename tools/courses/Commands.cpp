@@ -13,6 +13,11 @@ struct Command {
 };
 
 const Command kCommands[] = {
+    {"generate", GenerateCommand,
+     "generate [--jobs N] [--only NAME,...]   lay out, solve and write every map hole of the catalogue"},
+    {"solve", SolveCommand, "solve [--jobs N] [--only NAME,...]   solve the map hole files again, rewriting solutions"},
+    {"verify", VerifyCommand, "verify [--jobs N]   check every course file and replay every recorded solution"},
+    {"stats", StatsCommand, "stats [--only NAME,...]   route, turns, height, elements and strokes per hole and world"},
     {"shoot", ShootCommand, "shoot COURSE DX DZ VALUE [AT]   one shot from the tee, prints the outcome"},
 };
 

@@ -12,6 +12,10 @@ using Args = std::vector<std::string>;
 int RunCommand(int argc, char** argv);
 
 // Lives beside each subcommand's own file.
+int GenerateCommand(const Args& args);
+int SolveCommand(const Args& args);
+int VerifyCommand(const Args& args);
+int StatsCommand(const Args& args);
 int ShootCommand(const Args& args);
 
 }  // namespace golf::courses

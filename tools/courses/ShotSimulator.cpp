@@ -1,6 +1,7 @@
 #include "tools/courses/ShotSimulator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -49,6 +50,7 @@ void ShotSimulator::Reset() {
     ball_ = nullptr;
     cupTrigger_ = nullptr;
     world_.reset();
+    eng::Log::Clear();
     eng::PlayerPrefs::Use(std::make_shared<eng::MemorySettingsStore>());
     MatchInfo::Reset();
     MatchInfo::SetModeType = MatchInfo::ModeType::SinglePlayer;
@@ -100,6 +102,7 @@ void ShotSimulator::PlaceBall(const eng::Vector3& position) {
 ShotResult ShotSimulator::Play(const ShotAim& aim, double maxSeconds) {
     ShotResult result;
     result.shotTime = time();
+    eng::Log::Clear();
     stopped_ = false;
     ball_->hasFellOut = false;
     cupTrigger_->isInHole = false;

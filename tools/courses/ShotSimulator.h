@@ -9,6 +9,7 @@
 // over at moment 0.
 //
 // One simulator at a time per process: the engine's clock, the current world and the player ball are statics.
+// Reset() and Play() clear the engine's log lines, which would otherwise pile up over thousands of probe shots.
 #include <memory>
 #include <string>
 

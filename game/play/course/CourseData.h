@@ -9,6 +9,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/play/course/SolutionData.h"
 
 namespace golf {
 
@@ -152,6 +153,8 @@ struct CourseData {
     std::vector<std::string> tutorials;
     std::vector<EffectData> holeEffects;
     std::vector<EffectData> eliminationEffects;
+    std::vector<eng::Vector3> route;         // written by the course tools; not built
+    std::optional<SolutionData> solution;  // written by the course tools; not built
 
     // Index of the green that holds the cup (the parser guarantees there is one).
     size_t cupGreen = 0;

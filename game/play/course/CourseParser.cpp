@@ -1,4 +1,5 @@
 #include "game/play/course/CourseParser.h"
+#include "game/play/course/CourseSolutionFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -333,6 +334,7 @@ CourseData ReadCourse(const json& root, std::string name) {
     }
     course.holeEffects = ReadEffects(f, "holeEffects", DefaultHoleEffects());
     course.eliminationEffects = ReadEffects(f, "eliminationEffects", DefaultEliminationEffects());
+    ReadRouteAndSolution(f, course);
     f.Finish();
     return course;
 }

@@ -1,0 +1,10 @@
+#pragma once
+// Reads the tool-written fields of a course file, "route" and "solution" (see content/courses/FORMAT.md).
+namespace golf {
+
+class JsonFields;
+struct CourseData;
+
+void ReadRouteAndSolution(JsonFields& f, CourseData& course);
+
+}  // namespace golf

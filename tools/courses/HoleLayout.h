@@ -1,0 +1,57 @@
+#pragma once
+// A map hole as laid out on a grid of square tiles: the route is a chain of tiles from the tee to the cup, each
+// tile a piece of green walled on every side that does not lead on along the route, some tiles carrying one
+// feature (a slope, a bumper, a course element). Teleporters jump the chain to a tile elsewhere.
+#include <string>
+#include <vector>
+
+namespace golf::courses {
+
+enum class Heading { North, East, South, West };  // +z, +x, -z, -x
+
+enum class Feature {
+    None,
+    Ramp,        // the tile's surface rises or falls along the way
+    Bumper,      // a block in the lane
+    Gate,        // two blocks leaving a narrow gap
+    PushPad,     // Booster pushing along the way
+    Turner,      // ForwardBooster on a bend, pushing towards the way out
+    JumpPad,     // JumpBooster; the next tile holds the hurdle it clears
+    Hurdle,      // a bar across the lane, cleared only by a jump
+    Teleporter,  // at the end of the tile; the next tile is reached through it
+    Spinner,     // RotateObject bar turning in the lane
+    Slider,      // MovingPlatform sliding across a north-south lane
+};
+const char* ToString(Feature feature);
+
+struct Tile {
+    int i = 0, j = 0;  // grid position; the tile's centre is (i, j) * kTileSize
+    Heading in = Heading::North, out = Heading::North;
+    Feature feature = Feature::None;
+    float height = 0;       // surface height where the ball comes in
+    float rise = 0;         // change of height across the tile (ramps)
+    float offset = 0;       // feature's sideways offset, -1..1 of the free width
+    bool teleported = false;  // reached from the previous tile through a teleporter
+};
+
+struct HoleLayout {
+    static constexpr float kTileSize = 2.2f;
+
+    std::vector<Tile> tiles;  // tee tile first, cup tile last
+    float cupOffset = 0;      // sideways, -1..1
+    // A short text naming every tile and feature; two holes with the same signature look the same.
+    std::string Signature() const;
+};
+
+struct LayoutPlan {
+    int tiles = 4;
+    float turnChance = 0.4f;
+    std::vector<Feature> features;  // to place along the route, in order
+    bool oneShot = false;
+};
+
+// A walk on the grid with the plan's features placed on tiles that suit them. False when the walk boxed itself in
+// or a feature found no tile; the caller draws again.
+bool LayOut(const LayoutPlan& plan, class Rng& rng, HoleLayout& out);
+
+}  // namespace golf::courses
