@@ -3,6 +3,7 @@
 #include "app/runner/InputSteps.h"
 #include "app/runner/Runner.h"
 #include "app/runner/ShotSteps.h"
+#include "app/runner/SolutionSteps.h"
 #include "app/runner/UiReports.h"
 #include "engine/core/DebugActions.h"
 #include "engine/core/Log.h"
@@ -81,6 +82,7 @@ bool SetUpGame(eng::World& world, const AppOptions& options, std::string& error)
     eng::Screen::SetSize(options.width, options.height);
     eng::ui::EventSystem::Install(world);
     RegisterRunnerExtensions();
+    runner::RegisterSolutionStep(world);
     RegisterScenesAndContent();
     return true;
 }

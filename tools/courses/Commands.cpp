@@ -18,6 +18,7 @@ const Command kCommands[] = {
     {"solve", SolveCommand, "solve [--jobs N] [--only NAME,...]   solve the map hole files again, rewriting solutions"},
     {"verify", VerifyCommand, "verify [--jobs N]   check every course file and replay every recorded solution"},
     {"stats", StatsCommand, "stats [--only NAME,...]   route, turns, height, elements and strokes per hole and world"},
+    {"scripts", ScriptsCommand, "scripts DIR   one headless script per map playing its holes by their solutions"},
     {"shoot", ShootCommand, "shoot COURSE DX DZ VALUE [AT]   one shot from the tee, prints the outcome"},
 };
 

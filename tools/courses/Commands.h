@@ -16,6 +16,7 @@ int GenerateCommand(const Args& args);
 int SolveCommand(const Args& args);
 int VerifyCommand(const Args& args);
 int StatsCommand(const Args& args);
+int ScriptsCommand(const Args& args);
 int ShootCommand(const Args& args);
 
 }  // namespace golf::courses

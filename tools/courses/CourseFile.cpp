@@ -36,9 +36,8 @@ CheckedCourse RegisterCourseText(const std::string& name, const std::string& tex
     CourseParseResult parsed = ParseCourse(name + ".json", text);
     if (!parsed.ok()) return {nullptr, parsed.error};
     auto course = std::make_shared<const CourseData>(std::move(*parsed.course));
-    eng::Resources::Register(name, [course](eng::World& world) -> eng::GameObject& {
-        return CourseBuilder::Build(world, *course);
-    });
+    eng::Resources::Register(
+        name, [course](eng::World& world) -> eng::GameObject& { return CourseBuilder::Build(world, *course); });
     return {course, {}};
 }
 
@@ -73,10 +72,10 @@ bool ReadTextFile(const std::filesystem::path& path, std::string& text, std::str
 nlohmann::json SolutionJson(const SolutionData& solution) {
     nlohmann::json strokes = nlohmann::json::array();
     for (const SolutionStroke& s : solution.strokes)
-        strokes.push_back({{"direction",
-                            {Round(s.direction.x, 1e6), Round(s.direction.y, 1e6), Round(s.direction.z, 1e6)}},
-                           {"value", Round(s.value, 1e4)},
-                           {"at", Round(s.at, 1e6)}});
+        strokes.push_back(
+            {{"direction", {Round(s.direction.x, 1e6), Round(s.direction.y, 1e6), Round(s.direction.z, 1e6)}},
+             {"value", Round(s.value, 1e4)},
+             {"at", Round(s.at, 1e6)}});
     nlohmann::json j = {{"frameTime", Round(solution.frameTime, 1e9)}, {"strokes", strokes}};
     if (solution.window >= 0) j["window"] = solution.window;
     return j;

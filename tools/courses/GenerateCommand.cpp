@@ -32,12 +32,14 @@ std::vector<nlohmann::json> MakeAll(const CommandOptions& o, const std::vector<L
             made = MakeHole(*o.catalogue, level, salts[size_t(i)]);
         }
         std::string error;
-        if (made.ok && !WriteTextFile(o.CourseFile(level.name), made.text, error)) made.ok = false, made.failure = error;
+        if (made.ok && !WriteTextFile(o.CourseFile(level.name), made.text, error))
+            made.ok = false, made.failure = error;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return nlohmann::json{{"name", level.name},       {"ok", made.ok},         {"failure", made.failure},
-                              {"attempts", made.attempts}, {"strokes", made.strokes}, {"window", made.window},
-                              {"probes", made.probes},     {"signature", made.signature}, {"seconds", seconds},
-                              {"history", made.history}}
+        return nlohmann::json{{"name", level.name},      {"ok", made.ok},
+                              {"failure", made.failure}, {"attempts", made.attempts},
+                              {"strokes", made.strokes}, {"window", made.window},
+                              {"probes", made.probes},   {"signature", made.signature},
+                              {"seconds", seconds},      {"history", made.history}}
             .dump();
     });
     std::vector<nlohmann::json> reports;
@@ -59,9 +61,9 @@ bool Summarise(const std::vector<LevelEntry>& levels, const std::vector<nlohmann
         const nlohmann::json& r = reports[i];
         const bool made = r.value("ok", false);
         ok = ok && made;
-        std::printf("%-10s %s  attempts %d  strokes %d  window %d  probes %d  %.1f s%s%s\n",
-                    levels[i].name.c_str(), made ? "ok  " : "FAIL", r.value("attempts", 0), r.value("strokes", 0),
-                    r.value("window", -1), r.value("probes", 0), r.value("seconds", 0.0), made ? "" : "  ",
+        std::printf("%-10s %s  attempts %d  strokes %d  window %d  probes %d  %.1f s%s%s\n", levels[i].name.c_str(),
+                    made ? "ok  " : "FAIL", r.value("attempts", 0), r.value("strokes", 0), r.value("window", -1),
+                    r.value("probes", 0), r.value("seconds", 0.0), made ? "" : "  ",
                     made ? "" : r.value("failure", std::string()).c_str());
         if (verbose && !r.value("history", std::string()).empty())
             std::printf("           %s\n", r.value("history", std::string()).c_str());

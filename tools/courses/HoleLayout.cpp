@@ -9,9 +9,7 @@
 
 namespace golf::courses {
 
-namespace {
-
-std::pair<int, int> Step(Heading h) {
+GridStep StepOf(Heading h) {
     switch (h) {
         case Heading::North:
             return {0, 1};
@@ -25,6 +23,8 @@ std::pair<int, int> Step(Heading h) {
     return {0, 1};
 }
 
+namespace {
+
 Heading Turn(Heading h, int quarter) { return Heading((int(h) + quarter + 4) % 4); }
 
 bool Straight(const Tile& t) { return t.in == t.out; }
@@ -37,7 +37,7 @@ struct Walk {
     int FreeAround(int i, int j) const {
         int n = 0;
         for (int h = 0; h < 4; ++h) {
-            auto [di, dj] = Step(Heading(h));
+            auto [di, dj] = StepOf(Heading(h));
             n += Free(i + di, j + dj);
         }
         return n;
@@ -56,8 +56,8 @@ bool WalkRoute(const LayoutPlan& plan, int teleportAt, Rng& rng, Walk& walk) {
         Tile& last = walk.tiles.back();
         if (k - 1 == teleportAt) {
             // The ball keeps its heading through a teleporter, so the far tile continues the same way.
-            auto [di, dj] = Step(heading);
-            auto [si, sj] = Step(Turn(heading, rng.Chance(0.5f) ? 1 : -1));
+            auto [di, dj] = StepOf(heading);
+            auto [si, sj] = StepOf(Turn(heading, rng.Chance(0.5f) ? 1 : -1));
             Tile t{last.i + 3 * di + 2 * si, last.j + 3 * dj + 2 * sj, heading, heading};
             if (!walk.Free(t.i, t.j) || walk.FreeAround(t.i, t.j) < 3) return false;
             t.teleported = true;
@@ -71,15 +71,17 @@ bool WalkRoute(const LayoutPlan& plan, int teleportAt, Rng& rng, Walk& walk) {
         std::vector<Heading> choices;
         const bool turn = !mustGoStraight && rng.Chance(plan.turnChance);
         const int side = rng.Chance(0.5f) ? 1 : -1;
-        if (turn) choices = {Turn(heading, side), Turn(heading, -side), heading};
-        else choices = {heading};
+        if (turn)
+            choices = {Turn(heading, side), Turn(heading, -side), heading};
+        else
+            choices = {heading};
         if (!turn && !mustGoStraight) {
             choices.push_back(Turn(heading, side));
             choices.push_back(Turn(heading, -side));
         }
         bool placed = false;
         for (Heading h : choices) {
-            auto [di, dj] = Step(h);
+            auto [di, dj] = StepOf(h);
             const int i = last.i + di, j = last.j + dj;
             if (!walk.Free(i, j) || (k + 1 < plan.tiles && walk.FreeAround(i, j) < 2)) continue;
             last.out = h;
@@ -100,11 +102,9 @@ bool Suits(Feature f, const std::vector<Tile>& tiles, size_t k) {
     switch (f) {
         case Feature::Turner:
             return !Straight(t);
-        case Feature::Slider:
-            return Straight(t) && (t.in == Heading::North || t.in == Heading::South);
         case Feature::JumpPad:
-            return Straight(t) && Straight(next) && next.feature == Feature::None && !next.teleported &&
-                   k + 2 < tiles.size();
+            // The hurdle may stand on the cup's tile: the cup lies beyond it.
+            return Straight(t) && Straight(next) && next.feature == Feature::None && !next.teleported;
         default:
             return Straight(t) && !(t.teleported && f == Feature::Ramp);
     }
@@ -144,8 +144,7 @@ std::string HoleLayout::Signature() const {
     std::string s;
     for (const Tile& t : tiles)
         s += std::to_string(t.i) + "," + std::to_string(t.j) + ":" + ToString(t.feature) + ":" +
-             std::to_string(int(std::lround(t.rise * 10))) + ":" + std::to_string(int(std::lround(t.offset * 4))) +
-             ";";
+             std::to_string(int(std::lround(t.rise * 10))) + ":" + std::to_string(int(std::lround(t.offset * 4))) + ";";
     return s + std::to_string(int(std::lround(cupOffset * 4)));
 }
 

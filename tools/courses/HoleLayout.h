@@ -9,6 +9,12 @@ namespace golf::courses {
 
 enum class Heading { North, East, South, West };  // +z, +x, -z, -x
 
+// One grid step along a heading: (di, dj).
+struct GridStep {
+    int di, dj;
+};
+GridStep StepOf(Heading h);
+
 enum class Feature {
     None,
     Ramp,        // the tile's surface rises or falls along the way
@@ -20,7 +26,7 @@ enum class Feature {
     Hurdle,      // a bar across the lane, cleared only by a jump
     Teleporter,  // at the end of the tile; the next tile is reached through it
     Spinner,     // RotateObject bar turning in the lane
-    Slider,      // MovingPlatform sliding across a north-south lane
+    Slider,      // MovingPlatform sliding along x: across a north-south lane, to and fro in an east-west one
 };
 const char* ToString(Feature feature);
 
@@ -28,9 +34,9 @@ struct Tile {
     int i = 0, j = 0;  // grid position; the tile's centre is (i, j) * kTileSize
     Heading in = Heading::North, out = Heading::North;
     Feature feature = Feature::None;
-    float height = 0;       // surface height where the ball comes in
-    float rise = 0;         // change of height across the tile (ramps)
-    float offset = 0;       // feature's sideways offset, -1..1 of the free width
+    float height = 0;         // surface height where the ball comes in
+    float rise = 0;           // change of height across the tile (ramps)
+    float offset = 0;         // feature's sideways offset, -1..1 of the free width
     bool teleported = false;  // reached from the previous tile through a teleporter
 };
 

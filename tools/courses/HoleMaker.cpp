@@ -20,7 +20,8 @@ constexpr int kPhases = 6;
 std::vector<std::string> TutorialsFor(const LevelEntry& level, const LevelCatalogue& catalogue) {
     if (level.number == 1) return {"FirstHoleTut"};
     for (const LevelEntry& e : catalogue.levels())
-        if (e.oneShot) return e.number == level.number ? std::vector<std::string>{"HoleInOneTut"} : std::vector<std::string>{};
+        if (e.oneShot)
+            return e.number == level.number ? std::vector<std::string>{"HoleInOneTut"} : std::vector<std::string>{};
     return {};
 }
 

@@ -5,8 +5,8 @@
 // level and salt give the same text.
 #include <string>
 
-#include "game/profile/LevelCatalogue.h"
 #include "game/play/course/CourseData.h"
+#include "game/profile/LevelCatalogue.h"
 #include "tools/courses/ShotSolver.h"
 
 namespace golf::courses {

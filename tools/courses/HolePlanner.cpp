@@ -17,13 +17,14 @@ struct Introduction {
 // In campaign order. River 1 teaches slopes and obstacles, Beach 1 the pads and boosters, Space 1 the moving
 // parts; the first one-shot map brings jump pads, Desert 1 the teleporters.
 constexpr Introduction kIntroductions[] = {
-    {Feature::Bumper, 2},   {Feature::Ramp, 3},      {Feature::Gate, 6},    {Feature::PushPad, 9},
-    {Feature::Turner, 12},  {Feature::Spinner, 17},  {Feature::Slider, 20}, {Feature::JumpPad, 28},
-    {Feature::Teleporter, 36},
+    {Feature::Bumper, 2},  {Feature::Ramp, 3},     {Feature::Gate, 6},
+    {Feature::PushPad, 9}, {Feature::Turner, 12},  {Feature::Spinner, 17},
+    {Feature::Slider, 20}, {Feature::JumpPad, 28}, {Feature::Teleporter, 36},
 };
 
-// Route features a one-shot hole is built around, in turn along a map.
-constexpr Feature kOneShotHelpers[] = {Feature::PushPad, Feature::Turner,  Feature::Ramp,
+// Route features a one-shot hole is built around, in turn along a map. A direction booster on a bend throws the
+// ball about too much for a hole-in-one that is not a knife-edge, so bends stay on par holes.
+constexpr Feature kOneShotHelpers[] = {Feature::PushPad,    Feature::Bumper,  Feature::Ramp,
                                        Feature::Teleporter, Feature::JumpPad, Feature::Gate};
 
 bool Available(Feature f, int level) { return IntroducedAt(f) <= level; }
@@ -34,8 +35,8 @@ LayoutPlan PlanOneShot(const LevelEntry& level, int attempt, Rng& rng) {
     Feature helper = kOneShotHelpers[size_t(level.hole - 1 + level.map) % std::size(kOneShotHelpers)];
     if (!Available(helper, level.number) || attempt >= 8) helper = attempt % 2 ? Feature::Bumper : Feature::PushPad;
     plan.features = {helper};
-    plan.tiles = helper == Feature::JumpPad ? 4 : helper == Feature::PushPad || helper == Feature::Gate ? 2 : 3;
-    plan.turnChance = helper == Feature::Turner ? 1.0f : 0.0f;
+    plan.tiles = helper == Feature::PushPad || helper == Feature::Gate ? 2 : 3;
+    plan.turnChance = 0;
     if (helper == Feature::Gate || helper == Feature::PushPad) plan.tiles += rng.Below(2);
     // Later maps add a second obstacle on the way, while it still leaves a clean line.
     if (level.number > 100 && attempt < 4 && plan.tiles >= 3 && helper != Feature::JumpPad &&
@@ -70,11 +71,16 @@ LayoutPlan PlanHole(const LevelEntry& level, int attempt, Rng& rng) {
             pool.push_back(i.feature);
             if (level.number - i.level < 24) pool.push_back(i.feature);  // the newer kinds come up more often
         }
-    // The hole that introduces a kind shows it.
-    for (const Introduction& i : kIntroductions)
-        if (level.number >= i.level && level.number < i.level + 3 && int(plan.features.size()) < count &&
-            attempt < 8)
+    // The hole that introduces a kind shows it, and the moving and jumping kinds come back every few holes.
+    for (const Introduction& i : kIntroductions) {
+        const bool introduces = level.number >= i.level && level.number < i.level + 3;
+        const bool recurs =
+            level.number >= i.level &&
+            (i.feature == Feature::Slider || i.feature == Feature::Spinner || i.feature == Feature::JumpPad) &&
+            (level.number + int(i.feature)) % 4 == 0;
+        if ((introduces || recurs) && int(plan.features.size()) < count && attempt < 8)
             plan.features.push_back(i.feature);
+    }
     while (int(plan.features.size()) < count && !pool.empty()) {
         const Feature f = pool[size_t(rng.Below(int(pool.size())))];
         const bool single = f == Feature::JumpPad || f == Feature::Teleporter;

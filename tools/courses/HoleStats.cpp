@@ -66,9 +66,10 @@ HoleStats HoleStats::Of(const CourseData& course) {
     for (const ElementData& e : course.elements) ++s.elements[ElementKind(e.settings)];
     for (const SolidData& b : course.solids)
         for (const char* kind : {"Bumper", "Gate", "Hurdle"})
-            if (b.name.rfind(kind, 0) == 0) ++s.elements[kind == std::string("Bumper") ? "bumper"
-                                                         : kind == std::string("Gate") ? "narrow gap"
-                                                                                       : "hurdle"];
+            if (b.name.rfind(kind, 0) == 0)
+                ++s.elements[kind == std::string("Bumper") ? "bumper"
+                             : kind == std::string("Gate") ? "narrow gap"
+                                                           : "hurdle"];
     for (const GreenData& g : course.greens)
         if (g.slope.x != 0 || g.slope.y != 0) ++s.elements["slope"];
     if (s.elements.count("narrow gap")) s.elements["narrow gap"] /= 2;  // two blocks make one gap

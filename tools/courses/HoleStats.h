@@ -17,7 +17,7 @@ struct HoleStats {
     int par = 0;
     float routeLength = 0;
     int turns = 0;
-    float heightChange = 0;  // climbs and drops along the route, added up
+    float heightChange = 0;               // climbs and drops along the route, added up
     std::map<std::string, int> elements;  // kind -> count
     int strokes = 0;                      // of the recorded solution; 0 without one
     int window = -1;

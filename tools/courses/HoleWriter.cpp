@@ -25,17 +25,8 @@ struct Axis {
     float dx, dz;
 };
 Axis Forward(Heading h) {
-    switch (h) {
-        case Heading::North:
-            return {0, 1};
-        case Heading::East:
-            return {1, 0};
-        case Heading::South:
-            return {0, -1};
-        case Heading::West:
-            return {-1, 0};
-    }
-    return {0, 1};
+    const GridStep step = StepOf(h);
+    return {float(step.di), float(step.dj)};
 }
 Axis Side(Heading h) { return Forward(Heading((int(h) + 1) % 4)); }
 float Yaw(Heading h) { return 90.0f * float(int(h)); }
@@ -87,7 +78,7 @@ Json Walls(const std::vector<Tile>& tiles, const WorldLook& look) {
             const int ni = t.i + int(f.dx), nj = t.j + int(f.dz);
             auto n = at.find({ni, nj});
             const bool linked = n != at.end() && ((n->second + 1 == k && !t.teleported) ||
-                                                   (n->second == k + 1 && !tiles[k + 1].teleported));
+                                                  (n->second == k + 1 && !tiles[k + 1].teleported));
             if (linked) continue;
             const std::pair<int, int> key{2 * t.i + int(f.dx), 2 * t.j + int(f.dz)};
             const float mx = CentreX(t) + f.dx * S / 2, mz = CentreZ(t) + f.dz * S / 2;
@@ -125,8 +116,8 @@ void CameraOver(Parts& p, const Tile& t, size_t k) {
     const Axis f = Forward(t.in);
     const float cx = CentreX(t), cz = CentreZ(t), y = MidHeight(t);
     Json zone = {{"name", "CameraZone_" + std::to_string(k)}, {"colliders", {TileBox(t, 1.5f)}}};
-    zone["cameras"] = {{{"position", V3(cx - f.dx * 3.5f, y + 2.5f, cz - f.dz * 3.5f)},
-                        {"rotation", V3(32, Yaw(t.in), 0)}}};
+    zone["cameras"] = {
+        {{"position", V3(cx - f.dx * 3.5f, y + 2.5f, cz - f.dz * 3.5f)}, {"rotation", V3(32, Yaw(t.in), 0)}}};
     p.cameraZones.push_back(zone);
 }
 
@@ -182,10 +173,11 @@ void AddFeature(Parts& p, const std::vector<Tile>& tiles, size_t k, const WorldL
             break;
         }
         case Feature::Hurdle: {
-            auto [x, z] = along(-0.6f, 0);
+            // Taller than a rolling ball can climb, low enough for the hop of the pad 0.7 before it.
+            auto [x, z] = along(-1.0f, 0);
             p.blocks.push_back({{"name", "Hurdle" + tag},
-                                {"position", V3(x, y + 0.15f, z)},
-                                {"size", s.dx != 0 ? V3(S, 0.3f, 0.25f) : V3(0.25f, 0.3f, S)},
+                                {"position", V3(x, y + 0.1f, z)},
+                                {"size", s.dx != 0 ? V3(S, 0.2f, 0.2f) : V3(0.2f, 0.2f, S)},
                                 {"color", Color(look.block)}});
             CameraOver(p, t, k);
             break;
@@ -198,13 +190,13 @@ void AddFeature(Parts& p, const std::vector<Tile>& tiles, size_t k, const WorldL
         case Feature::Turner: {
             Json* e = element("ForwardBooster", "Arrow", along(0, 0), 0.05f, V3(0.9f, 0.1f, 0.9f), {0.2f, 0.8f, 1});
             (*e)["myDirection"] = BoosterDirection(t.out);
-            (*e)["JumpSpeed"] = 90;
+            (*e)["JumpSpeed"] = 60;
             break;
         }
         case Feature::JumpPad: {
-            Json* e = element("JumpBooster", "JumpPad", along(0.4f, 0), 0.05f, V3(0.8f * S, 0.1f, 0.5f),
-                              {0.3f, 1, 0.4f});
-            (*e)["JumpSpeed"] = 170;
+            Json* e =
+                element("JumpBooster", "JumpPad", along(0.5f, 0), 0.05f, V3(0.8f * S, 0.1f, 0.5f), {0.3f, 1, 0.4f});
+            (*e)["JumpSpeed"] = 130;
             break;
         }
         case Feature::Teleporter: {
@@ -225,9 +217,12 @@ void AddFeature(Parts& p, const std::vector<Tile>& tiles, size_t k, const WorldL
             break;
         }
         case Feature::Slider: {
-            Json* e = element("MovingPlatform", "Slider", {cx + t.offset * 0.5f, cz}, 0.175f, V3(1.0f, 0.35f, 0.35f),
-                              {0.9f, 0.6f, 0.2f});
-            e->erase("rotation");  // it slides along x whatever the lane's heading
+            // It slides along x whatever the lane's heading: across a north-south lane, to and fro in the other.
+            const bool across = f.dz != 0;
+            Json* e = element("MovingPlatform", "Slider",
+                              across ? std::pair{cx + t.offset * 0.5f, cz} : std::pair{cx, cz + t.offset * 0.5f},
+                              0.175f, across ? V3(1.0f, 0.35f, 0.35f) : V3(0.35f, 0.35f, 1.0f), {0.9f, 0.6f, 0.2f});
+            e->erase("rotation");
             (*e)["Direction"] = "X";
             (*e)["MinX"] = R(cx - 0.6f);
             (*e)["MaxX"] = R(cx + 0.6f);

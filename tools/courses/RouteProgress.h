@@ -24,7 +24,7 @@ public:
     float Length() const { return rest_.empty() ? 0 : rest_.front(); }
 
 private:
-    std::vector<eng::Vector3> points_;  // tile centres, then the cup
+    std::vector<eng::Vector3> points_;   // tile centres, then the cup
     std::vector<eng::Vector3> targets_;  // per tile
     std::vector<float> rest_;            // route length from each tile centre to the cup
 };

@@ -1,5 +1,7 @@
 #include "tools/courses/ShotSimulator.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -35,6 +37,13 @@ ShotSimulator::ShotSimulator(std::string course, float frameTime) : course_(std:
     if (frameTime_ <= 0) {
         error_ = "frame time must be above 0";
         return;
+    }
+    for (int n = 1; n <= 1000; ++n) {
+        const double steps = double(n) * frameTime_ / eng::Time::fixedDeltaTime;
+        if (std::fabs(steps - std::round(steps)) < 1e-4) {
+            stepPeriod_ = n;
+            break;
+        }
     }
     if (!eng::Resources::Has(course_)) {
         error_ = "no course is called \"" + course_ + "\"";
@@ -91,7 +100,14 @@ void ShotSimulator::WaitUntil(double moment) {
     while (frame() < frames) Frame();
 }
 
+void ShotSimulator::AlignTo(int64_t moment) {
+    while ((frame() - moment) % stepPeriod_ != 0) Frame();
+}
+
 void ShotSimulator::PlaceBall(const eng::Vector3& position) {
+    // Unturned, as a fresh ball on the tee is: a spun-round ball rolls the same shot a hair differently.
+    ball_->transform().SetRotation(eng::Euler(0, 0, 0));
+    ball_->cachedRigidbody->SetRotation(eng::Euler(0, 0, 0));
     ball_->ResetBallPosition(position);
     ball_->SetLastSafePosition(position);
     ball_->lowVelocityTimer = 0;

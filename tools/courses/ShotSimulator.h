@@ -10,6 +10,7 @@
 //
 // One simulator at a time per process: the engine's clock, the current world and the player ball are statics.
 // Reset() and Play() clear the engine's log lines, which would otherwise pile up over thousands of probe shots.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -65,7 +66,13 @@ public:
     void Reset();
     // Frames until time() reaches `moment` (nothing when it already has).
     void WaitUntil(double moment);
-    // The ball at rest at `position` (its centre); a fall out of bounds brings it back here.
+    // Physics steps and frames line up again every stepPeriod() frames (6 for frames of 1/60 s against steps of
+    // 0.02 s), so where a shot falls in that cycle changes its outcome a little. AlignTo(f) steps (fewer than a
+    // period of) frames until time() sits where moment f would in the cycle, so a probe shot from a world that has
+    // run for a while plays as it would at its own moment in a fresh one.
+    int stepPeriod() const { return stepPeriod_; }
+    void AlignTo(int64_t moment);
+    // The ball at rest and unturned at `position` (its centre); a fall out of bounds brings it back here.
     void PlaceBall(const eng::Vector3& position);
 
     // Takes the shot now and steps until its outcome is known or `maxSeconds` have passed. The ball must be at rest.
@@ -92,6 +99,7 @@ private:
     double loadTime_ = 0;
     long loadFrame_ = 0;
     bool stopped_ = false;
+    int stepPeriod_ = 1;
 };
 
 }  // namespace golf::courses

@@ -63,6 +63,8 @@ ShotResult ShotSolver::Probe(const State& from, int64_t frame, const SolutionStr
     if (timeDependent_) {
         sim_.Reset();
         sim_.WaitUntil(double(frame) * sim_.frameTime());
+    } else {
+        sim_.AlignTo(frame);
     }
     sim_.PlaceBall(from.ball);
     return sim_.Play({stroke.direction, stroke.value});
@@ -79,9 +81,8 @@ std::vector<ShotSolver::Trial> ShotSolver::Expand(const State& from, bool putts)
             targets.push_back(route_.points()[i]);
     }
     targets.push_back(cup);
-    const std::vector<float> angles =
-        putts ? Fan(from.ball, {cup}, {0, -2, 2, -4, 4, -7, 7, -11, 11}, 1)
-              : Fan(from.ball, targets, {0, -4, 4, -9, 9, -16, 16, -25, 25}, 2.5f);
+    const std::vector<float> angles = putts ? Fan(from.ball, {cup}, {0, -2, 2, -4, 4, -7, 7, -11, 11}, 1)
+                                            : Fan(from.ball, targets, {0, -4, 4, -9, 9, -16, 16, -25, 25}, 2.5f);
     const std::vector<float> values = Values(0.03f, 1.0f, putts ? 0.03f : 0.05f);
     std::vector<int64_t> frames{from.frame};
     if (timeDependent_) {
@@ -119,7 +120,8 @@ bool ShotSolver::Search(const State& from, int depth) {
     const bool last = depth + 1 == settings_.maxStrokes;
     const std::vector<Trial> trials = Expand(from, last || from.remaining < 2.5f);
     if (depth == 0)
-        for (const Trial& t : trials) result_.holedFromTee = result_.holedFromTee || t.result.outcome == ShotOutcome::Holed;
+        for (const Trial& t : trials)
+            result_.holedFromTee = result_.holedFromTee || t.result.outcome == ShotOutcome::Holed;
     if (!trials.empty() && trials.front().result.outcome == ShotOutcome::Holed) {
         path_.push_back(trials.front().stroke);
         return true;

@@ -13,9 +13,9 @@
 namespace golf::courses {
 
 struct SolverSettings {
-    int maxStrokes = 2;   // a par hole: par - 1, so that the solution earns three stars
+    int maxStrokes = 2;  // a par hole: par - 1, so that the solution earns three stars
     bool oneShot = false;
-    int minWindow = 5;    // one-shot holes: neighbours (of 25) that must also hole out
+    int minWindow = 5;       // one-shot holes: neighbours (of 25) that must also hole out
     int maxExpansions = 24;  // resting points searched from, at most
 };
 

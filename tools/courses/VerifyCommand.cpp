@@ -16,8 +16,7 @@ namespace {
 
 // What a map hole's file must say for its catalogue entry, beside being a valid course.
 std::string CheckAgainstCatalogue(const LevelEntry& level, const CourseData& c, const LevelCatalogue& catalogue) {
-    if (c.par != level.par)
-        return "par " + std::to_string(c.par) + ", the catalogue says " + std::to_string(level.par);
+    if (c.par != level.par) return "par " + std::to_string(c.par) + ", the catalogue says " + std::to_string(level.par);
     if (c.world != level.world) return "world " + c.world + ", the catalogue says " + level.world;
     if (!c.solution) return "no recorded solution";
     const int strokes = int(c.solution->strokes.size());
@@ -25,12 +24,12 @@ std::string CheckAgainstCatalogue(const LevelEntry& level, const CourseData& c, 
         return "a one-shot hole needs one stroke with a window of at least 5 of 25";
     if (!level.oneShot && strokes > level.par - 1)
         return std::to_string(strokes) + " strokes do not earn three stars on par " + std::to_string(level.par);
-    const LevelEntry* firstOneShot = nullptr;
+    int firstOneShot = 0;
     for (const LevelEntry& e : catalogue.levels())
-        if (e.oneShot && !firstOneShot) firstOneShot = &e;
+        if (e.oneShot && !firstOneShot) firstOneShot = e.number;
     auto has = [&](const char* t) { return std::find(c.tutorials.begin(), c.tutorials.end(), t) != c.tutorials.end(); };
     if (has("FirstHoleTut") != (level.number == 1)) return "FirstHoleTut belongs on the first hole only";
-    if (has("HoleInOneTut") != (firstOneShot == &level || (firstOneShot && firstOneShot->number == level.number)))
+    if (has("HoleInOneTut") != (level.number == firstOneShot))
         return "HoleInOneTut belongs on the first one-shot hole only";
     return {};
 }
@@ -70,14 +69,16 @@ int VerifyCommand(const Args& args) {
         const ReplayResult r = ReplaySolution(level.name, level.number, *parsed.course->solution);
         return r.threeStars() ? std::string("ok") : "replay: " + r.failure;
     });
-    for (size_t i = 0; i < results.size(); ++i)
+    size_t replayed = 0;
+    for (size_t i = 0; i < results.size(); ++i) {
+        replayed += results[i] == "ok";
         if (results[i] != "ok")
             failures.push_back(replays[i]->name + ": " + (results[i].empty() ? "the replay died" : results[i]));
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const std::string& f : failures) std::printf("FAIL %s\n", f.c_str());
     std::printf("verify: %zu course files, %zu map holes replayed to three stars, %zu failures, %.1f s on %d jobs\n",
-                registered.registered.size() + registered.errors.size(), results.size() - 0, failures.size(), seconds,
-                o.jobs);
+                registered.registered.size() + registered.errors.size(), replayed, failures.size(), seconds, o.jobs);
     return failures.empty() ? 0 : 1;
 }
 

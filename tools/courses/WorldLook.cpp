@@ -47,8 +47,8 @@ void Prop(Json& out, const std::string& world, int i, float x, float z, Rng& rng
             out.push_back(Box("CactusArm", x + 0.4f, g + h * 0.6f, z, 0.6f, 0.25f, 0.25f, kCactus));
             out.push_back(Box("CactusArmTip", x + 0.6f, g + h * 0.6f + 0.35f, z, 0.25f, 0.7f, 0.25f, kCactus));
         } else {
-            out.push_back(Box("Dune", x, g + 0.3f, z, rng.Range(4, 7), 0.6f, rng.Range(2, 3), kDune,
-                              rng.Range(0, 180)));
+            out.push_back(
+                Box("Dune", x, g + 0.3f, z, rng.Range(4, 7), 0.6f, rng.Range(2, 3), kDune, rng.Range(0, 180)));
         }
     } else if (world == "Beach") {
         if (i % 2 == 0) {
@@ -57,8 +57,8 @@ void Prop(Json& out, const std::string& world, int i, float x, float z, Rng& rng
             out.push_back(Box("PalmFrond", x, g + h, z, 2.2f, 0.1f, 0.5f, kFrond, 30));
             out.push_back(Box("PalmFrond", x, g + h, z, 2.2f, 0.1f, 0.5f, kFrond, 120));
         } else {
-            out.push_back(Box("SandMound", x, g + 0.25f, z, rng.Range(3, 5), 0.5f, rng.Range(2, 4), kSand,
-                              rng.Range(0, 180)));
+            out.push_back(
+                Box("SandMound", x, g + 0.25f, z, rng.Range(3, 5), 0.5f, rng.Range(2, 4), kSand, rng.Range(0, 180)));
         }
     } else if (world == "River") {
         if (i % 2 == 0) {
@@ -74,8 +74,8 @@ void Prop(Json& out, const std::string& world, int i, float x, float z, Rng& rng
             const float r = rng.Range(1.5f, 2.5f);
             for (int s = 0; s < 6; ++s) {
                 const float a = float(s) * float(M_PI) / 3;
-                out.push_back(Box("CraterRim", x + std::cos(a) * r, g + 0.25f, z + std::sin(a) * r, 1.4f, 0.5f,
-                                  0.5f, kRock, -float(s) * 60 + 90));
+                out.push_back(Box("CraterRim", x + std::cos(a) * r, g + 0.25f, z + std::sin(a) * r, 1.4f, 0.5f, 0.5f,
+                                  kRock, -float(s) * 60 + 90));
             }
         } else {
             out.push_back(Box("Star", x, rng.Range(4, 9), z, 0.35f, 0.35f, 0.35f, kStar, 45));
@@ -111,10 +111,14 @@ Json WorldLook::Props(float minX, float maxX, float minZ, float maxZ, Rng& rng) 
         const int side = i % 4;
         const float t = rng.Range(0, 1);
         float x, z;
-        if (side == 0) x = minX - kClear - rng.Range(0, 4), z = minZ + (maxZ - minZ) * t;
-        else if (side == 1) x = maxX + kClear + rng.Range(0, 4), z = minZ + (maxZ - minZ) * t;
-        else if (side == 2) z = minZ - kClear - rng.Range(0, 4), x = minX + (maxX - minX) * t;
-        else z = maxZ + kClear + rng.Range(0, 4), x = minX + (maxX - minX) * t;
+        if (side == 0)
+            x = minX - kClear - rng.Range(0, 4), z = minZ + (maxZ - minZ) * t;
+        else if (side == 1)
+            x = maxX + kClear + rng.Range(0, 4), z = minZ + (maxZ - minZ) * t;
+        else if (side == 2)
+            z = minZ - kClear - rng.Range(0, 4), x = minX + (maxX - minX) * t;
+        else
+            z = maxZ + kClear + rng.Range(0, 4), x = minX + (maxX - minX) * t;
         Prop(out, world, i, x, z, rng);
     }
     return out;

@@ -153,7 +153,7 @@ struct CourseData {
     std::vector<std::string> tutorials;
     std::vector<EffectData> holeEffects;
     std::vector<EffectData> eliminationEffects;
-    std::vector<eng::Vector3> route;         // written by the course tools; not built
+    std::vector<eng::Vector3> route;       // written by the course tools; not built
     std::optional<SolutionData> solution;  // written by the course tools; not built
 
     // Index of the green that holds the cup (the parser guarantees there is one).
