@@ -14,6 +14,12 @@ struct Command {
 
 const Command kCommands[] = {
     {"shoot", ShootCommand, "shoot COURSE DX DZ VALUE [AT]   one shot from the tee, prints the outcome"},
+    {"generate-match", GenerateMatchCommand,
+     "generate-match [--seed N] [--content DIR]   lays out and calibrates the match holes"},
+    {"calibrate", CalibrateCommand,
+     "calibrate [--content DIR] [NAME...]   sets the bots' HitPower on match holes by simulation"},
+    {"verify-match", VerifyMatchCommand,
+     "verify-match [--content DIR]   checks the match holes' zones, targets and tee slots"},
 };
 
 int Usage() {

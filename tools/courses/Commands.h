@@ -13,5 +13,8 @@ int RunCommand(int argc, char** argv);
 
 // Lives beside each subcommand's own file.
 int ShootCommand(const Args& args);
+int GenerateMatchCommand(const Args& args);
+int CalibrateCommand(const Args& args);
+int VerifyMatchCommand(const Args& args);
 
 }  // namespace golf::courses
