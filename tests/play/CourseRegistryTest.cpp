@@ -41,6 +41,20 @@ TEST_F(CourseRegistryTest, BadFilesAreReportedAndLeftOut) {
     EXPECT_FALSE(eng::Resources::Has("Reg_Bad"));
 }
 
+TEST_F(CourseRegistryTest, SubfoldersAreRegisteredAndASecondFileOfOneNameIsRefused) {
+    testing_support::TempDir dir;
+    fs::create_directories(dir / "courses/match");
+    fs::create_directories(dir / "courses/other");
+    fs::copy_file("tests/play/fixtures/valid_minimal.json", dir / "courses/match/Reg_Nested.json");
+    fs::copy_file("tests/play/fixtures/valid_minimal.json", dir / "courses/other/Reg_Nested.json");
+
+    auto result = golf::RegisterCourses(dir.Path());
+    EXPECT_EQ(result.registered, std::vector<std::string>{"Reg_Nested"});
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_EQ(result.errors[0], "Reg_Nested.json: another course file has the same name");
+    EXPECT_TRUE(eng::Resources::Has("Reg_Nested"));
+}
+
 TEST_F(CourseRegistryTest, MissingFolderIsAnErrorNotACrash) {
     testing_support::TempDir dir;
     auto result = golf::RegisterCourses(dir / "nothing-here");

@@ -20,6 +20,12 @@ const Command kCommands[] = {
     {"stats", StatsCommand, "stats [--only NAME,...]   route, turns, height, elements and strokes per hole and world"},
     {"scripts", ScriptsCommand, "scripts DIR   one headless script per map playing its holes by their solutions"},
     {"shoot", ShootCommand, "shoot COURSE DX DZ VALUE [AT]   one shot from the tee, prints the outcome"},
+    {"generate-match", GenerateMatchCommand,
+     "generate-match [--seed N] [--content DIR]   lays out and calibrates the match holes"},
+    {"calibrate", CalibrateCommand,
+     "calibrate [--content DIR] [NAME...]   sets the bots' HitPower on match holes by simulation"},
+    {"verify-match", VerifyMatchCommand,
+     "verify-match [--content DIR]   checks the match holes' zones, targets and tee slots"},
 };
 
 int Usage() {

@@ -18,5 +18,8 @@ int VerifyCommand(const Args& args);
 int StatsCommand(const Args& args);
 int ScriptsCommand(const Args& args);
 int ShootCommand(const Args& args);
+int GenerateMatchCommand(const Args& args);
+int CalibrateCommand(const Args& args);
+int VerifyMatchCommand(const Args& args);
 
 }  // namespace golf::courses

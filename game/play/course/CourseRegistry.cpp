@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -52,7 +53,8 @@ CourseRegistration RegisterCourses(const fs::path& contentDir) {
     CourseRegistration result;
     std::error_code ec;
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(contentDir / "courses", ec))
+    // Subfolders group courses (the match holes live in courses/match/); the resource name is still the file's stem.
+    for (const auto& entry : fs::recursive_directory_iterator(contentDir / "courses", ec))
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     if (ec) {
         result.errors.push_back((contentDir / "courses").string() + ": " + ec.message());
@@ -60,9 +62,13 @@ CourseRegistration RegisterCourses(const fs::path& contentDir) {
         return result;
     }
     std::sort(files.begin(), files.end());
+    std::set<std::string> names;
     for (const fs::path& file : files) {
         std::string error;
-        if (RegisterCourseFile(file, &error))
+        if (!names.insert(file.stem().string()).second) {
+            result.errors.push_back(file.filename().string() + ": another course file has the same name");
+            eng::Log::Error("Course not loaded: " + result.errors.back());
+        } else if (RegisterCourseFile(file, &error))
             result.registered.push_back(file.stem().string());
         else
             result.errors.push_back(error);

@@ -16,6 +16,8 @@ struct CourseRegistration {
 // The content folder: $GOLF_CONTENT_DIR, else <executable>/../../content (build/bin), else the source tree's.
 std::filesystem::path FindContentDir();
 
+// Every .json under content/courses/, subfolders included, named by its stem; a second file of the same name is an
+// error.
 CourseRegistration RegisterCourses(const std::filesystem::path& contentDir);
 // Registers one file; false (and the error in the log) when it is malformed.
 bool RegisterCourseFile(const std::filesystem::path& file, std::string* error = nullptr);

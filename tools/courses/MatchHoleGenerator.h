@@ -1,0 +1,29 @@
+#pragma once
+// Lays out the match holes from a seed. Every hole starts on the same tee box around the origin, where the six
+// tee slots of the match catalogue lie, and is drawn in its world's look (colours, scenery).
+//   race: a walled lane of bends (par 3 to 5) with a static obstacle (a bumper splitting the lane or a gate) and a
+//         moving one (a spinner or a slider) at least, plus pads and arrows; the route turns corner to corner.
+//   closest: a fan-shaped approach from the tee to a cup 4.5 to 6 away, partly unwalled at the far side, with a
+//         moving element, a push pad or bumpers in the way, so the spread of the shots decides.
+// The same seed and hole give the same text; the aiming zones come from MatchZones with placeholder HitPower.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tools/courses/MatchJson.h"
+
+namespace golf::courses {
+
+enum class MatchKind { Race, Closest };
+
+struct GeneratedHole {
+    std::string name;
+    Json course;
+};
+
+// `index` counts from 0 within its kind. Fails (with `error`) only when the layout does not parse as a course.
+std::optional<GeneratedHole> GenerateMatchHole(MatchKind kind, int index, uint32_t seed, std::string* error);
+
+inline constexpr uint32_t kMatchSeed = 20261223;
+
+}  // namespace golf::courses

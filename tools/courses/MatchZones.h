@@ -1,0 +1,29 @@
+#pragma once
+// The bots' aiming data of a match hole: the course's ground is tiled by a grid of square zones (one cell centred
+// on the tee, so all six tee slots and the bots' fallback point share one zone), and every cell a ball can lie in
+// becomes a zone whose targets lie ahead on the hole's route, reachable by a straight roll. HitPower is left at a
+// placeholder for the calibrator to set by simulation.
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "game/play/course/CourseData.h"
+#include "tools/courses/MatchArea.h"
+#include "tools/courses/MatchJson.h"
+
+namespace golf::courses {
+
+inline constexpr float kZoneCell = 3.2f;
+inline constexpr float kZoneSkirt = 0.5f;    // how far a zone reaches over a neighbour cell that is no zone
+inline constexpr float kZoneBottom = -0.4f;  // below every green of a match hole
+inline constexpr float kZoneTop = 1.4f;      // above the fallback point's 0.5225
+// The farthest a target lies from its zone's shot point: a full shot rolls about 6.9 on a flat green.
+inline constexpr float kTargetReach = 6.0f;
+
+// `route` runs from the tee to the cup along the way a good player goes (corner to corner).
+Json PlanAiZones(const CourseData& course, const std::vector<eng::Vector2>& route);
+
+// The ground an aiming zone covers, from its box (zones of match holes are not turned).
+Rect2 ZoneCell(const AiZoneData& zone);
+bool ZoneContains(const AiZoneData& zone, const eng::Vector3& point);
+
+}  // namespace golf::courses
