@@ -111,7 +111,7 @@ TEST_P(ShotForceTest, AppliesMinPlusRangeTimesValueRoundedToFourDecimalsAsAPlain
         b.minShotPower = row.minPower;
         b.maxShotPower = row.maxPower;
     });
-    ball->MakeShot(row.direction, row.shotValue);
+    ball->MakeShot({row.direction, row.shotValue});
     t.PhysicsSteps(1);
     // Plain force mode: the velocity gained in one step is force x step / mass.
     const eng::Vector3 expected = row.force * (eng::Time::fixedDeltaTime / BallFactory::kMass);
@@ -133,10 +133,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, ShotForceTest,
 
 TEST_F(BallTest, AShotWhileMovingIsIgnored) {
     MakeBall();
-    ball->MakeShot({0, 0, 1}, 1);
+    ball->MakeShot({{0, 0, 1}, 1});
     t.PhysicsSteps(1);
     const eng::Vector3 v = body().velocity();
-    ball->MakeShot({1, 0, 0}, 2);
+    ball->MakeShot({{1, 0, 0}, 2});
     t.PhysicsSteps(1);
     EXPECT_NEAR(body().velocity().x, v.x, 1e-5);
     EXPECT_EQ(shots, 1);
@@ -149,7 +149,7 @@ TEST_F(BallTest, AChipShotBendsTheDirectionByTheChipVectorOnce) {
         b.chipVector = {0, 1, 0};
     });
     ball->isChip = true;
-    ball->MakeShot({0, 0, 1}, 1);
+    ball->MakeShot({{0, 0, 1}, 1});
     t.PhysicsSteps(1);
     const eng::Vector3 d = eng::Normalized(body().velocity());
     EXPECT_NEAR(d.x, 0, 1e-4);
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SkinTest,
 
 TEST_F(BallTest, TheRestartBoosterActsOnceBetweenShots) {
     MakeBall();
-    ball->MakeShot({0, 0, 1}, 1);
+    ball->MakeShot({{0, 0, 1}, 1});
     t.PhysicsSteps(10);
     ball->ActiveRestartBooster();
     ball->ActiveRestartBooster();
@@ -200,7 +200,7 @@ TEST_F(BallTest, TheRestartBoosterActsOnceBetweenShots) {
 
 TEST_F(BallTest, TheSpeedUpBoosterAddsItsPowerAlongTheTravel) {
     MakeBall([](BallBehaviour& b) { b.speedBoosterPower = 3; });
-    ball->MakeShot({0, 0, 1}, 1);
+    ball->MakeShot({{0, 0, 1}, 1});
     t.PhysicsSteps(1);
     const float before = eng::Magnitude(body().velocity());
     ball->ActivateSpeedUpBooster();
@@ -210,7 +210,7 @@ TEST_F(BallTest, TheSpeedUpBoosterAddsItsPowerAlongTheTravel) {
 
 TEST_F(BallTest, RepositionToStartPointPutsTheBallBackOnTheTeeReady) {
     MakeBall();
-    ball->MakeShot({0, 0, 1}, 1);
+    ball->MakeShot({{0, 0, 1}, 1});
     t.PhysicsSteps(10);
     ball->transform().SetLocalScale(eng::vec3::zero);
     ball->isInHole = true;

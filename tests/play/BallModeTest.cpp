@@ -37,7 +37,7 @@ protected:
     }
     // Shoots, lets the ball travel, and answers where it is.
     eng::Vector3 ShootAndTravel() {
-        ball->MakeShot({1, 0, 0}, 1);
+        ball->MakeShot({{1, 0, 0}, 1});
         t.PhysicsSteps(10);
         return ball->transform().position();
     }
@@ -84,7 +84,9 @@ TEST_P(OutOfBoundsTest, EachModeAppliesItsPenaltyOncePerShot) {
     EXPECT_LT(eng::Distance(ball->transform().position(), row.backToShotPosition ? kTee : fell), 1e-4f);
     EXPECT_EQ(stops, row.stops);
     EXPECT_EQ(PopupTexts(), row.popups);
-    if (controller) EXPECT_EQ(controller->numberOfHit, row.strokes);
+    if (controller) {
+        EXPECT_EQ(controller->numberOfHit, row.strokes);
+    }
     if (row.closestScore) {
         ASSERT_EQ(closest.size(), 1u);
         EXPECT_NEAR(closest[0].first, *row.closestScore, 1e-4);

@@ -142,7 +142,9 @@ TEST_F(GameControllerTest, HoleInOneLivesDimInOrderAndTheThirdStopFails) {
         Strokes(1);
         golf::BallBehaviour::OnBallStopped.Raise();
         dimmed.push_back(DimmedLives());
-        if (stop < 2) EXPECT_EQ(graph->currentNode(), "PlayNode") << stop;
+        if (stop < 2) {
+            EXPECT_EQ(graph->currentNode(), "PlayNode") << stop;
+        }
     }
     EXPECT_EQ(dimmed, (std::vector<std::vector<int>>{{0}, {0, 1}, {0, 1, 2}}));
     EXPECT_EQ(c.ballLives, 0);

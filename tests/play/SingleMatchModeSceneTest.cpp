@@ -106,7 +106,7 @@ TEST_F(SingleMatchModeSceneTest, TheBirdsEyeButtonTogglesTheViewOnlyWhileTheBall
     d.Click(button);
     EXPECT_FALSE(d.controller().isBird);
 
-    d.ball().MakeShot({0, 0, 1}, 0.5f);
+    d.ball().MakeShot({{0, 0, 1}, 0.5f});
     t.Frames(2);
     ASSERT_TRUE(d.ball().IsShot());
     d.Click(button);
@@ -114,7 +114,7 @@ TEST_F(SingleMatchModeSceneTest, TheBirdsEyeButtonTogglesTheViewOnlyWhileTheBall
 }
 
 TEST_F(SingleMatchModeSceneTest, TheStopBoosterHaltsARollingBallOnTheGreen) {
-    d.ball().MakeShot({0, 0, 1}, 1);
+    d.ball().MakeShot({{0, 0, 1}, 1});
     t.Frames(10);
     ASSERT_GT(eng::Magnitude(d.ball().cachedRigidbody->velocity()), 1);
     d.ball().ActivateStopBallBooster();
@@ -127,7 +127,7 @@ TEST_F(SingleMatchModeSceneTest, TheStopBoosterHaltsARollingBallOnTheGreen) {
 TEST_F(SingleMatchModeSceneTest, AFallIntoTheGapCostsAStrokeAndAHoleInOneLife) {
     d.Load("Test_OOB", 6);
     t.Frames(30);
-    d.ball().MakeShot({0, 0, 1}, 1.5f);
+    d.ball().MakeShot({{0, 0, 1}, 1.5f});
     for (int i = 0; i < 600 && d.controller().numberOfHit < 2; ++i) t.Frames(1);
     EXPECT_EQ(d.controller().numberOfHit, 2);
     ASSERT_FALSE(eng::ui::Popups::Shown().empty());

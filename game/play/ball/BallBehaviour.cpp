@@ -101,19 +101,20 @@ void BallBehaviour::UpdateTexture() {
     SetActive(pooEffects, skin == 18);
 }
 
-void BallBehaviour::MakeShot(eng::Vector3 directionVector, float shotForceValue) {
+void BallBehaviour::MakeShot(const Shot& shot) {
     if (IsShot()) return;
     hasRetry = false;
     hasFellOut = false;
     if (shotSelector) shotSelector->ShowSelector(false);
     lastSafePosition_ = cachedTransform->position();
     cachedRigidbody->SetKinematic(false);
+    eng::Vector3 directionVector = shot.direction;
     if (isChip) {
         directionVector = eng::Normalized(directionVector + chipVector);
         BallReports::BoosterWasUsed(BoostersInfo::BoosterType::chipBall);
     }
     isChip = false;
-    const float magnitude = minShotPower + (maxShotPower - minShotPower) * shotForceValue;
+    const float magnitude = minShotPower + (maxShotPower - minShotPower) * shot.value;
     cachedRigidbody->AddForce(MyExtensions::Roundup(directionVector * magnitude, 4), eng::ForceMode::Force);
     OnBallShot.Raise();
 }

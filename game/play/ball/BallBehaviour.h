@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
+#include "game/play/ball/Shot.h"
 
 namespace eng {
 class GameObject;
@@ -71,7 +72,9 @@ public:
     void SetLastSafePosition(const eng::Vector3& p) { lastSafePosition_ = p; }
 
     // ---- operations called by other components
-    void MakeShot(eng::Vector3 directionVector, float shotForceValue);
+    // Launches the ball along shot.direction (a unit vector). A shot while the ball still moves (IsShot) is
+    // ignored: nothing changes and OnBallShot is not raised.
+    void MakeShot(const Shot& shot);
     void BallInHole();
     void OutOfBounds();
     void CheckHasFinished();

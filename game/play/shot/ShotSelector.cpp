@@ -1,6 +1,7 @@
 #include "game/play/shot/ShotSelector.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -157,8 +158,8 @@ void ShotSelector::CalculateForceDirection(float noOfArrows) {
 void ShotSelector::OnEndDrag(eng::ui::PointerEventData&) {
     ResetWidgetPose();
     SetCameraLocked(false);
-    if (_forceMagnitude > 0) {
-        if (myBallScript) myBallScript->MakeShot(-_forceDirectionVector, _forceMagnitude * 0.25f);
+    if (const std::optional<Shot> shot = PullReading::ShotFor(_forceMagnitude, _forceDirectionVector)) {
+        if (myBallScript) myBallScript->MakeShot(*shot);
         ShowSelector(false);
         SetScale(powerCircle, eng::vec3::one);
     } else {
