@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/cameras/CameraHolder.h"
 #include "game/cameras/RigInputs.h"
 
@@ -13,6 +14,10 @@ void CameraManager::Awake() {
     Instance = this;
     cameraHolder = GetComponent<CameraHolder>();
     rotationAtShot = transform().rotation();
+    // Match scenes destroy and rebuild the course every hole, and a turn may still be running towards part of it.
+    destroyListener_ = world().AddDestroyListener([this](eng::GameObject& object) {
+        if (&object == pointAtObject) pointAtObject = nullptr;
+    });
 }
 
 void CameraManager::OnEnable() {
@@ -21,6 +26,7 @@ void CameraManager::OnEnable() {
 void CameraManager::OnDisable() { RigInputs::BallShot().Remove(this); }
 
 void CameraManager::OnDestroy() {
+    world().RemoveDestroyListener(destroyListener_);
     if (Instance == this) Instance = nullptr;
 }
 

@@ -186,6 +186,19 @@ INSTANTIATE_TEST_SUITE_P(Rows, SkinTest,
                                            SkinRow{20, {"WaterEffects"}}, SkinRow{5, {}}),
                          [](const auto& info) { return "Skin" + std::to_string(info.param.skin); });
 
+TEST_F(BallTest, ChangingSkinShowsExactlyTheChosenSkinsEffect) {
+    golf::GolfInfo::SetCurrentBallSkin(17);
+    MakeBall();
+    ASSERT_TRUE(ball->discoEffects->activeSelf());
+    for (int skin : {0, 4, 17, 20}) {
+        golf::GolfInfo::SetCurrentBallSkin(skin);
+        ball->UpdateTexture();
+        EXPECT_EQ(ball->discoEffects->activeSelf(), skin == 17) << "skin " << skin;
+        EXPECT_EQ(ball->fireEffects->activeSelf(), skin == 4) << "skin " << skin;
+        EXPECT_EQ(ball->waterEffects->activeSelf(), skin == 20) << "skin " << skin;
+    }
+}
+
 // ---- boosters
 
 TEST_F(BallTest, TheRestartBoosterActsOnceBetweenShots) {

@@ -121,6 +121,20 @@ TEST_F(GameControllerTest, TheCupReachedTwiceEndsTheLevelOnce) {
     EXPECT_EQ(GolfInfo::XPoint(), 1);
 }
 
+// A balance that cannot be read is never replaced by the reward alone, by the cup or by a video pass.
+TEST_F(GameControllerTest, AnUnreadableCashBalanceIsLeftAsItIs) {
+    eng::Log::SetEcho(false);
+    GolfInfo::SetCoinOfString("12 coins");
+    GameController& c = Make(4);
+    Strokes(3);
+    c.GameOver();
+    EXPECT_EQ(GolfInfo::CoinOfString(), "12 coins");
+    c.ShowFinishView();
+    EXPECT_EQ(GolfInfo::CoinOfString(), "12 coins");
+    EXPECT_EQ(Stars(), 3) << "the result still counts";
+    EXPECT_EQ(GolfInfo::XPoint(), 2);
+}
+
 TEST_F(GameControllerTest, AFallOutOfBoundsCostsAStrokeAndAMulliganGivesOneBack) {
     GameController& c = Make(3);
     Strokes(1);

@@ -76,29 +76,11 @@ void BallBehaviour::UpdateTexture() {
     const int skin = GolfInfo::CurrentBallSkin();
     if (auto* renderer = GetComponent<eng::MeshRenderer>(); renderer && skin >= 0 && skin < int(ballTexture.size()))
         renderer->material.mainTexture = ballTexture[size_t(skin)];
-    switch (skin) {
-        case 3:
-            SetActive(iceEffects, true);
-            break;
-        case 4:
-            SetActive(fireEffects, true);
-            break;
-        case 17:
-            SetActive(discoEffects, true);
-            break;
-        case 18:
-            SetActive(pooEffects, true);
-            break;
-        case 20:
-            SetActive(waterEffects, true);
-            break;
-        default:
-            break;
-    }
     SetActive(fireEffects, skin == 4);
     SetActive(iceEffects, skin == 3);
     SetActive(waterEffects, skin == 20);
     SetActive(pooEffects, skin == 18);
+    SetActive(discoEffects, skin == 17);
 }
 
 void BallBehaviour::MakeShot(const Shot& shot) {

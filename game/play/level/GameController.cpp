@@ -1,5 +1,6 @@
 #include "game/play/level/GameController.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -148,8 +149,8 @@ void GameController::GameOver() {
 }
 
 void GameController::PayOut(int stars) {
-    coinLong += stars;
-    GolfInfo::SetCoinOfString(eng::Format::Plain(coinLong));
+    // The profile refuses to add to a balance it cannot read, which then stays as stored.
+    if (const std::optional<int64_t> total = GolfInfo::AddCash(stars)) coinLong = *total;
     ShowCoins();
     SetText(coinsWonText, "+" + eng::Format::Plain(stars));
     GolfInfo::SetXPoint(GolfInfo::XPoint() + 1);

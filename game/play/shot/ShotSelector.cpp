@@ -65,8 +65,10 @@ void ShotSelector::ShowSelector(bool shouldShow) {
         SetActive(widget, false);
 }
 
+// Shown after a stop or a reposition: the idle look, whatever the last pull left lit.
 void ShotSelector::SelectorShow() {
     showRoutine_ = 0;
+    ShowIdle();
     SetActive(widget, true);
     ResetWidgetPose();
 }
@@ -81,6 +83,7 @@ void ShotSelector::ShowIdle() {
     SetActive(powerCircle, true);
     SetActive(ballArrow, false);
     SetActive(pullback, false);
+    for (eng::GameObject* arrow : frontArrows) SetActive(arrow, false);
 }
 
 void ShotSelector::SetCameraLocked(bool locked) {
@@ -163,10 +166,8 @@ void ShotSelector::OnEndDrag(eng::ui::PointerEventData&) {
         ShowSelector(false);
         SetScale(powerCircle, eng::vec3::one);
     } else {
-        SetActive(powerCircle, true);
+        ShowIdle();
         SetScale(powerCircle, eng::vec3::one);
-        SetActive(ballArrow, false);
-        SetActive(pullback, false);
     }
 }
 
