@@ -21,9 +21,9 @@ void CameraManager::Awake() {
 }
 
 void CameraManager::OnEnable() {
-    RigInputs::BallShot().Add(this, [this] { BallShot(); });
+    RigInputs::Of(world()).BallShot().Add(this, [this] { BallShot(); });
 }
-void CameraManager::OnDisable() { RigInputs::BallShot().Remove(this); }
+void CameraManager::OnDisable() { RigInputs::Of(world()).BallShot().Remove(this); }
 
 void CameraManager::OnDestroy() {
     world().RemoveDestroyListener(destroyListener_);
@@ -31,7 +31,7 @@ void CameraManager::OnDestroy() {
 }
 
 void CameraManager::Update() {
-    if (cameraHolder) cameraHolder->rotationValue = IsCameraLocked ? 0.0f : RigInputs::TurnInput();
+    if (cameraHolder) cameraHolder->rotationValue = IsCameraLocked ? 0.0f : RigInputs::Of(world()).TurnInput();
 }
 
 void CameraManager::LateUpdate() { AutoTurn(eng::Time::deltaTime); }

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/play/ball/BallFactory.h"
+#include "game/play/ball/PlayReports.h"
 #include "game/profile/GolfInfo.h"
 
 using golf::BallBehaviour;
@@ -23,7 +24,7 @@ protected:
         ball = &BallFactory::Create(t.world, {0, 1, 0}, tune);
         BallBehaviour::OnBallStopped.Add(this, [this] { ++stops; });
         BallBehaviour::OnBallShot.Add(this, [this] { ++shots; });
-        golf::BallReports::boosterWasUsed = [this](BoostersInfo::BoosterType b) { boosters.push_back(b); };
+        golf::PlayReports::Of(t.world).boosterWasUsed = [this](BoostersInfo::BoosterType b) { boosters.push_back(b); };
         t.Frames(1);  // Start: rule set and skin
         return *ball;
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/kit/KitBuilder.h"
 #include "game/play/ball/BallFactory.h"
+#include "game/play/ball/PlayReports.h"
 #include "game/play/elements/triggerControl.h"
 #include "game/play/level/GameController.h"
 
@@ -23,8 +24,8 @@ class BallModeTest : public ::testing::Test {
 protected:
     void Start(MatchInfo::ModeType mode) {
         MatchInfo::SetModeType = mode;
-        golf::BallReports::raceUpdateScore = [this](float s) { race.push_back(s); };
-        golf::BallReports::closestUpdateScore = [this](float s, bool in) { closest.push_back({s, in}); };
+        golf::PlayReports::Of(t.world).raceUpdateScore = [this](float s) { race.push_back(s); };
+        golf::PlayReports::Of(t.world).closestUpdateScore = [this](float s, bool in) { closest.push_back({s, in}); };
         t.world.BeginBuild();
         eng::GameObject& canvas = eng::ui::CreateCanvas(t.world, "Canvas");
         eng::ui::CreatePopup(canvas, eng::ui::PopupDesc("OutOfBounds").Labels({""}));

@@ -15,6 +15,7 @@
 #include "game/backend/BackendManager.h"
 #include "game/play/ball/BallFactory.h"
 #include "game/play/level/GameController.h"
+#include "game/play/level/LevelAds.h"
 #include "game/profile/GolfInfo.h"
 
 using golf::BackendManager;
@@ -259,8 +260,8 @@ TEST_P(LeaveAdTest, ADueReadyInterstitialComesFirstElseTheSceneLoadsAtOnce) {
     if (row.noAds) eng::PlayerPrefs::SetInt("noAds", 1);
     GolfInfo::SetAdNumber(row.due ? 5 : 0);
     int shown = 0;
-    golf::LevelAds::interstitialReady = [&] { return row.ready; };
-    golf::LevelAds::showInterstitial = [&] { ++shown; };
+    golf::LevelAds::Of(t.world).interstitialReady = [&] { return row.ready; };
+    golf::LevelAds::Of(t.world).showInterstitial = [&] { ++shown; };
     static std::string loaded;  // outlives the test: the scene registry keeps the builders
     loaded.clear();
     for (const char* scene : {"SingleMatchMode", "MapScene"})
@@ -271,7 +272,7 @@ TEST_P(LeaveAdTest, ADueReadyInterstitialComesFirstElseTheSceneLoadsAtOnce) {
     EXPECT_EQ(shown, row.interstitialShown ? 1 : 0);
     EXPECT_EQ(loaded, row.interstitialShown ? "" : (row.next ? "MapScene" : "SingleMatchMode"));
     if (row.interstitialShown) {
-        EXPECT_EQ(golf::LevelAds::adZone, row.next ? "LevelComplete" : "LevelRetry");
+        EXPECT_EQ(golf::LevelAds::Of(t.world).adZone, row.next ? "LevelComplete" : "LevelRetry");
         EXPECT_EQ(GolfInfo::AdNumber(), 0);
     }
 }
@@ -297,15 +298,15 @@ class VideoPassTest : public GameControllerTest, public ::testing::WithParamInte
 TEST_P(VideoPassTest, TheRewardedVideoThenTheInterstitialElseThePassAtOnce) {
     const PassRow& row = GetParam();
     int rewarded = 0, interstitial = 0;
-    golf::LevelAds::rewardedReady = [&] { return row.rewardedReady; };
-    golf::LevelAds::showRewarded = [&] { ++rewarded; };
-    golf::LevelAds::interstitialReady = [&] { return row.interstitialReady; };
-    golf::LevelAds::showInterstitial = [&] { ++interstitial; };
+    golf::LevelAds::Of(t.world).rewardedReady = [&] { return row.rewardedReady; };
+    golf::LevelAds::Of(t.world).showRewarded = [&] { ++rewarded; };
+    golf::LevelAds::Of(t.world).interstitialReady = [&] { return row.interstitialReady; };
+    golf::LevelAds::Of(t.world).showInterstitial = [&] { ++interstitial; };
     GameController& c = Make(4);
     Strokes(9);
     c.GameOver();
     c.VideoPassButton();
-    EXPECT_EQ(golf::LevelAds::adZone, "Skip");
+    EXPECT_EQ(golf::LevelAds::Of(t.world).adZone, "Skip");
     EXPECT_EQ(rewarded, row.rewardedShown);
     EXPECT_EQ(interstitial, row.interstitialShown);
     EXPECT_EQ(graph->currentNode(), row.passedAtOnce ? "FinishNode" : "FailNode");
@@ -318,8 +319,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, VideoPassTest,
 TEST_F(GameControllerTest, WithAdsOffTheVideoPassGivesOneStarWithoutAVideo) {
     eng::PlayerPrefs::SetInt("noAds", 1);
     int videos = 0;
-    golf::LevelAds::rewardedReady = [] { return true; };
-    golf::LevelAds::showRewarded = [&] { ++videos; };
+    golf::LevelAds::Of(t.world).rewardedReady = [] { return true; };
+    golf::LevelAds::Of(t.world).showRewarded = [&] { ++videos; };
     GameController& c = Make(4);
     Strokes(9);
     c.GameOver();

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/kit/View.h"
+#include "game/play/level/LevelAds.h"
 #include "game/profile/GolfInfo.h"
 
 using golf::GolfInfo;
@@ -79,13 +80,13 @@ TEST_F(SingleMatchModeSceneTest, SkipOnTheFailViewPassesWithOneStarWhenNoVideoIs
 
 TEST_F(SingleMatchModeSceneTest, TheGoldBonusAfterThreeStarsAsksForTheRewardedVideo) {
     int videos = 0;
-    golf::LevelAds::rewardedReady = [] { return true; };
-    golf::LevelAds::showRewarded = [&] { ++videos; };
+    golf::LevelAds::Of(t.world).rewardedReady = [] { return true; };
+    golf::LevelAds::Of(t.world).showRewarded = [&] { ++videos; };
     Finish(1);
     ASSERT_TRUE(d.controller().threeStarBonus->activeSelf());
     d.Click(d.controller().threeStarBonus->transform().Find("GemRewardButton")->gameObject());
     EXPECT_EQ(videos, 1);
-    EXPECT_EQ(golf::LevelAds::adZone, "GemReward");
+    EXPECT_EQ(golf::LevelAds::Of(t.world).adZone, "GemReward");
     EXPECT_FALSE(d.controller().threeStarBonus->activeSelf());
 }
 

@@ -12,11 +12,10 @@
 #include "engine/ui/kit/Popups.h"
 #include "game/cameras/CameraManager.h"
 #include "game/match/MatchInfo.h"
-#include "game/play/ball/BallReports.h"
+#include "game/play/ball/AimingWidget.h"
 #include "game/play/ball/MyExtensions.h"
+#include "game/play/ball/PlayReports.h"
 #include "game/play/elements/triggerControl.h"
-#include "game/play/level/GameController.h"
-#include "game/play/shot/ShotSelector.h"
 #include "game/profile/GolfInfo.h"
 
 namespace golf {
@@ -87,13 +86,12 @@ void BallBehaviour::MakeShot(const Shot& shot) {
     if (IsShot()) return;
     hasRetry = false;
     hasFellOut = false;
-    if (shotSelector) shotSelector->ShowSelector(false);
     lastSafePosition_ = cachedTransform->position();
     cachedRigidbody->SetKinematic(false);
     eng::Vector3 directionVector = shot.direction;
     if (isChip) {
         directionVector = eng::Normalized(directionVector + chipVector);
-        BallReports::BoosterWasUsed(BoostersInfo::BoosterType::chipBall);
+        PlayReports::Of(world()).BoosterWasUsed(BoostersInfo::BoosterType::chipBall);
     }
     isChip = false;
     const float magnitude = minShotPower + (maxShotPower - minShotPower) * shot.value;
@@ -146,8 +144,8 @@ void BallBehaviour::BallInHole() {
     isInHole = true;
     if (CameraManager::Instance) CameraManager::Instance->shouldRotate = false;
     cachedRigidbody->SetKinematic(true);
-    if (matchType == PlayMode::Race) BallReports::RaceUpdateScore(0);
-    if (matchType == PlayMode::Closest) BallReports::ClosestUpdateScore(-1, true);
+    if (matchType == PlayMode::Race) PlayReports::Of(world()).RaceUpdateScore(0);
+    if (matchType == PlayMode::Closest) PlayReports::Of(world()).ClosestUpdateScore(-1, true);
 }
 
 void BallBehaviour::OutOfBounds() {
@@ -160,7 +158,7 @@ void BallBehaviour::OutOfBounds() {
             if (CameraManager::Instance) CameraManager::Instance->ResetShotCamera();
             break;
         case PlayMode::Single:
-            if (auto* controller = world().FindObjectOfType<GameController>()) controller->OutOfBounds();
+            PlayReports::Of(world()).PenaltyStroke();
             if (CameraManager::Instance) CameraManager::Instance->ResetShotCamera();
             ShowPopUp("Penalty: +1 Shot");
             break;
@@ -179,7 +177,7 @@ void BallBehaviour::CheckHasFinished() {
 
 void BallBehaviour::AfterHole() {
     cachedRigidbody->SetKinematic(true);
-    if (matchType == PlayMode::Race) BallReports::RaceUpdateScore(CheckLengthFromHole());
+    if (matchType == PlayMode::Race) PlayReports::Of(world()).RaceUpdateScore(CheckLengthFromHole());
     // A closest-to-the-pin time-out counts the plain distance, as a stop would.
     if (matchType == PlayMode::Closest) SubmitLength(CheckLengthFromHole());
 }
@@ -187,7 +185,7 @@ void BallBehaviour::AfterHole() {
 void BallBehaviour::SubmitLength(float dist) {
     if (isInHole) return;
     isInHole = true;
-    BallReports::ClosestUpdateScore(dist, false);
+    PlayReports::Of(world()).ClosestUpdateScore(dist, false);
 }
 
 float BallBehaviour::CheckLengthFromHole() const {
@@ -226,7 +224,7 @@ void BallBehaviour::ShowArrow(bool shouldShow) {
 
 void BallBehaviour::ActivateStopBallBooster() {
     stopBallBoosterIsActive = true;
-    BallReports::BoosterWasUsed(BoostersInfo::BoosterType::stopBall);
+    PlayReports::Of(world()).BoosterWasUsed(BoostersInfo::BoosterType::stopBall);
 }
 
 void BallBehaviour::StopBallByBooster(const eng::Vector3& stopPosition) {
@@ -236,7 +234,7 @@ void BallBehaviour::StopBallByBooster(const eng::Vector3& stopPosition) {
 }
 
 void BallBehaviour::ActivateSpeedUpBooster() {
-    BallReports::BoosterWasUsed(BoostersInfo::BoosterType::speedBoost);
+    PlayReports::Of(world()).BoosterWasUsed(BoostersInfo::BoosterType::speedBoost);
     SpeedUpBall();
 }
 
@@ -255,7 +253,7 @@ void BallBehaviour::ActiveRestartBooster() {
     if (hasRetry) return;
     hasRetry = true;
     if (CameraManager::Instance) CameraManager::Instance->ResetShotCamera();
-    BallReports::BoosterWasUsed(BoostersInfo::BoosterType::restart);
+    PlayReports::Of(world()).BoosterWasUsed(BoostersInfo::BoosterType::restart);
     RestartBall();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The player's golf ball. The shot input launches it with a force; it decides itself when it has come to rest and
 // applies the rules of single-player, race and closest-to-the-pin play at a shot, a stop, the cup, a fall out of
-// bounds and a match time-out. Shots and stops are announced through two static events.
+// bounds and a match time-out. Shots and stops are announced through two static events; penalties, results and
+// booster uses go to the scene's controllers through the world's PlayReports.
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ class Transform;
 
 namespace golf {
 
-class ShotSelector;
+class AimingWidget;
 
 class BallBehaviour : public eng::Component {
 public:
@@ -38,7 +39,7 @@ public:
     float speedBoosterPower = 3;
     float minShotPower = 50;
     float maxShotPower = 200;
-    ShotSelector* shotSelector = nullptr;
+    AimingWidget* shotSelector = nullptr;  // the ShotSelector over the ball
     std::vector<std::string> ballTexture;  // main texture name per ball skin number
     eng::GameObject* fireEffects = nullptr;
     eng::GameObject* iceEffects = nullptr;

@@ -199,7 +199,7 @@ struct Builder {
             GameObject& poses = Child(zone, "ZoneCameras");
             for (size_t i = 0; i < z.cameras.size(); ++i)
                 Child(poses, "ZoneCamera_" + std::to_string(i), z.cameras[i].position, z.cameras[i].rotation);
-            if (CourseHooks::cameraZone) CourseHooks::cameraZone(zone, z);
+            if (const auto& hook = CourseHooks::Of(world).cameraZone) hook(zone, z);
         }
         GameObject& pointers = Group("PointerZones");
         for (const PointerZoneData& z : course.pointerZones) {
@@ -209,7 +209,7 @@ struct Builder {
             if (z.pointAt) {
                 Child(zone, "PointAt").transform().SetPosition(*z.pointAt);
             }
-            if (CourseHooks::pointerZone) CourseHooks::pointerZone(zone, z);
+            if (const auto& hook = CourseHooks::Of(world).pointerZone) hook(zone, z);
         }
         GameObject& ai = Group("AI_Zones");
         for (const AiZoneData& z : course.aiZones) {
@@ -221,9 +221,9 @@ struct Builder {
                 target.transform().SetPosition(z.targets[i].position);
                 target.SetTag("AI_Target");
                 target.AddComponent<eng::SphereCollider>().SetTrigger(true);
-                if (CourseHooks::aiTarget) CourseHooks::aiTarget(target, z.targets[i]);
+                if (const auto& hook = CourseHooks::Of(world).aiTarget) hook(target, z.targets[i]);
             }
-            if (CourseHooks::aiZone) CourseHooks::aiZone(zone, z);
+            if (const auto& hook = CourseHooks::Of(world).aiZone) hook(zone, z);
         }
     }
 
@@ -240,8 +240,9 @@ struct Builder {
             }
         });
         for (const std::string& name : course.tutorials) {
-            auto it = CourseHooks::tutorials.find(name);
-            if (it != CourseHooks::tutorials.end() && it->second) it->second(*root);
+            const auto& tutorials = CourseHooks::Of(world).tutorials;
+            auto it = tutorials.find(name);
+            if (it != tutorials.end() && it->second) it->second(*root);
         }
     }
 };

@@ -22,6 +22,7 @@
 #include "game/cameras/CameraHolder.h"
 #include "game/match/MatchInfo.h"
 #include "game/play/ball/BallBehaviour.h"
+#include "game/play/ball/PlayReports.h"
 #include "game/play/elements/HoleEffectControl.h"
 #include "game/play/input/GameInputController.h"
 #include "game/play/level/LevelAds.h"
@@ -45,6 +46,10 @@ void GameController::OnEnable() {
     coinLong = GolfInfo::Cash().value_or(0);
     BallBehaviour::OnBallShot.Add(this, [this] { BallShot(); });
     BallBehaviour::OnBallStopped.Add(this, [this] { OnBallStopped(); });
+    PlayReports& reports = PlayReports::Of(world());
+    reports.penaltyStroke = [this] { OutOfBounds(); };
+    reports.cupReached = [this] { GameOver(); };
+    reports.levelPar = [this](int par) { SetPar(par); };
     SetAds();
     SetTexts();
 }
@@ -52,6 +57,10 @@ void GameController::OnEnable() {
 void GameController::OnDisable() {
     BallBehaviour::OnBallShot.Remove(this);
     BallBehaviour::OnBallStopped.Remove(this);
+    PlayReports& reports = PlayReports::Of(world());
+    reports.penaltyStroke = nullptr;
+    reports.cupReached = nullptr;
+    reports.levelPar = nullptr;
 }
 
 void GameController::SetAds() {
@@ -206,13 +215,14 @@ eng::Coroutine GameController::FireLater(eng::Animator* animator, bool failed) {
 }
 
 bool GameController::InterstitialDue() const {
-    return !GolfInfo::ShowAds() && shouldShow && LevelAds::InterstitialReady();
+    return !GolfInfo::ShowAds() && shouldShow && LevelAds::Of(world()).InterstitialReady();
 }
 
 void GameController::ShowInterstitial(const std::string& zone) {
     GolfInfo::SetAdNumber(0);
-    LevelAds::adZone = zone;
-    if (LevelAds::showInterstitial) LevelAds::showInterstitial();
+    LevelAds& ads = LevelAds::Of(world());
+    ads.adZone = zone;
+    ads.ShowInterstitial();
 }
 
 void GameController::RetryButton() {
@@ -245,20 +255,21 @@ void GameController::VideoPassButton() {
         ShowFinishView();
         return;
     }
-    LevelAds::adZone = "Skip";
-    if (LevelAds::RewardedReady()) {
-        if (LevelAds::showRewarded) LevelAds::showRewarded();
-    } else if (LevelAds::InterstitialReady()) {
-        if (LevelAds::showInterstitial) LevelAds::showInterstitial();
-    } else {
+    LevelAds& ads = LevelAds::Of(world());
+    ads.adZone = "Skip";
+    if (ads.RewardedReady())
+        ads.ShowRewarded();
+    else if (ads.InterstitialReady())
+        ads.ShowInterstitial();
+    else
         ShowFinishView();
-    }
 }
 
 void GameController::GemReward() {
-    LevelAds::adZone = "GemReward";
+    LevelAds& ads = LevelAds::Of(world());
+    ads.adZone = "GemReward";
     SetActive(threeStarBonus, false);
-    if (LevelAds::RewardedReady() && LevelAds::showRewarded) LevelAds::showRewarded();
+    if (ads.RewardedReady()) ads.ShowRewarded();
 }
 
 void GameController::UpdateGem() {

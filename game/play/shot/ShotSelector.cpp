@@ -29,9 +29,12 @@ eng::Coroutine ShowLater(ShotSelector& selector) {
 }  // namespace
 
 void ShotSelector::OnEnable() {
+    BallBehaviour::OnBallShot.Add(this, [this] { ShowSelector(false); });
     ShowIdle();
     ShowSelector(true);
 }
+
+void ShotSelector::OnDisable() { BallBehaviour::OnBallShot.Remove(this); }
 
 void ShotSelector::Start() {
     if (ball) myBallScript = ball->GetComponent<BallBehaviour>();
