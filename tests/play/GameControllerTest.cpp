@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PlayTestWorld.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/kit/KitBuilder.h"
 #include "engine/ui/kit/NavigationGraph.h"
-#include "engine/ui/kit/SoundPlayer.h"
 #include "game/backend/BackendManager.h"
 #include "game/play/ball/BallFactory.h"
 #include "game/play/level/GameController.h"
@@ -43,8 +43,8 @@ public:
 class GameControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::ui::SoundPlayer::Reset();
-        eng::ui::SoundPlayer::Register("MySounds", {"RetryShotPowerUp"});
+        eng::audio::SoundPlayer::Reset();
+        eng::audio::SoundPlayer::Register("MySounds", {"RetryShotPowerUp"});
         golf::MatchInfo::LevelIntLoad = 7;
     }
     void TearDown() override { BackendManager::instance = nullptr; }
@@ -165,7 +165,7 @@ TEST_F(GameControllerTest, HoleInOneLivesDimInOrderAndTheThirdStopFails) {
     EXPECT_EQ(c.ballLives, 0);
     EXPECT_EQ(c.starAmount, "NoStar");
     EXPECT_EQ(graph->currentNode(), "FailNode");
-    EXPECT_EQ(eng::ui::SoundPlayer::Played().size(), 2u);
+    EXPECT_EQ(eng::audio::SoundPlayer::Played().size(), 2u);
     EXPECT_EQ(GolfInfo::Cash(), 150);
 }
 

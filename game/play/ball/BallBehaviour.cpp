@@ -1,7 +1,6 @@
 #include "game/play/ball/BallBehaviour.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/kit/Popups.h"
 #include "game/cameras/CameraManager.h"
 #include "game/match/MatchInfo.h"
+#include "game/play/PlayLayers.h"
 #include "game/play/ball/AimingWidget.h"
 #include "game/play/ball/MyExtensions.h"
 #include "game/play/ball/PlayReports.h"
@@ -66,7 +66,7 @@ void BallBehaviour::Update() {
 bool BallBehaviour::IsShot() const { return cachedRigidbody && eng::SqrMagnitude(cachedRigidbody->velocity()) > 0; }
 
 bool BallBehaviour::IsOnGround() const {
-    const int mask = ~(eng::LayerMask::Of(eng::layers::Ball) | eng::LayerMask::Of(eng::layers::GameOverTrigger));
+    const int mask = ~(eng::LayerMask::Of(golf::layers::Ball) | eng::LayerMask::Of(golf::layers::GameOverTrigger));
     eng::RaycastHit hit;
     return eng::Physics::Raycast(cachedTransform->position(), eng::vec3::down, distanceToGround, mask, hit);
 }

@@ -1,13 +1,13 @@
 #include "game/play/course/CourseBuilder.h"
 
 #include "engine/cameras/ImpulseSource.h"
-#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/play/PlayLayers.h"
 #include "game/play/course/CourseHooks.h"
 #include "game/play/course/CourseMeshes.h"
 #include "game/play/course/Scenery.h"
@@ -73,11 +73,11 @@ struct Builder {
         for (size_t i = 0; i < course.greens.size(); ++i) {
             const GreenData& g = course.greens[i];
             GameObject& o = Child(group, g.name);
-            o.SetLayer(eng::layers::Ground);
+            o.SetLayer(golf::layers::Ground);
             RenderSolidMesh(o, CourseMeshes::Green(g, i == course.cupGreen ? &course.cup : nullptr), g.color);
         }
         GameObject& hole = Child(group, "CupHole");
-        hole.SetLayer(eng::layers::Ground);
+        hole.SetLayer(golf::layers::Ground);
         RenderSolidMesh(hole, CourseMeshes::Cup(course.cup, course.greens[course.cupGreen]), {0.12f, 0.12f, 0.12f, 1});
     }
 
@@ -128,7 +128,7 @@ struct Builder {
         GameObject& group = Group("OutOfBounds");
         for (const VolumeData& v : course.outOfBounds) {
             GameObject& o = BoxObject(group, v.name, v.box);
-            o.SetLayer(eng::layers::GameOverTrigger);
+            o.SetLayer(golf::layers::GameOverTrigger);
             Box(o, v.box.size, true);
             o.AddComponent<GameOverTrigger>();
         }
@@ -214,7 +214,7 @@ struct Builder {
         GameObject& ai = Group("AI_Zones");
         for (const AiZoneData& z : course.aiZones) {
             GameObject& zone = BoxObject(ai, z.name, z.box);
-            zone.SetLayer(eng::layers::AIZones);
+            zone.SetLayer(golf::layers::AIZones);
             Box(zone, z.box.size, true);
             for (size_t i = 0; i < z.targets.size(); ++i) {
                 GameObject& target = Child(zone, "AI_Target_" + std::to_string(i));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/kit/NavigationGraph.h"
 #include "engine/ui/kit/SceneLoader.h"
-#include "engine/ui/kit/SoundPlayer.h"
 #include "engine/ui/kit/View.h"
 #include "game/backend/BackendManager.h"
 #include "game/cameras/BirdsEyeControl.h"
@@ -126,7 +126,7 @@ void GameController::FailHoleOne() {
         GameOver();
         return;
     }
-    eng::ui::SoundPlayer::Play("MySounds", "RetryShotPowerUp");
+    eng::audio::SoundPlayer::Play("MySounds", "RetryShotPowerUp");
     if (myBall) myBall->RepositionToStartPoint();
     if (_camScript) _camScript->ResetCamera();
     failIsActive_ = false;
