@@ -15,7 +15,7 @@ void CameraManager::Awake() {
     cameraHolder = GetComponent<CameraHolder>();
     rotationAtShot = transform().rotation();
     // Match scenes destroy and rebuild the course every hole, and a turn may still be running towards part of it.
-    destroyListener_ = world().AddDestroyListener([this](eng::GameObject& object) {
+    _destroyListener = world().AddDestroyListener([this](eng::GameObject& object) {
         if (&object == pointAtObject) pointAtObject = nullptr;
     });
 }
@@ -26,7 +26,7 @@ void CameraManager::OnEnable() {
 void CameraManager::OnDisable() { RigInputs::Of(world()).BallShot().Remove(this); }
 
 void CameraManager::OnDestroy() {
-    world().RemoveDestroyListener(destroyListener_);
+    world().RemoveDestroyListener(_destroyListener);
     if (Instance == this) Instance = nullptr;
 }
 

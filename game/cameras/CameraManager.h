@@ -37,7 +37,7 @@ public:
     void AutoTurn(float frameSeconds);
 
 private:
-    int destroyListener_ = 0;
+    int _destroyListener = 0;
 };
 
 }  // namespace golf

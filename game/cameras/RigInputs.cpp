@@ -13,13 +13,13 @@ RigInputs& RigInputs::Of(eng::World& world) {
     return world.AddService(std::make_shared<RigInputs>());
 }
 
-void RigInputs::Connect(eng::World& world, Sources sources) { Of(world).sources_ = std::move(sources); }
+void RigInputs::Connect(eng::World& world, Sources sources) { Of(world)._sources = std::move(sources); }
 
-eng::Transform* RigInputs::PlayerBall() const { return sources_.playerBall ? sources_.playerBall() : nullptr; }
-eng::Event& RigInputs::BallShot() { return sources_.ballShot ? *sources_.ballShot : ownShot_; }
-eng::Event& RigInputs::BallStopped() { return sources_.ballStopped ? *sources_.ballStopped : ownStop_; }
-float RigInputs::TurnInput() const { return sources_.turnInput ? sources_.turnInput() : 0.0f; }
-eng::GameObject* RigInputs::Cup() const { return sources_.cup ? sources_.cup() : nullptr; }
+eng::Transform* RigInputs::PlayerBall() const { return _sources.playerBall ? _sources.playerBall() : nullptr; }
+eng::Event& RigInputs::BallShot() { return _sources.ballShot ? *_sources.ballShot : _ownShot; }
+eng::Event& RigInputs::BallStopped() { return _sources.ballStopped ? *_sources.ballStopped : _ownStop; }
+float RigInputs::TurnInput() const { return _sources.turnInput ? _sources.turnInput() : 0.0f; }
+eng::GameObject* RigInputs::Cup() const { return _sources.cup ? _sources.cup() : nullptr; }
 bool RigInputs::PointerDown() { return eng::Input::GetMouseButton(0) || eng::Input::touchCount() > 0; }
 // Dynamic camera switching is on unless the settings screen stored 0.
 int RigInputs::CinemaVal() { return eng::PlayerPrefs::GetInt("CinemaVal", 1); }

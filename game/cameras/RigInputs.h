@@ -47,9 +47,9 @@ public:
     static int CinemaVal();
 
 private:
-    Sources sources_;
-    eng::Event ownShot_;
-    eng::Event ownStop_;
+    Sources _sources;
+    eng::Event _ownShot;
+    eng::Event _ownStop;
 };
 
 }  // namespace golf

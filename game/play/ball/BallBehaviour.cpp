@@ -36,7 +36,7 @@ void BallBehaviour::Awake() {
     if (!cachedRigidbody) cachedRigidbody = GetComponent<eng::Rigidbody>();
     if (auto* sphere = GetComponent<eng::SphereCollider>()) distanceToGround = sphere->bounds().extents.y + 0.015f;
     initPosition = cachedTransform->position();
-    lastSafePosition_ = initPosition;
+    _lastSafePosition = initPosition;
 }
 
 void BallBehaviour::Start() {
@@ -86,7 +86,7 @@ void BallBehaviour::MakeShot(const Shot& shot) {
     if (IsShot()) return;
     hasRetry = false;
     hasFellOut = false;
-    lastSafePosition_ = cachedTransform->position();
+    _lastSafePosition = cachedTransform->position();
     cachedRigidbody->SetKinematic(false);
     eng::Vector3 directionVector = shot.direction;
     if (isChip) {
@@ -167,7 +167,7 @@ void BallBehaviour::OutOfBounds() {
             SubmitLength(2 * CheckLengthFromHole());
             return;
     }
-    ResetBallPosition(lastSafePosition_);
+    ResetBallPosition(_lastSafePosition);
     StopBall();
 }
 
@@ -259,8 +259,8 @@ void BallBehaviour::ActiveRestartBooster() {
 
 void BallBehaviour::RestartBall() {
     if (matchType != PlayMode::Single) return;
-    cachedTransform->SetPosition(lastSafePosition_);
-    cachedRigidbody->SetPosition(lastSafePosition_);
+    cachedTransform->SetPosition(_lastSafePosition);
+    cachedRigidbody->SetPosition(_lastSafePosition);
 }
 
 }  // namespace golf

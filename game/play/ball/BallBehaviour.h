@@ -69,8 +69,8 @@ public:
     // ---- properties
     bool IsShot() const;
     bool IsOnGround() const;
-    eng::Vector3 LastSafePosition() const { return lastSafePosition_; }
-    void SetLastSafePosition(const eng::Vector3& p) { lastSafePosition_ = p; }
+    eng::Vector3 LastSafePosition() const { return _lastSafePosition; }
+    void SetLastSafePosition(const eng::Vector3& p) { _lastSafePosition = p; }
 
     // ---- operations called by other components
     // Launches the ball along shot.direction (a unit vector). A shot while the ball still moves (IsShot) is
@@ -105,7 +105,7 @@ public:
     void ShowPopUp(const std::string& popUpTitle);
 
 private:
-    eng::Vector3 lastSafePosition_{0, 0, 0};
+    eng::Vector3 _lastSafePosition{0, 0, 0};
 };
 
 }  // namespace golf

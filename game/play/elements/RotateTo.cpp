@@ -10,16 +10,16 @@ namespace golf {
 // The screen is always landscape here, so there is no orientation to set.
 void RotateTo::Start() {
     eng::CameraBrain::Of(world());
-    hook_ = world().AddHook(eng::FramePhase::Late, [this](float) {
-        world().RemoveHook(hook_);
-        hook_ = 0;
+    _hook = world().AddHook(eng::FramePhase::Late, [this](float) {
+        world().RemoveHook(_hook);
+        _hook = 0;
         FaceCamera();
     });
 }
 
 void RotateTo::OnDestroy() {
-    if (hook_) world().RemoveHook(hook_);
-    hook_ = 0;
+    if (_hook) world().RemoveHook(_hook);
+    _hook = 0;
 }
 
 // Looks along the camera's backward direction with the camera's up axis.

@@ -13,7 +13,7 @@ public:
 private:
     void FaceCamera();
 
-    int hook_ = 0;  // the one-shot hook after the camera brain's update, 0 once it ran
+    int _hook = 0;  // the one-shot hook after the camera brain's update, 0 once it ran
 };
 
 }  // namespace golf

@@ -112,8 +112,8 @@ void GameController::Mulligan() {
 }
 
 void GameController::OnBallStopped() {
-    if (levelPar == 2 && !finishIsActive && !failIsActive_) {
-        failIsActive_ = true;
+    if (levelPar == 2 && !finishIsActive && !_failIsActive) {
+        _failIsActive = true;
         FailHoleOne();
     }
 }
@@ -129,7 +129,7 @@ void GameController::FailHoleOne() {
     eng::audio::SoundPlayer::Play("MySounds", "RetryShotPowerUp");
     if (myBall) myBall->RepositionToStartPoint();
     if (_camScript) _camScript->ResetCamera();
-    failIsActive_ = false;
+    _failIsActive = false;
     StartCoroutine(StillBallLater());
 }
 
@@ -142,7 +142,7 @@ void GameController::GameOver() {
     if (finishIsActive) return;
     finishIsActive = true;
     const StarResult result = StarResult::For(numberOfHit, levelPar);
-    if (failIsActive_ || result.stars == 0) {
+    if (_failIsActive || result.stars == 0) {
         starAmount = StarResult::NoStar;
         Failed();
         return;

@@ -92,7 +92,7 @@ public:
     void StartFinishAnimator();
     void StartFailAnimator();
 
-    bool failIsActive() const { return failIsActive_; }
+    bool failIsActive() const { return _failIsActive; }
 
 private:
     void SetAds();
@@ -108,7 +108,7 @@ private:
     eng::Coroutine StillBallLater();
     eng::Coroutine FireLater(eng::Animator* animator, bool failed);
 
-    bool failIsActive_ = false;
+    bool _failIsActive = false;
 };
 
 }  // namespace golf

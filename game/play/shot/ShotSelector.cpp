@@ -44,7 +44,7 @@ void ShotSelector::Update() {
     if (!widget) return;
     const eng::Vector3 p = BallScreenPoint();
     if (auto* rect = eng::ui::RectTransform::Of(*widget)) rect->SetScreenPosition({p.x, p.y});
-    widgetDepth_ = p.z;
+    _widgetDepth = p.z;
 }
 
 eng::CameraView ShotSelector::View() const { return ballCamera ? ballCamera() : BallCamera::Current(world()); }
@@ -60,17 +60,17 @@ eng::Ray ShotSelector::ScreenPointToRay(eng::Vector2 pixels) const {
 }
 
 void ShotSelector::ShowSelector(bool shouldShow) {
-    if (showRoutine_) StopCoroutine(showRoutine_);
-    showRoutine_ = 0;
+    if (_showRoutine) StopCoroutine(_showRoutine);
+    _showRoutine = 0;
     if (shouldShow)
-        showRoutine_ = StartCoroutine(ShowLater(*this));
+        _showRoutine = StartCoroutine(ShowLater(*this));
     else
         SetActive(widget, false);
 }
 
 // Shown after a stop or a reposition: the idle look, whatever the last pull left lit.
 void ShotSelector::SelectorShow() {
-    showRoutine_ = 0;
+    _showRoutine = 0;
     ShowIdle();
     SetActive(widget, true);
     ResetWidgetPose();
@@ -98,7 +98,7 @@ void ShotSelector::OnBeginDrag(eng::ui::PointerEventData&) {
     if (widget)
         if (auto* rect = eng::ui::RectTransform::Of(*widget)) {
             const eng::Vector2 s = rect->screenPosition();
-            _ballPosition = {s.x, s.y, widgetDepth_};
+            _ballPosition = {s.x, s.y, _widgetDepth};
         }
     const BallBehaviour* b = BallBehaviour::LocalPlayerInstance;
     _dragPlane = eng::Plane(_dragPlaneNormal, b ? b->transform().position() : eng::vec3::zero);

@@ -85,8 +85,8 @@ private:
     eng::Vector3 _forceDirectionVector{0, 0, 0};
     eng::Ray _mouseRay;
     float _forceMagnitude = 0;
-    float widgetDepth_ = 0;
-    eng::CoroutineId showRoutine_ = 0;
+    float _widgetDepth = 0;
+    eng::CoroutineId _showRoutine = 0;
 };
 
 }  // namespace golf
