@@ -69,9 +69,6 @@ public:
     eng::Vector3 BallScreenPoint() const;
     eng::Ray ScreenPointToRay(eng::Vector2 pixels) const;
 
-    float forceMagnitude() const { return _forceMagnitude; }
-    eng::Vector3 forceDirection() const { return _forceDirectionVector; }
-
 private:
     eng::CameraView View() const;
     void ResetWidgetPose();
