@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/kit/AudioOutput.h"
+#include "engine/audio/AudioOutput.h"
 
 namespace golf::audio {
 
-class SdlAudioOutput : public eng::ui::AudioOutput {
+class SdlAudioOutput : public eng::audio::AudioOutput {
 public:
     SdlAudioOutput();
     ~SdlAudioOutput() override;

@@ -5,8 +5,8 @@
 #include "app/art/WorldPalette.h"
 #include "app/render/GroundProbe.h"
 #include "app/render/SceneObjects.h"
-#include "engine/core/Layers.h"
 #include "engine/core/World.h"
+#include "game/play/PlayLayers.h"
 
 namespace golf::render {
 
@@ -148,7 +148,7 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
             transparent.emplace_back(r, f);
             continue;
         }
-        if (r->material.mainTexture.empty() && r->gameObject().layer() == eng::layers::Ground &&
+        if (r->material.mainTexture.empty() && r->gameObject().layer() == golf::layers::Ground &&
             r->material.color.g > r->material.color.r) {
             // Turf without a picture of its own gets mowing stripes in its colour.
             eng::Material turf = r->material;

@@ -10,11 +10,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Screen.h"
+#include "engine/services/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SettingsJson.h"
 #include "engine/ui/EventSystem.h"
 #include "game/match/MatchInfo.h"
 #include "game/play/course/CourseRegistry.h"
+#include "game/profile/GolfInfo.h"
 #include "game/scenes/SingleMatchModeScene.h"
 
 namespace golf {
@@ -77,8 +79,9 @@ void RegisterScenesAndContent() {
 bool SetUpGame(eng::World& world, const AppOptions& options, std::string& error) {
     if (options.seed) eng::Random::InitState(*options.seed);
     // The install id lives beside the store, so a --store folder is a whole device of its own.
-    eng::PlayerPrefs::UseDeviceStore(options.store.empty() ? std::nullopt
-                                                           : std::optional(std::filesystem::path(options.store)));
+    eng::PlayerPrefs::UseDeviceStore(options.store.empty()
+                                         ? eng::DataFolder::Path(GolfInfo::DataFolderName) / GolfInfo::StoreFileName
+                                         : std::filesystem::path(options.store));
     eng::Screen::SetSize(options.width, options.height);
     eng::ui::EventSystem::Install(world);
     RegisterRunnerExtensions();

@@ -20,7 +20,7 @@ StepError ShotStep(Runner&, const nlohmann::json& step) {
     if (eng::SqrMagnitude(direction) < 1e-8f) return "shot: direction: must not be zero";
     float value = shot["value"].get<float>();
     if (value < 0) return "shot: value: must not be negative";
-    if (!ShotCommands::DirectShot(eng::Normalized(direction), value)) return "shot: the scene has no player ball";
+    if (!ShotCommands::DirectShot(Shot::Toward(direction, value))) return "shot: the scene has no player ball";
     return {};
 }
 

@@ -8,10 +8,10 @@
 #include "app/ui_render/UiRenderer.h"
 #include "app/window/LiveCamera.h"
 #include "app/window/Screenshot.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
-#include "engine/ui/kit/SoundPlayer.h"
 
 namespace golf {
 
@@ -28,10 +28,10 @@ WindowedApp::WindowedApp(eng::World& world, int width, int height, bool fullscre
     lastFrame_ = frameStart_ = SDL_GetPerformanceCounter();
     eng::Screen::SetSize(window_.width(), window_.height());
     audio_ = std::make_shared<audio::SdlAudioOutput>();
-    if (audio_->opened()) eng::ui::SoundPlayer::SetOutput(audio_);
+    if (audio_->opened()) eng::audio::SoundPlayer::SetOutput(audio_);
 }
 
-WindowedApp::~WindowedApp() { eng::ui::SoundPlayer::SetOutput(nullptr); }
+WindowedApp::~WindowedApp() { eng::audio::SoundPlayer::SetOutput(nullptr); }
 
 void WindowedApp::HandleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {

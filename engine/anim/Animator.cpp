@@ -93,7 +93,7 @@ void Animator::Update() {
 void Animator::Enter(const std::string& state) {
     state_ = state;
     time_ = 0;
-    onStateEntered.Invoke(state_);
+    onStateEntered.Raise(state_);
 }
 
 }  // namespace eng

@@ -8,7 +8,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 
 namespace eng {
 
@@ -16,7 +16,7 @@ class Animator : public Component {
 public:
     std::shared_ptr<const AnimatorController> controller;
     float speed = 1;
-    ui::UiEvent<const std::string&> onStateEntered;
+    Multicast<const std::string&> onStateEntered;
 
     // From the registry; false (and a warning) when no controller has that name.
     bool SetController(const std::string& name);

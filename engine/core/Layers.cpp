@@ -5,16 +5,12 @@
 
 namespace eng {
 namespace {
-constexpr std::array<std::pair<int, std::string_view>, 9> kNames{{
+constexpr std::array<std::pair<int, std::string_view>, 5> kNames{{
     {layers::Default, "Default"},
     {layers::TransparentFX, "TransparentFX"},
     {layers::IgnoreRaycast, "Ignore Raycast"},
     {layers::Water, "Water"},
     {layers::UI, "UI"},
-    {layers::Ball, "Ball"},
-    {layers::GameOverTrigger, "GameOverTrigger"},
-    {layers::AIZones, "AI_Zones"},
-    {layers::Ground, "Ground"},
 }};
 }  // namespace
 

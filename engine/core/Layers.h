@@ -1,5 +1,6 @@
 #pragma once
-// Named physics layers and the masks built from them.
+// Physics layers: the engine's built-in ones by number and name, and the masks built from layers. A game numbers
+// its own layers from 8 up and keeps their names itself.
 #include <string_view>
 
 namespace eng {
@@ -10,16 +11,13 @@ inline constexpr int TransparentFX = 1;
 inline constexpr int IgnoreRaycast = 2;
 inline constexpr int Water = 4;
 inline constexpr int UI = 5;
-inline constexpr int Ball = 8;
-inline constexpr int GameOverTrigger = 9;
-inline constexpr int AIZones = 10;
-inline constexpr int Ground = 11;
+inline constexpr int FirstGameLayer = 8;
 }  // namespace layers
 
 class LayerMask {
 public:
     static constexpr int Everything = ~0;
-    // -1 for an unknown name.
+    // The built-in layers only; -1 for any other name.
     static int NameToLayer(std::string_view name);
     static std::string_view LayerToName(int layer);
     static constexpr int Of(int layer) { return 1 << layer; }

@@ -8,7 +8,6 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/services/DataFolder.h"
 
 namespace eng {
 namespace {
@@ -71,8 +70,11 @@ bool SaveId(const std::filesystem::path& file, const std::string& id) {
 }
 
 std::string LoadOrMakeId() {
-    auto folder = State().folder.value_or(DataFolder::Path());
-    auto file = folder / "device-id";
+    if (!State().folder) {
+        Log::Warning("No data folder for the device id; it is made for this run only");
+        return FreshId();
+    }
+    auto file = *State().folder / "device-id";
     std::string text;
     std::error_code error;
     if (std::filesystem::exists(file, error)) {

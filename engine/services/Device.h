@@ -21,7 +21,8 @@ public:
     static std::string Model();
     static std::string AppVersion();
 
-    // Where the id file lives; DataFolder::Path() until set. Forgets the id read from the old folder.
+    // Where the id file lives. Until it is set the id is made for this run only. Forgets the id read from the old
+    // folder.
     static void UseFolder(std::filesystem::path folder);
     // Tests and tools pin every fact; empty fields keep the real answer. nullopt gives the real device back.
     static void Override(std::optional<DeviceFacts> facts);

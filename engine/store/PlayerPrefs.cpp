@@ -16,10 +16,9 @@ void PlayerPrefs::Use(std::shared_ptr<SettingsStore> store) {
     Slot() = store ? std::move(store) : std::make_shared<MemorySettingsStore>();
 }
 
-void PlayerPrefs::UseDeviceStore(std::optional<std::filesystem::path> file) {
-    auto path = file.value_or(SqliteSettingsStore::DefaultPath());
-    Device::UseFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::current_path());
-    Use(std::make_shared<SqliteSettingsStore>(path));
+void PlayerPrefs::UseDeviceStore(const std::filesystem::path& file) {
+    Device::UseFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::current_path());
+    Use(std::make_shared<SqliteSettingsStore>(file));
 }
 
 SettingsStore& PlayerPrefs::Current() { return *Slot(); }

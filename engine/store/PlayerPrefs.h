@@ -15,9 +15,8 @@ namespace eng {
 class PlayerPrefs {
 public:
     static void Use(std::shared_ptr<SettingsStore> store);
-    // The game's start-up: the SQLite store at `file` (SqliteSettingsStore::DefaultPath() when not given),
-    // with the device id kept in the same folder.
-    static void UseDeviceStore(std::optional<std::filesystem::path> file = std::nullopt);
+    // The game's start-up: the SQLite store at `file`, with the device id kept in the same folder.
+    static void UseDeviceStore(const std::filesystem::path& file);
     static SettingsStore& Current();
     static std::shared_ptr<SettingsStore> Shared();
 

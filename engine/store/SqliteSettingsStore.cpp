@@ -7,7 +7,6 @@
 #include <ctime>
 
 #include "engine/core/Log.h"
-#include "engine/services/DataFolder.h"
 
 namespace eng {
 namespace {
@@ -37,8 +36,6 @@ std::string Exec(sqlite3* db, const char* sql) {
 }
 
 }  // namespace
-
-std::filesystem::path SqliteSettingsStore::DefaultPath() { return DataFolder::Path() / "settings.sqlite"; }
 
 SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file, Options options)
     : file_(std::move(file)), options_(options) {

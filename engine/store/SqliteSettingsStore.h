@@ -26,9 +26,6 @@ public:
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
     SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
 
-    // DataFolder::Path() / "settings.sqlite".
-    static std::filesystem::path DefaultPath();
-
     const std::filesystem::path& File() const { return file_; }
     // False when the file could not be used at all and the store runs from memory only.
     bool OnDisk() const { return db_ != nullptr; }

@@ -3,7 +3,7 @@
 namespace eng::ui {
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) onClick.Invoke();
+    if (IsInteractable()) onClick.Raise();
 }
 
 }  // namespace eng::ui

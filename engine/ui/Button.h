@@ -1,13 +1,13 @@
 #pragma once
 // A pressable button: onClick fires on a click while it is interactable.
+#include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace eng::ui {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    UiEvent<> onClick;
+    Multicast<> onClick;
 
     void OnPointerClick(PointerEventData& e) override;
 };

@@ -40,7 +40,7 @@ void InputField::Set(std::string value, bool notify) {
     if (value == text_) return;
     text_ = std::move(value);
     Refresh();
-    if (notify) onValueChanged.Invoke(text_);
+    if (notify) onValueChanged.Raise(text_);
 }
 
 void InputField::Refresh() {
@@ -55,7 +55,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
-    onEndEdit.Invoke(text_);
+    onEndEdit.Raise(text_);
 }
 
 // A press on a field that is still selected after its edit ended focuses it again.

@@ -5,8 +5,8 @@
 // characters (UTF-8 code points); 0 means none. onValueChanged fires on every change, onEndEdit when the edit ends.
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace eng::ui {
 
@@ -18,8 +18,8 @@ public:
     Text* textComponent = nullptr;   // shows the text
     Graphic* placeholder = nullptr;  // shown while the text is empty
     int characterLimit = 0;
-    UiEvent<const std::string&> onValueChanged;
-    UiEvent<const std::string&> onEndEdit;
+    Multicast<const std::string&> onValueChanged;
+    Multicast<const std::string&> onEndEdit;
 
     const std::string& text() const { return text_; }
     // Cut to the limit; a text equal to the current one changes nothing and notifies no one.

@@ -37,7 +37,7 @@ void ScrollRect::SetNormalized(int axis, float value, bool notify) {
 }
 
 void ScrollRect::NotifyIfMoved(Vector2 before) {
-    if (normalizedPosition() != before) onValueChanged.Invoke(normalizedPosition());
+    if (normalizedPosition() != before) onValueChanged.Raise(normalizedPosition());
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 v) {

@@ -4,8 +4,8 @@
 // content covering the viewport (content smaller than the viewport sits at its top-left). No inertia: the
 // content stops when the finger lifts.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/UiEvent.h"
 
 namespace eng::ui {
 
@@ -25,7 +25,7 @@ public:
     bool vertical = true;
     MovementType movementType = MovementType::Clamped;
     float scrollSensitivity = 20;  // canvas units per wheel step
-    UiEvent<Vector2> onValueChanged;
+    Multicast<Vector2> onValueChanged;
 
     float horizontalNormalizedPosition() const { return Normalized(0); }
     float verticalNormalizedPosition() const { return Normalized(1); }

@@ -15,7 +15,7 @@ void Slider::Set(float v, bool notify) {
     bool changed = v != value_;
     value_ = v;
     UpdateVisuals();
-    if (changed && notify) onValueChanged.Invoke(v);
+    if (changed && notify) onValueChanged.Raise(v);
 }
 
 float Slider::normalizedValue() const {

@@ -1,8 +1,8 @@
 #pragma once
 // A value between minValue and maxValue, set by code or by pressing and dragging along the slider. The fill and
 // handle rectangles follow the value through their anchors.
+#include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace eng::ui {
 
@@ -18,7 +18,7 @@ public:
     Direction direction = Direction::LeftToRight;
     RectTransform* fillRect = nullptr;
     RectTransform* handleRect = nullptr;
-    UiEvent<float> onValueChanged;
+    Multicast<float> onValueChanged;
 
     float value() const { return value_; }
     void SetValue(float v) { Set(v, true); }

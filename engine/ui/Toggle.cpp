@@ -26,7 +26,7 @@ void Toggle::Apply(bool on, bool notify) {
     isOn_ = on;
     if (graphic) graphic->CrossFadeAlpha(on ? 1.0f : 0.0f, 0);
     if (on && group_) group_->TurnedOn(this);
-    if (changed && notify) onValueChanged.Invoke(on);
+    if (changed && notify) onValueChanged.Raise(on);
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {

@@ -2,8 +2,8 @@
 // An on/off control. A click flips it while interactable; its graphic (the check mark) shows while it is on.
 // In a group, turning one on turns the others off, and the last one on cannot be turned off unless the group
 // allows it.
+#include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace eng::ui {
 
@@ -15,7 +15,7 @@ public:
     ~Toggle() override;
 
     Graphic* graphic = nullptr;
-    UiEvent<bool> onValueChanged;
+    Multicast<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on);

@@ -5,7 +5,7 @@
 namespace golf {
 
 void BirdsEyeControl::ActivateBird(bool state) {
-    if (birdsEyeCamera_) birdsEyeCamera_->SetActive(state);
+    if (_birdsEyeCamera) _birdsEyeCamera->SetActive(state);
 }
 
 }  // namespace golf

@@ -10,12 +10,12 @@ namespace golf {
 
 class BirdsEyeControl : public eng::Component {
 public:
-    explicit BirdsEyeControl(eng::GameObject* birdsEyeCamera = nullptr) : birdsEyeCamera_(birdsEyeCamera) {}
+    explicit BirdsEyeControl(eng::GameObject* birdsEyeCamera = nullptr) : _birdsEyeCamera(birdsEyeCamera) {}
     void ActivateBird(bool state);
-    eng::GameObject* birdsEyeCamera() const { return birdsEyeCamera_; }
+    eng::GameObject* birdsEyeCamera() const { return _birdsEyeCamera; }
 
 private:
-    eng::GameObject* birdsEyeCamera_;
+    eng::GameObject* _birdsEyeCamera;
 };
 
 }  // namespace golf

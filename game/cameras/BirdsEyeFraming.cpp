@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/cameras/RigInputs.h"
 
 namespace golf {
 
 void BirdsEyeFraming::OnEnable() {
-    eng::Transform* ball = RigInputs::PlayerBall();
+    eng::Transform* ball = RigInputs::Of(world()).PlayerBall();
     if (!ball) return;
-    eng::GameObject* cup = RigInputs::Cup();
+    eng::GameObject* cup = RigInputs::Of(world()).Cup();
     eng::Vector3 from = ball->position();
     eng::Vector3 to = cup ? cup->transform().position() : from;
     eng::Vector3 middle = (from + to) * 0.5f;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "game/cameras/RigInputs.h"
 
 namespace golf {
@@ -16,7 +17,7 @@ void CameraHolder::Awake() {
 void CameraHolder::Update() { Step(eng::Time::deltaTime); }
 
 void CameraHolder::Step(float frameSeconds) {
-    eng::Transform* ball = RigInputs::PlayerBall();
+    eng::Transform* ball = RigInputs::Of(world()).PlayerBall();
     if (!ball) return;
     float fraction = std::min(1.0f, std::max(0.0f, repositionSpeed * frameSeconds));
     eng::Vector3 position = cachedTransform->position();

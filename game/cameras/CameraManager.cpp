@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/cameras/CameraHolder.h"
 #include "game/cameras/RigInputs.h"
 
@@ -13,19 +14,24 @@ void CameraManager::Awake() {
     Instance = this;
     cameraHolder = GetComponent<CameraHolder>();
     rotationAtShot = transform().rotation();
+    // Match scenes destroy and rebuild the course every hole, and a turn may still be running towards part of it.
+    _destroyListener = world().AddDestroyListener([this](eng::GameObject& object) {
+        if (&object == pointAtObject) pointAtObject = nullptr;
+    });
 }
 
 void CameraManager::OnEnable() {
-    RigInputs::BallShot().Add(this, [this] { BallShot(); });
+    RigInputs::Of(world()).BallShot().Add(this, [this] { BallShot(); });
 }
-void CameraManager::OnDisable() { RigInputs::BallShot().Remove(this); }
+void CameraManager::OnDisable() { RigInputs::Of(world()).BallShot().Remove(this); }
 
 void CameraManager::OnDestroy() {
+    world().RemoveDestroyListener(_destroyListener);
     if (Instance == this) Instance = nullptr;
 }
 
 void CameraManager::Update() {
-    if (cameraHolder) cameraHolder->rotationValue = IsCameraLocked ? 0.0f : RigInputs::TurnInput();
+    if (cameraHolder) cameraHolder->rotationValue = IsCameraLocked ? 0.0f : RigInputs::Of(world()).TurnInput();
 }
 
 void CameraManager::LateUpdate() { AutoTurn(eng::Time::deltaTime); }

@@ -19,7 +19,7 @@ public:
     CameraHolder* cameraHolder = nullptr;
     bool shouldRotate = false;
     bool IsCameraLocked = false;
-    eng::GameObject* pointAtObject = nullptr;
+    eng::GameObject* pointAtObject = nullptr;  // let go of when its object is destroyed
     int speedRotation = 4;
     eng::Quaternion rotationAtShot{1, 0, 0, 0};
 
@@ -35,6 +35,9 @@ public:
     void BallShot();
     // One frame of the automatic turn, also used by LateUpdate.
     void AutoTurn(float frameSeconds);
+
+private:
+    int _destroyListener = 0;
 };
 
 }  // namespace golf

@@ -25,23 +25,23 @@ void CameraZoneController::Awake() {
             if (auto* aim = holder->gameObject().GetComponentInChildren<eng::VirtualCamera>(true))
                 m_AimCamera = &aim->gameObject();
     }
-    OnMessage("EnableFollowCam", [this] { EnableFollowCam(ZoneNotice::flag); });
+    OnMessage("EnableFollowCam", [this] { EnableFollowCam(ZoneNotice::Of(world()).flag); });
     OnMessage("EnteredZone", [this] {
-        if (ZoneNotice::zone) EnteredZone(*ZoneNotice::zone);
+        if (CameraZone* zone = ZoneNotice::Of(world()).zone) EnteredZone(*zone);
     });
     OnMessage("ExitedZone", [this] {
-        if (ZoneNotice::zone) ExitedZone(*ZoneNotice::zone);
+        if (CameraZone* zone = ZoneNotice::Of(world()).zone) ExitedZone(*zone);
     });
 }
 
 void CameraZoneController::OnEnable() {
-    RigInputs::BallShot().Add(this, [this] { BallShot(); });
-    RigInputs::BallStopped().Add(this, [this] { BallStopped(); });
+    RigInputs::Of(world()).BallShot().Add(this, [this] { BallShot(); });
+    RigInputs::Of(world()).BallStopped().Add(this, [this] { BallStopped(); });
 }
 
 void CameraZoneController::OnDisable() {
-    RigInputs::BallShot().Remove(this);
-    RigInputs::BallStopped().Remove(this);
+    RigInputs::Of(world()).BallShot().Remove(this);
+    RigInputs::Of(world()).BallStopped().Remove(this);
 }
 
 void CameraZoneController::OnDestroy() {
@@ -57,7 +57,7 @@ void CameraZoneController::BallShot() {
         eng::Transform& aim = m_AimCamera->transform();
         m_FollowCamera->transform().SetPositionAndRotation(aim.position(), aim.rotation());
         // Watch the ball of this scene, whichever it is; the offset kept is the one from the aim pose.
-        if (eng::Transform* ball = RigInputs::PlayerBall()) {
+        if (eng::Transform* ball = RigInputs::Of(world()).PlayerBall()) {
             m_FollowCamera->SetFollow(ball);
             m_FollowCamera->SetLookAt(ball);
         }
@@ -74,7 +74,7 @@ void CameraZoneController::BallStopped() {
 void CameraZoneController::EnteredZone(CameraZone& zone) {
     if (zone.ZoneCamerasRoot)
         for (auto* camera : zone.ZoneCamerasRoot->gameObject().GetComponentsInChildren<eng::VirtualCamera>(true))
-            camera->SetLookAt(RigInputs::PlayerBall());
+            camera->SetLookAt(RigInputs::Of(world()).PlayerBall());
     zone.EnableZoneCameras();
 }
 

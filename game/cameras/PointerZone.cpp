@@ -1,6 +1,7 @@
 #include "game/cameras/PointerZone.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/cameras/CameraManager.h"
@@ -18,7 +19,7 @@ void PointerZone::OnTriggerEnter(eng::Collider& other) {
     manager->speedRotation = 3;
     eng::GameObject* target = pointAt;
     if (isCup) {
-        target = RigInputs::Cup();
+        target = RigInputs::Of(world()).Cup();
         if (!target) return;
     }
     manager->pointAtObject = target;

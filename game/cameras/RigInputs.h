@@ -1,17 +1,17 @@
 #pragma once
 // Everything the camera components read from the rest of the game, in one place. Core play links this library,
-// not the other way round, so it connects its pieces here once before the rig is built:
+// not the other way round, so a play scene connects its pieces to its world before the rig is built:
 //
-//   golf::RigInputs::Connect({
+//   golf::RigInputs::Connect(world, {
 //       .playerBall = [] { auto* b = BallBehaviour::LocalPlayerInstance; return b ? &b->transform() : nullptr; },
 //       .ballShot = &BallBehaviour::OnBallShot,
 //       .ballStopped = &BallBehaviour::OnBallStopped,
 //       .turnInput = [] { return CameraRotationInput::RotationValue(); },
-//       .cup = [] { auto* t = eng::World::Current().FindObjectOfType<triggerControl>(); ... },
+//       .cup = [] { return BallBehaviour::FindHole(); },
 //   });
 //
-// Unconnected, there is no ball, no turn input and no cup, and the shot and stop events are this library's own.
-// Pointer and "CinemaVal" come from the engine's input and settings store directly.
+// A service of the world. Unconnected, there is no ball, no turn input and no cup, and the shot and stop events
+// are the service's own. Pointer and "CinemaVal" come from the engine's input and settings store directly.
 #include <functional>
 
 #include "engine/core/Event.h"
@@ -19,11 +19,13 @@
 namespace eng {
 class GameObject;
 class Transform;
+class World;
 }  // namespace eng
 
 namespace golf {
 
-struct RigInputs {
+class RigInputs {
+public:
     struct Sources {
         std::function<eng::Transform*()> playerBall;
         eng::Event* ballShot = nullptr;
@@ -31,17 +33,23 @@ struct RigInputs {
         std::function<float()> turnInput;
         std::function<eng::GameObject*()> cup;
     };
+    // The world's, installed unconnected on first use.
+    static RigInputs& Of(eng::World& world);
     // Components subscribe to the events when enabled: connect before building the rig.
-    static void Connect(Sources sources);
-    static void Disconnect();
+    static void Connect(eng::World& world, Sources sources);
 
-    static eng::Transform* PlayerBall();
-    static eng::Event& BallShot();
-    static eng::Event& BallStopped();
-    static float TurnInput();
+    eng::Transform* PlayerBall() const;
+    eng::Event& BallShot();
+    eng::Event& BallStopped();
+    float TurnInput() const;
+    eng::GameObject* Cup() const;
     static bool PointerDown();  // the primary button or any finger
     static int CinemaVal();
-    static eng::GameObject* Cup();
+
+private:
+    Sources _sources;
+    eng::Event _ownShot;
+    eng::Event _ownStop;
 };
 
 }  // namespace golf

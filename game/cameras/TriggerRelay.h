@@ -7,7 +7,7 @@ namespace golf {
 
 class TriggerRelay : public eng::Component {
 public:
-    explicit TriggerRelay(eng::Component* receiver = nullptr) : receiver_(receiver) {}
+    explicit TriggerRelay(eng::Component* receiver = nullptr) : _receiver(receiver) {}
     // Adds a relay to `object` unless it already passes its callbacks to `receiver`.
     static void Attach(eng::GameObject& object, eng::Component& receiver);
 
@@ -17,7 +17,7 @@ public:
 
 private:
     bool ReceiverLive() const;
-    eng::Component* receiver_;
+    eng::Component* _receiver;
 };
 
 }  // namespace golf

@@ -13,6 +13,9 @@ class GolfInfo {
 public:
     static constexpr std::string_view prefsVersion = "v1";
     static const std::string prefsBallSkinKey;  // prefsVersion + "ballskin"
+    // The profile's file on the device: DataFolder::Path(DataFolderName) / StoreFileName.
+    static constexpr const char* DataFolderName = "golf";
+    static constexpr const char* StoreFileName = "settings.sqlite";
 
     // True when ads have been removed ("noAds" present).
     static bool ShowAds();

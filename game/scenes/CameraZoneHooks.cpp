@@ -5,14 +5,13 @@
 
 namespace golf {
 
-void CameraZoneHooks::Install() {
-    CourseHooks::cameraZone = [](eng::GameObject& zone, const CameraZoneData& data) {
+void CameraZoneHooks::Install(eng::World& world) {
+    CourseHooks& hooks = CourseHooks::Of(world);
+    hooks.cameraZone = [](eng::GameObject& zone, const CameraZoneData& data) {
         SetUpCameraZone(zone,
                         {data.EnterZoneSpeedMinThreshold, data.StayZoneSpeedMinThreshold, data.MinSpeedTimeThreshold});
     };
-    CourseHooks::pointerZone = [](eng::GameObject& zone, const PointerZoneData& data) {
-        SetUpPointerZone(zone, data.isCup);
-    };
+    hooks.pointerZone = [](eng::GameObject& zone, const PointerZoneData& data) { SetUpPointerZone(zone, data.isCup); };
 }
 
 }  // namespace golf

@@ -105,12 +105,14 @@ void Popups(eng::GameObject& canvas) {
 
 void SingleMatchModeScene::Build(eng::World& world) {
     if (!world.Service<eng::ui::EventSystem>()) eng::ui::EventSystem::Install(world);
+    TutorialHooks::Install(world);
+    CameraZoneHooks::Install(world);
 
     GameController& controller = world.CreateObject(GameController::ObjectName).AddComponent<GameController>();
     BallBehaviour& ball = BallFactory::Create(world, {0, BallBehaviour::kNormalScale / 2, 0});
     controller.myBall = &ball;
 
-    PlayRigInputs::Connect();
+    PlayRigInputs::Connect(world);
     const CameraRig rig = BuildCameraRig(world, ball.transform());
     controller._camScript = rig.holder;
     world.CreateObject("CameraRotationInput").AddComponent<CameraRotationInput>();
@@ -136,10 +138,6 @@ void SingleMatchModeScene::Build(eng::World& world) {
     });
 }
 
-void SingleMatchModeScene::Register() {
-    TutorialHooks::Install();
-    CameraZoneHooks::Install();
-    eng::World::RegisterScene(Name, Build);
-}
+void SingleMatchModeScene::Register() { eng::World::RegisterScene(Name, Build); }
 
 }  // namespace golf

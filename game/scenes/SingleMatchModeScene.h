@@ -12,7 +12,8 @@ struct SingleMatchModeScene {
     static constexpr const char* Name = "SingleMatchMode";
 
     static void Build(eng::World& world);
-    // Registers the builder under Name and the tutorial notices the course files ask for.
+    // Registers the builder under Name. The builder also sets the world's course hooks: camera and pointer zones,
+    // and the tutorial notices the course files ask for.
     static void Register();
 };
 

@@ -98,6 +98,23 @@ INSTANTIATE_TEST_SUITE_P(Cameras, AutoTurn,
                          ::testing::Values(AutoTurnCase{{10, 0, 0}}, AutoTurnCase{{2, 0, 10}}, AutoTurnCase{{-5, 3, 5}},
                                            AutoTurnCase{{3, -1, 20}}));
 
+// Match scenes rebuild the course every hole: a turn still running towards a part of the old one lets go of it.
+TEST(CameraManager, AnAutomaticTurnLetsGoOfATargetThatIsDestroyed) {
+    RigTestScene scene;
+    auto& course = scene.world.CreateObject("Course");
+    auto& target = scene.world.CreateObject("PointAt", &course.transform());
+    target.transform().SetPosition({10, 0, 0});
+    scene.manager.pointAtObject = &target;
+    scene.manager.shouldRotate = true;
+    scene.Frames(5, kFrame);
+    scene.world.Destroy(&course);
+    scene.Frames(1, kFrame);
+    EXPECT_EQ(scene.manager.pointAtObject, nullptr);
+    const float yaw = scene.Yaw();
+    scene.Frames(30, kFrame);
+    EXPECT_NEAR(eng::DeltaAngle(yaw, scene.Yaw()), 0, 1e-4f);
+}
+
 TEST(CameraManager, AutomaticTurnShareOfTheGapPerFrameGrowsWithSpeedRotation) {
     float share[2];
     const int speeds[2] = {3, 4};

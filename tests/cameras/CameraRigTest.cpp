@@ -22,8 +22,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 struct RigScene {
-    golf::test::FakeRigInputs inputs;
     eng::World world;
+    golf::test::FakeRigInputs inputs{world};
     eng::GameObject& ball;
     golf::CameraRig rig;
 

@@ -28,19 +28,13 @@ T* ComponentAt(eng::GameObject& root, const std::string& path) {
     return t ? t->gameObject().GetComponent<T>() : nullptr;
 }
 
-class CourseZones : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override { golf::CameraZoneHooks::Install(); }
-    void TearDown() override {
-        golf::CourseHooks::cameraZone = nullptr;
-        golf::CourseHooks::pointerZone = nullptr;
-    }
-};
+class CourseZones : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CourseZones, EveryZoneOfTheCourseFileGetsItsCameraComponents) {
     golf::CourseData course = Load(GetParam());
     ASSERT_FALSE(course.cameraZones.empty() && course.pointerZones.empty()) << "the file has zones to check";
     eng::World world;
+    golf::CameraZoneHooks::Install(world);
     eng::GameObject& root = golf::CourseBuilder::Build(world, course);
 
     for (const golf::CameraZoneData& data : course.cameraZones) {

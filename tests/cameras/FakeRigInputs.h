@@ -1,6 +1,6 @@
 #pragma once
-// Stands in for core play: the ball, its shot and stop events, the turn input and the cup, connected to the rig
-// for the lifetime of one test. Also clears the engine input between tests.
+// Stands in for core play: the ball, its shot and stop events, the turn input and the cup, connected to the rig of
+// one world. Also clears the engine input between tests.
 #include "engine/core/Event.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
@@ -15,22 +15,26 @@ struct FakeRigInputs {
     eng::Event shot;
     eng::Event stopped;
 
-    FakeRigInputs() {
+    explicit FakeRigInputs(eng::World& world) : world_(world) {
         eng::Input::Reset();
         eng::InputFeed::Reset();
-        RigInputs::Connect({.playerBall = [this] { return ball; },
-                            .ballShot = &shot,
-                            .ballStopped = &stopped,
-                            .turnInput = [this] { return turn; },
-                            .cup = [this] { return cup; }});
+        RigInputs::Connect(world, {.playerBall = [this] { return ball; },
+                                   .ballShot = &shot,
+                                   .ballStopped = &stopped,
+                                   .turnInput = [this] { return turn; },
+                                   .cup = [this] { return cup; }});
     }
+    // The world outlives these events: its components let go of them when they are disabled.
     ~FakeRigInputs() {
-        RigInputs::Disconnect();
+        RigInputs::Connect(world_, {});
         eng::Input::Reset();
         eng::InputFeed::Reset();
     }
     FakeRigInputs(const FakeRigInputs&) = delete;
     FakeRigInputs& operator=(const FakeRigInputs&) = delete;
+
+private:
+    eng::World& world_;
 };
 
 }  // namespace golf::test

@@ -9,8 +9,8 @@
 namespace golf::test {
 
 struct RigTestScene {
-    FakeRigInputs inputs;
     eng::World world;
+    FakeRigInputs inputs{world};
     eng::GameObject& ball;
     eng::GameObject& rigObject;
     CameraManager& manager;

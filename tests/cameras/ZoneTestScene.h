@@ -22,8 +22,8 @@ namespace golf::test {
 inline constexpr float kStep = 0.02f;
 
 struct ZoneTestScene {
-    FakeRigInputs inputs;
     eng::World world;
+    FakeRigInputs inputs{world};
     eng::GameObject& ball;
     eng::Rigidbody& body;
     CameraRig rig;

@@ -15,6 +15,9 @@
 namespace physics_test {
 
 inline constexpr float kBallRadius = 0.11f;
+// Layers of a game's own, as a game would number them.
+inline constexpr int kBallLayer = eng::layers::FirstGameLayer;
+inline constexpr int kOutOfBoundsLayer = kBallLayer + 1;
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 struct Scene {
@@ -24,7 +27,7 @@ struct Scene {
     eng::GameObject& Ball(const eng::Vector3& at, const std::string& name = "ball") {
         eng::GameObject& o = world.CreateObject(name);
         o.SetTag("ball");
-        o.SetLayer(eng::layers::Ball);
+        o.SetLayer(kBallLayer);
         o.transform().SetPosition(at);
         o.AddComponent<eng::Rigidbody>();
         o.AddComponent<eng::SphereCollider>().SetRadius(kBallRadius);

@@ -6,6 +6,8 @@
 namespace {
 using namespace eng;
 using physics_test::Body;
+using physics_test::kBallLayer;
+using physics_test::kOutOfBoundsLayer;
 using physics_test::Scene;
 
 struct ForceCase {
@@ -118,7 +120,7 @@ class RaycastMasks : public testing::TestWithParam<RayCase> {};
 TEST_P(RaycastMasks, HitOnlyTheLayersTheMaskHolds) {
     const RayCase& c = GetParam();
     Scene s;
-    s.Box("oob", {0, 3, 0}, {1, 0.2f, 1}, true, layers::GameOverTrigger);
+    s.Box("oob", {0, 3, 0}, {1, 0.2f, 1}, true, kOutOfBoundsLayer);
     Body(s.Ball({0, 2, 0})).SetKinematic(true);
     s.Box("ground", {0, 0, 0}, {4, 1, 4});
     RaycastHit hit;
@@ -133,8 +135,8 @@ TEST_P(RaycastMasks, HitOnlyTheLayersTheMaskHolds) {
     EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
 }
 
-constexpr int kNotBall = ~LayerMask::Of(layers::Ball);
-constexpr int kGroundCheck = ~(LayerMask::Of(layers::Ball) | LayerMask::Of(layers::GameOverTrigger));
+constexpr int kNotBall = ~LayerMask::Of(kBallLayer);
+constexpr int kGroundCheck = ~(LayerMask::Of(kBallLayer) | LayerMask::Of(kOutOfBoundsLayer));
 
 INSTANTIATE_TEST_SUITE_P(Physics, RaycastMasks,
                          testing::Values(RayCase{"everything, triggers too", LayerMask::Everything, true, "oob"},
@@ -142,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, RaycastMasks,
                                          RayCase{"all but Ball, triggers too", kNotBall, true, "oob"},
                                          RayCase{"all but Ball", kNotBall, false, "ground"},
                                          RayCase{"ground check", kGroundCheck, true, "ground"},
-                                         RayCase{"Ball only", LayerMask::Of(layers::Ball), false, "ball"},
+                                         RayCase{"Ball only", LayerMask::Of(kBallLayer), false, "ball"},
                                          RayCase{"Water only", LayerMask::Of(layers::Water), true, nullptr}));
 
 TEST(Raycast, ReportsDistancePointAndBodyAndStopsAtMaxDistance) {
@@ -192,13 +194,13 @@ TEST(Physics, OverlapSphereFindsTouchingColliders) {
 
 TEST(Physics, LayersSetToIgnoreEachOtherDoNotCollide) {
     Scene s;
-    s.physics.IgnoreLayerCollision(layers::Ball, layers::Water);
+    s.physics.IgnoreLayerCollision(kBallLayer, layers::Water);
     s.Box("water", {0, 0, 0}, {4, 1, 4}, false, layers::Water);
     GameObject& ball = s.Ball({0, 1, 0});
     s.Run(1);
     EXPECT_LT(ball.transform().position().y, -1.0f);
-    s.physics.IgnoreLayerCollision(layers::Ball, layers::Water, false);
-    EXPECT_FALSE(s.physics.GetIgnoreLayerCollision(layers::Water, layers::Ball));
+    s.physics.IgnoreLayerCollision(kBallLayer, layers::Water, false);
+    EXPECT_FALSE(s.physics.GetIgnoreLayerCollision(layers::Water, kBallLayer));
 }
 
 TEST(Physics, SameInputsGiveTheSameResults) {

@@ -9,14 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/kit/AudioOutput.h"
 #include "engine/ui/kit/KitBuilder.h"
 #include "engine/ui/kit/Navigation.h"
 #include "engine/ui/kit/NavigationGraph.h"
 #include "engine/ui/kit/Popup.h"
 #include "engine/ui/kit/Popups.h"
 #include "engine/ui/kit/SceneLoader.h"
-#include "engine/ui/kit/SoundPlayer.h"
 #include "engine/ui/kit/View.h"
 
 namespace {
@@ -31,9 +29,7 @@ protected:
     void SetUp() override {
         eng::Log::SetEcho(false);
         Popups::ClearShown();
-        eng::ui::SoundPlayer::Reset();
     }
-    void TearDown() override { eng::ui::SoundPlayer::Reset(); }
     eng::Vector2 CentreOf(const char* path) {
         return eng::ui::RectTransform::Of(*eng::GameObject::Find(path))->screenRect().center();
     }
@@ -172,39 +168,6 @@ TEST_F(UiKitTest, ViewsHideAfterTheirClosingAnimation) {
     view.Show();  // shown again before the hide finished: it stays
     ui.Frame(30);
     EXPECT_TRUE(view.isVisible());
-}
-
-class CountingOutput : public eng::ui::AudioOutput {
-public:
-    void PlayOneShot(const std::string& group, const std::string& name, float volume) override {
-        heard.push_back(group + "/" + name + "@" + std::to_string(volume).substr(0, 4));
-    }
-    Strings heard;
-};
-
-TEST_F(UiKitTest, SoundPlayerPlaysKnownSoundsAtTheMasterVolume) {
-    using eng::ui::SoundPlayer;
-    auto out = std::make_shared<CountingOutput>();
-    SoundPlayer::SetOutput(out);
-    SoundPlayer::Register("MySounds", {"Reward", "SFX_Coins"});
-    struct Case {
-        float master;
-        bool muted;
-        const char* name;
-        bool plays;
-    } cases[] = {
-        {1, false, "Reward", true}, {0.5f, false, "SFX_Coins", true}, {0, false, "Reward", false},
-        {1, true, "Reward", false}, {1, false, "Unknown", false},
-    };
-    for (const Case& c : cases) {
-        SoundPlayer::SetMasterVolume(c.master);
-        SoundPlayer::SetMuted(c.muted);
-        EXPECT_EQ(SoundPlayer::Play("MySounds", c.name), c.plays) << c.name << " at " << c.master;
-    }
-    EXPECT_EQ(out->heard, (Strings{"MySounds/Reward@1.00", "MySounds/SFX_Coins@0.50"}));
-    ASSERT_EQ(SoundPlayer::Played().size(), 2u);
-    EXPECT_FLOAT_EQ(SoundPlayer::Played()[1].volume, 0.5f);
-    EXPECT_TRUE(eng::Log::Contains("Unknown"));
 }
 
 TEST_F(UiKitTest, SceneLoaderLoadsRegisteredScenesOnly) {

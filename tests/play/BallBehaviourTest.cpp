@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/play/ball/BallFactory.h"
+#include "game/play/ball/PlayReports.h"
 #include "game/profile/GolfInfo.h"
 
 using golf::BallBehaviour;
@@ -23,7 +24,7 @@ protected:
         ball = &BallFactory::Create(t.world, {0, 1, 0}, tune);
         BallBehaviour::OnBallStopped.Add(this, [this] { ++stops; });
         BallBehaviour::OnBallShot.Add(this, [this] { ++shots; });
-        golf::BallReports::boosterWasUsed = [this](BoostersInfo::BoosterType b) { boosters.push_back(b); };
+        golf::PlayReports::Of(t.world).boosterWasUsed = [this](BoostersInfo::BoosterType b) { boosters.push_back(b); };
         t.Frames(1);  // Start: rule set and skin
         return *ball;
     }
@@ -111,7 +112,7 @@ TEST_P(ShotForceTest, AppliesMinPlusRangeTimesValueRoundedToFourDecimalsAsAPlain
         b.minShotPower = row.minPower;
         b.maxShotPower = row.maxPower;
     });
-    ball->MakeShot(row.direction, row.shotValue);
+    ball->MakeShot({row.direction, row.shotValue});
     t.PhysicsSteps(1);
     // Plain force mode: the velocity gained in one step is force x step / mass.
     const eng::Vector3 expected = row.force * (eng::Time::fixedDeltaTime / BallFactory::kMass);
@@ -133,10 +134,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, ShotForceTest,
 
 TEST_F(BallTest, AShotWhileMovingIsIgnored) {
     MakeBall();
-    ball->MakeShot({0, 0, 1}, 1);
+    ball->MakeShot({{0, 0, 1}, 1});
     t.PhysicsSteps(1);
     const eng::Vector3 v = body().velocity();
-    ball->MakeShot({1, 0, 0}, 2);
+    ball->MakeShot({{1, 0, 0}, 2});
     t.PhysicsSteps(1);
     EXPECT_NEAR(body().velocity().x, v.x, 1e-5);
     EXPECT_EQ(shots, 1);
@@ -149,7 +150,7 @@ TEST_F(BallTest, AChipShotBendsTheDirectionByTheChipVectorOnce) {
         b.chipVector = {0, 1, 0};
     });
     ball->isChip = true;
-    ball->MakeShot({0, 0, 1}, 1);
+    ball->MakeShot({{0, 0, 1}, 1});
     t.PhysicsSteps(1);
     const eng::Vector3 d = eng::Normalized(body().velocity());
     EXPECT_NEAR(d.x, 0, 1e-4);
@@ -186,11 +187,24 @@ INSTANTIATE_TEST_SUITE_P(Rows, SkinTest,
                                            SkinRow{20, {"WaterEffects"}}, SkinRow{5, {}}),
                          [](const auto& info) { return "Skin" + std::to_string(info.param.skin); });
 
+TEST_F(BallTest, ChangingSkinShowsExactlyTheChosenSkinsEffect) {
+    golf::GolfInfo::SetCurrentBallSkin(17);
+    MakeBall();
+    ASSERT_TRUE(ball->discoEffects->activeSelf());
+    for (int skin : {0, 4, 17, 20}) {
+        golf::GolfInfo::SetCurrentBallSkin(skin);
+        ball->UpdateTexture();
+        EXPECT_EQ(ball->discoEffects->activeSelf(), skin == 17) << "skin " << skin;
+        EXPECT_EQ(ball->fireEffects->activeSelf(), skin == 4) << "skin " << skin;
+        EXPECT_EQ(ball->waterEffects->activeSelf(), skin == 20) << "skin " << skin;
+    }
+}
+
 // ---- boosters
 
 TEST_F(BallTest, TheRestartBoosterActsOnceBetweenShots) {
     MakeBall();
-    ball->MakeShot({0, 0, 1}, 1);
+    ball->MakeShot({{0, 0, 1}, 1});
     t.PhysicsSteps(10);
     ball->ActiveRestartBooster();
     ball->ActiveRestartBooster();
@@ -200,7 +214,7 @@ TEST_F(BallTest, TheRestartBoosterActsOnceBetweenShots) {
 
 TEST_F(BallTest, TheSpeedUpBoosterAddsItsPowerAlongTheTravel) {
     MakeBall([](BallBehaviour& b) { b.speedBoosterPower = 3; });
-    ball->MakeShot({0, 0, 1}, 1);
+    ball->MakeShot({{0, 0, 1}, 1});
     t.PhysicsSteps(1);
     const float before = eng::Magnitude(body().velocity());
     ball->ActivateSpeedUpBooster();
@@ -210,7 +224,7 @@ TEST_F(BallTest, TheSpeedUpBoosterAddsItsPowerAlongTheTravel) {
 
 TEST_F(BallTest, RepositionToStartPointPutsTheBallBackOnTheTeeReady) {
     MakeBall();
-    ball->MakeShot({0, 0, 1}, 1);
+    ball->MakeShot({{0, 0, 1}, 1});
     t.PhysicsSteps(10);
     ball->transform().SetLocalScale(eng::vec3::zero);
     ball->isInHole = true;

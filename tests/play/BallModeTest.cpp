@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/kit/KitBuilder.h"
 #include "game/play/ball/BallFactory.h"
+#include "game/play/ball/PlayReports.h"
 #include "game/play/elements/triggerControl.h"
 #include "game/play/level/GameController.h"
 
@@ -23,8 +24,8 @@ class BallModeTest : public ::testing::Test {
 protected:
     void Start(MatchInfo::ModeType mode) {
         MatchInfo::SetModeType = mode;
-        golf::BallReports::raceUpdateScore = [this](float s) { race.push_back(s); };
-        golf::BallReports::closestUpdateScore = [this](float s, bool in) { closest.push_back({s, in}); };
+        golf::PlayReports::Of(t.world).raceUpdateScore = [this](float s) { race.push_back(s); };
+        golf::PlayReports::Of(t.world).closestUpdateScore = [this](float s, bool in) { closest.push_back({s, in}); };
         t.world.BeginBuild();
         eng::GameObject& canvas = eng::ui::CreateCanvas(t.world, "Canvas");
         eng::ui::CreatePopup(canvas, eng::ui::PopupDesc("OutOfBounds").Labels({""}));
@@ -37,7 +38,7 @@ protected:
     }
     // Shoots, lets the ball travel, and answers where it is.
     eng::Vector3 ShootAndTravel() {
-        ball->MakeShot({1, 0, 0}, 1);
+        ball->MakeShot({{1, 0, 0}, 1});
         t.PhysicsSteps(10);
         return ball->transform().position();
     }
@@ -84,7 +85,9 @@ TEST_P(OutOfBoundsTest, EachModeAppliesItsPenaltyOncePerShot) {
     EXPECT_LT(eng::Distance(ball->transform().position(), row.backToShotPosition ? kTee : fell), 1e-4f);
     EXPECT_EQ(stops, row.stops);
     EXPECT_EQ(PopupTexts(), row.popups);
-    if (controller) EXPECT_EQ(controller->numberOfHit, row.strokes);
+    if (controller) {
+        EXPECT_EQ(controller->numberOfHit, row.strokes);
+    }
     if (row.closestScore) {
         ASSERT_EQ(closest.size(), 1u);
         EXPECT_NEAR(closest[0].first, *row.closestScore, 1e-4);

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "game/play/PlayLayers.h"
 #include "game/play/course/CourseRegistry.h"
 #include "game/play/level/Level.h"
 #include "tests/support/TempDir.h"
@@ -88,10 +88,10 @@ TEST_F(CourseRegistryTest, LoadingTheResourceBuildsTheCourse) {
     EXPECT_EQ(cup->position(), eng::Vector3(0, 0, 6));
     eng::Transform* oob = course->transform().Find("OutOfBounds/OutOfBounds_0");
     ASSERT_NE(oob, nullptr);
-    EXPECT_EQ(oob->gameObject().layer(), eng::LayerMask::NameToLayer("GameOverTrigger"));
+    EXPECT_EQ(oob->gameObject().layer(), golf::layers::GameOverTrigger);
     eng::Transform* zone = course->transform().Find("AI_Zones/TeeZone");
     ASSERT_NE(zone, nullptr);
-    EXPECT_EQ(zone->gameObject().layer(), eng::LayerMask::NameToLayer("AI_Zones"));
+    EXPECT_EQ(zone->gameObject().layer(), golf::layers::AIZones);
     ASSERT_EQ(zone->childCount(), 1);
     EXPECT_EQ(zone->GetChild(0)->gameObject().tag(), "AI_Target");
     EXPECT_EQ(zone->GetChild(0)->position(), eng::Vector3(0, 0, 6));

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/play/PlayLayers.h"
 #include "game/play/course/CourseBuilder.h"
 #include "game/play/course/CourseParser.h"
 #include "game/play/course/CourseRegistry.h"
@@ -36,7 +36,7 @@ struct CourseScene {
     eng::GameObject& Ball(const eng::Vector3& at, const std::string& tag = "ball", float mass = 1) {
         eng::GameObject& o = world.CreateObject(tag);
         o.SetTag(tag);
-        o.SetLayer(eng::layers::Ball);
+        o.SetLayer(golf::layers::Ball);
         o.transform().SetPosition(at);
         o.AddComponent<eng::Rigidbody>().SetMass(mass);
         o.AddComponent<eng::SphereCollider>().SetRadius(kBallRadius);

@@ -6,7 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/match/MatchInfo.h"
 #include "game/play/ball/BallFactory.h"
-#include "game/play/ball/BallReports.h"
+#include "game/play/ball/PlayReports.h"
 #include "game/play/course/CourseBuilder.h"
 #include "game/play/course/CourseParser.h"
 #include "game/play/course/CourseRegistry.h"
@@ -85,7 +85,7 @@ TEST_F(CourseVolumes, SinglePlayerCupEndsTheLevelOnce) {
 TEST_F(CourseVolumes, MatchCupTellsTheBallOnceAndABotEveryTime) {
     Load("Test_Flat", MatchInfo::ModeType::Race);
     std::vector<float> scores;
-    golf::BallReports::raceUpdateScore = [&](float s) { scores.push_back(s); };
+    golf::PlayReports::Of(t.world).raceUpdateScore = [&](float s) { scores.push_back(s); };
     DropAt(ball->gameObject(), CupAt());
     EXPECT_TRUE(ball->isInHole);
     EXPECT_EQ(scores, std::vector<float>{0});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PlayTestWorld.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
@@ -11,10 +12,10 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/kit/KitBuilder.h"
 #include "engine/ui/kit/NavigationGraph.h"
-#include "engine/ui/kit/SoundPlayer.h"
 #include "game/backend/BackendManager.h"
 #include "game/play/ball/BallFactory.h"
 #include "game/play/level/GameController.h"
+#include "game/play/level/LevelAds.h"
 #include "game/profile/GolfInfo.h"
 
 using golf::BackendManager;
@@ -42,8 +43,8 @@ public:
 class GameControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::ui::SoundPlayer::Reset();
-        eng::ui::SoundPlayer::Register("MySounds", {"RetryShotPowerUp"});
+        eng::audio::SoundPlayer::Reset();
+        eng::audio::SoundPlayer::Register("MySounds", {"RetryShotPowerUp"});
         golf::MatchInfo::LevelIntLoad = 7;
     }
     void TearDown() override { BackendManager::instance = nullptr; }
@@ -121,6 +122,20 @@ TEST_F(GameControllerTest, TheCupReachedTwiceEndsTheLevelOnce) {
     EXPECT_EQ(GolfInfo::XPoint(), 1);
 }
 
+// A balance that cannot be read is never replaced by the reward alone, by the cup or by a video pass.
+TEST_F(GameControllerTest, AnUnreadableCashBalanceIsLeftAsItIs) {
+    eng::Log::SetEcho(false);
+    GolfInfo::SetCoinOfString("12 coins");
+    GameController& c = Make(4);
+    Strokes(3);
+    c.GameOver();
+    EXPECT_EQ(GolfInfo::CoinOfString(), "12 coins");
+    c.ShowFinishView();
+    EXPECT_EQ(GolfInfo::CoinOfString(), "12 coins");
+    EXPECT_EQ(Stars(), 3) << "the result still counts";
+    EXPECT_EQ(GolfInfo::XPoint(), 2);
+}
+
 TEST_F(GameControllerTest, AFallOutOfBoundsCostsAStrokeAndAMulliganGivesOneBack) {
     GameController& c = Make(3);
     Strokes(1);
@@ -142,13 +157,15 @@ TEST_F(GameControllerTest, HoleInOneLivesDimInOrderAndTheThirdStopFails) {
         Strokes(1);
         golf::BallBehaviour::OnBallStopped.Raise();
         dimmed.push_back(DimmedLives());
-        if (stop < 2) EXPECT_EQ(graph->currentNode(), "PlayNode") << stop;
+        if (stop < 2) {
+            EXPECT_EQ(graph->currentNode(), "PlayNode") << stop;
+        }
     }
     EXPECT_EQ(dimmed, (std::vector<std::vector<int>>{{0}, {0, 1}, {0, 1, 2}}));
     EXPECT_EQ(c.ballLives, 0);
     EXPECT_EQ(c.starAmount, "NoStar");
     EXPECT_EQ(graph->currentNode(), "FailNode");
-    EXPECT_EQ(eng::ui::SoundPlayer::Played().size(), 2u);
+    EXPECT_EQ(eng::audio::SoundPlayer::Played().size(), 2u);
     EXPECT_EQ(GolfInfo::Cash(), 150);
 }
 
@@ -243,8 +260,8 @@ TEST_P(LeaveAdTest, ADueReadyInterstitialComesFirstElseTheSceneLoadsAtOnce) {
     if (row.noAds) eng::PlayerPrefs::SetInt("noAds", 1);
     GolfInfo::SetAdNumber(row.due ? 5 : 0);
     int shown = 0;
-    golf::LevelAds::interstitialReady = [&] { return row.ready; };
-    golf::LevelAds::showInterstitial = [&] { ++shown; };
+    golf::LevelAds::Of(t.world).interstitialReady = [&] { return row.ready; };
+    golf::LevelAds::Of(t.world).showInterstitial = [&] { ++shown; };
     static std::string loaded;  // outlives the test: the scene registry keeps the builders
     loaded.clear();
     for (const char* scene : {"SingleMatchMode", "MapScene"})
@@ -255,7 +272,7 @@ TEST_P(LeaveAdTest, ADueReadyInterstitialComesFirstElseTheSceneLoadsAtOnce) {
     EXPECT_EQ(shown, row.interstitialShown ? 1 : 0);
     EXPECT_EQ(loaded, row.interstitialShown ? "" : (row.next ? "MapScene" : "SingleMatchMode"));
     if (row.interstitialShown) {
-        EXPECT_EQ(golf::LevelAds::adZone, row.next ? "LevelComplete" : "LevelRetry");
+        EXPECT_EQ(golf::LevelAds::Of(t.world).adZone, row.next ? "LevelComplete" : "LevelRetry");
         EXPECT_EQ(GolfInfo::AdNumber(), 0);
     }
 }
@@ -281,15 +298,15 @@ class VideoPassTest : public GameControllerTest, public ::testing::WithParamInte
 TEST_P(VideoPassTest, TheRewardedVideoThenTheInterstitialElseThePassAtOnce) {
     const PassRow& row = GetParam();
     int rewarded = 0, interstitial = 0;
-    golf::LevelAds::rewardedReady = [&] { return row.rewardedReady; };
-    golf::LevelAds::showRewarded = [&] { ++rewarded; };
-    golf::LevelAds::interstitialReady = [&] { return row.interstitialReady; };
-    golf::LevelAds::showInterstitial = [&] { ++interstitial; };
+    golf::LevelAds::Of(t.world).rewardedReady = [&] { return row.rewardedReady; };
+    golf::LevelAds::Of(t.world).showRewarded = [&] { ++rewarded; };
+    golf::LevelAds::Of(t.world).interstitialReady = [&] { return row.interstitialReady; };
+    golf::LevelAds::Of(t.world).showInterstitial = [&] { ++interstitial; };
     GameController& c = Make(4);
     Strokes(9);
     c.GameOver();
     c.VideoPassButton();
-    EXPECT_EQ(golf::LevelAds::adZone, "Skip");
+    EXPECT_EQ(golf::LevelAds::Of(t.world).adZone, "Skip");
     EXPECT_EQ(rewarded, row.rewardedShown);
     EXPECT_EQ(interstitial, row.interstitialShown);
     EXPECT_EQ(graph->currentNode(), row.passedAtOnce ? "FinishNode" : "FailNode");
@@ -302,8 +319,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, VideoPassTest,
 TEST_F(GameControllerTest, WithAdsOffTheVideoPassGivesOneStarWithoutAVideo) {
     eng::PlayerPrefs::SetInt("noAds", 1);
     int videos = 0;
-    golf::LevelAds::rewardedReady = [] { return true; };
-    golf::LevelAds::showRewarded = [&] { ++videos; };
+    golf::LevelAds::Of(t.world).rewardedReady = [] { return true; };
+    golf::LevelAds::Of(t.world).showRewarded = [&] { ++videos; };
     GameController& c = Make(4);
     Strokes(9);
     c.GameOver();

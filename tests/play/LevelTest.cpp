@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/match/MatchInfo.h"
+#include "game/play/ball/PlayReports.h"
 #include "game/play/level/GameController.h"
 #include "game/play/level/Level.h"
 
@@ -21,10 +22,7 @@ struct ModeCase {
 
 class LevelStart : public ::testing::TestWithParam<ModeCase> {
 protected:
-    void TearDown() override {
-        Level::raceTimeLimit = nullptr;
-        MatchInfo::Reset();
-    }
+    void TearDown() override { MatchInfo::Reset(); }
 };
 
 TEST_P(LevelStart, SetsTheSkyAndTheModesParOrTimeLimit) {
@@ -32,8 +30,8 @@ TEST_P(LevelStart, SetsTheSkyAndTheModesParOrTimeLimit) {
     eng::Log::SetEcho(false);
     MatchInfo::SetModeType = c.mode;
     std::optional<float> limit;
-    Level::raceTimeLimit = [&](float seconds) { limit = seconds; };
     eng::World world;
+    golf::PlayReports::Of(world).raceTimeLimit = [&](float seconds) { limit = seconds; };
     auto& o = world.CreateObject("Hole");
     o.AddComponentWith<Level>([&](Level& l) {
         l.par = c.par;

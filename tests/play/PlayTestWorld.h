@@ -13,9 +13,7 @@
 #include "engine/ui/kit/Popups.h"
 #include "game/match/MatchInfo.h"
 #include "game/play/ball/BallBehaviour.h"
-#include "game/play/ball/BallReports.h"
 #include "game/play/input/GameInputController.h"
-#include "game/play/level/LevelAds.h"
 
 namespace golf::test {
 
@@ -42,6 +40,8 @@ public:
     eng::World world;
 
 private:
+    // The engine's platform statics (time, log, input, settings store, popup record) and the statics the game's
+    // rules name; everything else a scene needs is a service of its world and starts clean with it.
     static void ResetStatics() {
         eng::Time::Reset();
         eng::Log::Clear();
@@ -49,8 +49,6 @@ private:
         eng::PlayerPrefs::Use(std::make_shared<eng::MemorySettingsStore>());
         eng::ui::Popups::ClearShown();
         MatchInfo::Reset();
-        BallReports::Reset();
-        LevelAds::Reset();
         BallBehaviour::OnBallShot.Clear();
         BallBehaviour::OnBallStopped.Clear();
         GameInputController::IsEnabled = false;

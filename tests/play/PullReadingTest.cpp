@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "game/play/shot/PullReading.h"
@@ -40,7 +41,11 @@ TEST_P(DragTableTest, MapsPullLengthToArrowsTintAndShotValue) {
         for (int i = 0; i < row.shown - 1; ++i) EXPECT_FLOAT_EQ(r.ArrowOpacity(i), 1) << "arrow " << i;
         EXPECT_EQ(TintOf(r.Tint()), row.tint);
     }
-    EXPECT_NEAR(r.ShotValue(), row.shotValue, 1e-5);
+    const std::optional<golf::Shot> shot = PullReading::ShotFor(r.ForceMagnitude(), {0, 0, 1});
+    ASSERT_EQ(shot.has_value(), row.shotValue > 0);
+    if (shot) {
+        EXPECT_NEAR(shot->value, row.shotValue, 1e-5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PullReadingTest, ShotValueIsLinearBetween100And300Pixels) {
     for (float length = 100; length <= 300; length += 7) {
         const PullReading r = PullReading::From({0, -length, 0}, PullClamps{});
-        EXPECT_NEAR(r.ShotValue(), ((length / 50 - 2) * 1.95f + 0.2f) * 0.25f, 1e-4) << length;
+        const std::optional<golf::Shot> shot = PullReading::ShotFor(r.ForceMagnitude(), {0, 0, 1});
+        ASSERT_TRUE(shot) << length;
+        EXPECT_NEAR(shot->value, ((length / 50 - 2) * 1.95f + 0.2f) * 0.25f, 1e-4) << length;
     }
 }
 
@@ -83,6 +90,13 @@ TEST(PullReadingTest, WidgetScalesFollowThePull) {
     const PullReading far = PullReading::From({0, 600, 0}, PullClamps{});  // f = 12
     EXPECT_FLOAT_EQ(far.PullbackScale().x, 1.4f);
     EXPECT_FLOAT_EQ(far.PullbackScale().y, 1.4f);
+}
+
+TEST(PullReadingTest, TheShotFliesAwayFromTheFinger) {
+    const std::optional<golf::Shot> shot = PullReading::ShotFor(4, {0.6f, 0, -0.8f});
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->direction, eng::Vector3(-0.6f, 0, 0.8f));
+    EXPECT_FLOAT_EQ(shot->value, 1);
 }
 
 TEST(PullReadingTest, GetMagnitudeFormula) {

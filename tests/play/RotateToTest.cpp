@@ -11,14 +11,14 @@ using eng::Vector3;
 
 class RotateToCamera : public ::testing::TestWithParam<Vector3> {};
 
-TEST_P(RotateToCamera, FacesTheCameraWithItsUpAxis) {
+TEST_P(RotateToCamera, FacesTheLiveCameraWithItsUpAxisOnTheFirstFrame) {
     eng::Log::SetEcho(false);
     eng::World world;
     auto& camera = world.CreateObject("Camera");
     camera.transform().SetPosition({3, 4, -5});
     camera.transform().SetEulerAngles(GetParam());
     camera.AddComponent<eng::VirtualCamera>();
-    world.Step(0.02f);
+    // Built together, as a scene is: the sign starts before the camera system has shown any view.
     auto& sign = world.CreateObject("Sign");
     sign.transform().SetEulerAngles({10, 200, 5});
     sign.AddComponent<golf::RotateTo>();

@@ -16,6 +16,7 @@ protected:
 
 TEST_F(ShotCommandsTest, ADirectShotGoesToMakeShotWithAUnitDirection) {
     ASSERT_TRUE(ShotCommands::DirectShot({0, 0, 2}, 1));
+    EXPECT_FALSE(d.selector().widget->activeSelf()) << "the widget hides itself when the ball is shot";
     t.PhysicsSteps(1);
     const eng::Vector3 v = d.ball().cachedRigidbody->velocity();
     EXPECT_NEAR(v.z, d.ball().maxShotPower * eng::Time::fixedDeltaTime, 1e-4);

@@ -141,4 +141,18 @@ TEST_F(ShotSelectorTest, TheWidgetComesBackTwoTenthsOfASecondAfterTheBallStops) 
     EXPECT_TRUE(d.selector().widget->activeSelf());
 }
 
+// A strong pull leaves the arrow, the band and five strength arrows lit; the widget shown after the stop is idle.
+TEST_F(ShotSelectorTest, TheWidgetComesBackAfterAStopInItsIdleLook) {
+    const eng::Vector2 ball = d.BallOnScreen();
+    d.Drag(ball, ball - eng::Vector2{0, 350});
+    ASSERT_TRUE(d.ball().IsShot());
+    d.ball().StopBall();
+    t.Frames(14);
+    ASSERT_TRUE(d.selector().widget->activeSelf());
+    EXPECT_TRUE(d.selector().powerCircle->activeSelf());
+    EXPECT_FALSE(d.selector().ballArrow->activeSelf());
+    EXPECT_FALSE(d.selector().pullback->activeSelf());
+    EXPECT_TRUE(ShownArrows().empty());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/kit/View.h"
+#include "game/play/level/LevelAds.h"
 #include "game/profile/GolfInfo.h"
 
 using golf::GolfInfo;
@@ -79,13 +80,13 @@ TEST_F(SingleMatchModeSceneTest, SkipOnTheFailViewPassesWithOneStarWhenNoVideoIs
 
 TEST_F(SingleMatchModeSceneTest, TheGoldBonusAfterThreeStarsAsksForTheRewardedVideo) {
     int videos = 0;
-    golf::LevelAds::rewardedReady = [] { return true; };
-    golf::LevelAds::showRewarded = [&] { ++videos; };
+    golf::LevelAds::Of(t.world).rewardedReady = [] { return true; };
+    golf::LevelAds::Of(t.world).showRewarded = [&] { ++videos; };
     Finish(1);
     ASSERT_TRUE(d.controller().threeStarBonus->activeSelf());
     d.Click(d.controller().threeStarBonus->transform().Find("GemRewardButton")->gameObject());
     EXPECT_EQ(videos, 1);
-    EXPECT_EQ(golf::LevelAds::adZone, "GemReward");
+    EXPECT_EQ(golf::LevelAds::Of(t.world).adZone, "GemReward");
     EXPECT_FALSE(d.controller().threeStarBonus->activeSelf());
 }
 
@@ -106,7 +107,7 @@ TEST_F(SingleMatchModeSceneTest, TheBirdsEyeButtonTogglesTheViewOnlyWhileTheBall
     d.Click(button);
     EXPECT_FALSE(d.controller().isBird);
 
-    d.ball().MakeShot({0, 0, 1}, 0.5f);
+    d.ball().MakeShot({{0, 0, 1}, 0.5f});
     t.Frames(2);
     ASSERT_TRUE(d.ball().IsShot());
     d.Click(button);
@@ -114,7 +115,7 @@ TEST_F(SingleMatchModeSceneTest, TheBirdsEyeButtonTogglesTheViewOnlyWhileTheBall
 }
 
 TEST_F(SingleMatchModeSceneTest, TheStopBoosterHaltsARollingBallOnTheGreen) {
-    d.ball().MakeShot({0, 0, 1}, 1);
+    d.ball().MakeShot({{0, 0, 1}, 1});
     t.Frames(10);
     ASSERT_GT(eng::Magnitude(d.ball().cachedRigidbody->velocity()), 1);
     d.ball().ActivateStopBallBooster();
@@ -127,7 +128,7 @@ TEST_F(SingleMatchModeSceneTest, TheStopBoosterHaltsARollingBallOnTheGreen) {
 TEST_F(SingleMatchModeSceneTest, AFallIntoTheGapCostsAStrokeAndAHoleInOneLife) {
     d.Load("Test_OOB", 6);
     t.Frames(30);
-    d.ball().MakeShot({0, 0, 1}, 1.5f);
+    d.ball().MakeShot({{0, 0, 1}, 1.5f});
     for (int i = 0; i < 600 && d.controller().numberOfHit < 2; ++i) t.Frames(1);
     EXPECT_EQ(d.controller().numberOfHit, 2);
     ASSERT_FALSE(eng::ui::Popups::Shown().empty());

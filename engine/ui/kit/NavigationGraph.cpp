@@ -23,7 +23,7 @@ bool NavigationGraph::Show(const std::string& node) {
         if (v && v != target) v->Hide();
     target->Show();
     current_ = node;
-    onNodeChanged.Invoke(current_);
+    onNodeChanged.Raise(current_);
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 
 namespace eng::ui {
 
@@ -17,7 +17,7 @@ public:
     std::vector<View*> nodes;
     std::string startNode;  // shown when the graph starts; none when empty
     bool backOnEscape = true;
-    UiEvent<const std::string&> onNodeChanged;
+    Multicast<const std::string&> onNodeChanged;
 
     // False, changing nothing, when the graph has no node of that name.
     bool GoTo(const std::string& node);

@@ -27,7 +27,7 @@ void Popup::SetImage(size_t index, std::string sprite) {
 
 void Popup::SetButtonAction(size_t index, std::function<void()> action) {
     if (index >= buttons.size() || !buttons[index]) return;
-    buttons[index]->onClick.RemoveAllListeners();
+    buttons[index]->onClick.Clear();
     buttons[index]->onClick.AddListener([this, action = std::move(action)] {
         if (action) action();
         if (closeOnButton) Hide();

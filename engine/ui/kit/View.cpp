@@ -14,7 +14,7 @@ void View::Show() {
     }
     gameObject().SetActive(true);
     if (Animator* a = GetComponent<Animator>(); a && !showTrigger.empty()) a->SetTrigger(showTrigger);
-    onShown.Invoke();
+    onShown.Raise();
 }
 
 void View::Hide() {
@@ -26,14 +26,14 @@ void View::Hide() {
         return;
     }
     gameObject().SetActive(false);
-    onHidden.Invoke();
+    onHidden.Raise();
 }
 
 Coroutine View::HideLater() {
     co_await WaitRealtime(hideDelay);  // menus close while the game is paused too
     pendingHide_ = 0;
     gameObject().SetActive(false);
-    onHidden.Invoke();
+    onHidden.Raise();
 }
 
 }  // namespace eng::ui

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 
 namespace eng::ui {
 
@@ -14,8 +14,8 @@ public:
     std::string showTrigger;
     std::string hideTrigger;
     float hideDelay = 0;
-    UiEvent<> onShown;
-    UiEvent<> onHidden;
+    Multicast<> onShown;
+    Multicast<> onHidden;
 
     virtual void Show();
     virtual void Hide();

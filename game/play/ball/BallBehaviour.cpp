@@ -1,7 +1,6 @@
 #include "game/play/ball/BallBehaviour.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
@@ -12,11 +11,11 @@
 #include "engine/ui/kit/Popups.h"
 #include "game/cameras/CameraManager.h"
 #include "game/match/MatchInfo.h"
-#include "game/play/ball/BallReports.h"
+#include "game/play/PlayLayers.h"
+#include "game/play/ball/AimingWidget.h"
 #include "game/play/ball/MyExtensions.h"
+#include "game/play/ball/PlayReports.h"
 #include "game/play/elements/triggerControl.h"
-#include "game/play/level/GameController.h"
-#include "game/play/shot/ShotSelector.h"
 #include "game/profile/GolfInfo.h"
 
 namespace golf {
@@ -37,7 +36,7 @@ void BallBehaviour::Awake() {
     if (!cachedRigidbody) cachedRigidbody = GetComponent<eng::Rigidbody>();
     if (auto* sphere = GetComponent<eng::SphereCollider>()) distanceToGround = sphere->bounds().extents.y + 0.015f;
     initPosition = cachedTransform->position();
-    lastSafePosition_ = initPosition;
+    _lastSafePosition = initPosition;
 }
 
 void BallBehaviour::Start() {
@@ -67,7 +66,7 @@ void BallBehaviour::Update() {
 bool BallBehaviour::IsShot() const { return cachedRigidbody && eng::SqrMagnitude(cachedRigidbody->velocity()) > 0; }
 
 bool BallBehaviour::IsOnGround() const {
-    const int mask = ~(eng::LayerMask::Of(eng::layers::Ball) | eng::LayerMask::Of(eng::layers::GameOverTrigger));
+    const int mask = ~(eng::LayerMask::Of(golf::layers::Ball) | eng::LayerMask::Of(golf::layers::GameOverTrigger));
     eng::RaycastHit hit;
     return eng::Physics::Raycast(cachedTransform->position(), eng::vec3::down, distanceToGround, mask, hit);
 }
@@ -76,44 +75,26 @@ void BallBehaviour::UpdateTexture() {
     const int skin = GolfInfo::CurrentBallSkin();
     if (auto* renderer = GetComponent<eng::MeshRenderer>(); renderer && skin >= 0 && skin < int(ballTexture.size()))
         renderer->material.mainTexture = ballTexture[size_t(skin)];
-    switch (skin) {
-        case 3:
-            SetActive(iceEffects, true);
-            break;
-        case 4:
-            SetActive(fireEffects, true);
-            break;
-        case 17:
-            SetActive(discoEffects, true);
-            break;
-        case 18:
-            SetActive(pooEffects, true);
-            break;
-        case 20:
-            SetActive(waterEffects, true);
-            break;
-        default:
-            break;
-    }
     SetActive(fireEffects, skin == 4);
     SetActive(iceEffects, skin == 3);
     SetActive(waterEffects, skin == 20);
     SetActive(pooEffects, skin == 18);
+    SetActive(discoEffects, skin == 17);
 }
 
-void BallBehaviour::MakeShot(eng::Vector3 directionVector, float shotForceValue) {
+void BallBehaviour::MakeShot(const Shot& shot) {
     if (IsShot()) return;
     hasRetry = false;
     hasFellOut = false;
-    if (shotSelector) shotSelector->ShowSelector(false);
-    lastSafePosition_ = cachedTransform->position();
+    _lastSafePosition = cachedTransform->position();
     cachedRigidbody->SetKinematic(false);
+    eng::Vector3 directionVector = shot.direction;
     if (isChip) {
         directionVector = eng::Normalized(directionVector + chipVector);
-        BallReports::BoosterWasUsed(BoostersInfo::BoosterType::chipBall);
+        PlayReports::Of(world()).BoosterWasUsed(BoostersInfo::BoosterType::chipBall);
     }
     isChip = false;
-    const float magnitude = minShotPower + (maxShotPower - minShotPower) * shotForceValue;
+    const float magnitude = minShotPower + (maxShotPower - minShotPower) * shot.value;
     cachedRigidbody->AddForce(MyExtensions::Roundup(directionVector * magnitude, 4), eng::ForceMode::Force);
     OnBallShot.Raise();
 }
@@ -163,8 +144,8 @@ void BallBehaviour::BallInHole() {
     isInHole = true;
     if (CameraManager::Instance) CameraManager::Instance->shouldRotate = false;
     cachedRigidbody->SetKinematic(true);
-    if (matchType == PlayMode::Race) BallReports::RaceUpdateScore(0);
-    if (matchType == PlayMode::Closest) BallReports::ClosestUpdateScore(-1, true);
+    if (matchType == PlayMode::Race) PlayReports::Of(world()).RaceUpdateScore(0);
+    if (matchType == PlayMode::Closest) PlayReports::Of(world()).ClosestUpdateScore(-1, true);
 }
 
 void BallBehaviour::OutOfBounds() {
@@ -177,7 +158,7 @@ void BallBehaviour::OutOfBounds() {
             if (CameraManager::Instance) CameraManager::Instance->ResetShotCamera();
             break;
         case PlayMode::Single:
-            if (auto* controller = world().FindObjectOfType<GameController>()) controller->OutOfBounds();
+            PlayReports::Of(world()).PenaltyStroke();
             if (CameraManager::Instance) CameraManager::Instance->ResetShotCamera();
             ShowPopUp("Penalty: +1 Shot");
             break;
@@ -186,7 +167,7 @@ void BallBehaviour::OutOfBounds() {
             SubmitLength(2 * CheckLengthFromHole());
             return;
     }
-    ResetBallPosition(lastSafePosition_);
+    ResetBallPosition(_lastSafePosition);
     StopBall();
 }
 
@@ -196,7 +177,7 @@ void BallBehaviour::CheckHasFinished() {
 
 void BallBehaviour::AfterHole() {
     cachedRigidbody->SetKinematic(true);
-    if (matchType == PlayMode::Race) BallReports::RaceUpdateScore(CheckLengthFromHole());
+    if (matchType == PlayMode::Race) PlayReports::Of(world()).RaceUpdateScore(CheckLengthFromHole());
     // A closest-to-the-pin time-out counts the plain distance, as a stop would.
     if (matchType == PlayMode::Closest) SubmitLength(CheckLengthFromHole());
 }
@@ -204,7 +185,7 @@ void BallBehaviour::AfterHole() {
 void BallBehaviour::SubmitLength(float dist) {
     if (isInHole) return;
     isInHole = true;
-    BallReports::ClosestUpdateScore(dist, false);
+    PlayReports::Of(world()).ClosestUpdateScore(dist, false);
 }
 
 float BallBehaviour::CheckLengthFromHole() const {
@@ -243,7 +224,7 @@ void BallBehaviour::ShowArrow(bool shouldShow) {
 
 void BallBehaviour::ActivateStopBallBooster() {
     stopBallBoosterIsActive = true;
-    BallReports::BoosterWasUsed(BoostersInfo::BoosterType::stopBall);
+    PlayReports::Of(world()).BoosterWasUsed(BoostersInfo::BoosterType::stopBall);
 }
 
 void BallBehaviour::StopBallByBooster(const eng::Vector3& stopPosition) {
@@ -253,7 +234,7 @@ void BallBehaviour::StopBallByBooster(const eng::Vector3& stopPosition) {
 }
 
 void BallBehaviour::ActivateSpeedUpBooster() {
-    BallReports::BoosterWasUsed(BoostersInfo::BoosterType::speedBoost);
+    PlayReports::Of(world()).BoosterWasUsed(BoostersInfo::BoosterType::speedBoost);
     SpeedUpBall();
 }
 
@@ -272,14 +253,14 @@ void BallBehaviour::ActiveRestartBooster() {
     if (hasRetry) return;
     hasRetry = true;
     if (CameraManager::Instance) CameraManager::Instance->ResetShotCamera();
-    BallReports::BoosterWasUsed(BoostersInfo::BoosterType::restart);
+    PlayReports::Of(world()).BoosterWasUsed(BoostersInfo::BoosterType::restart);
     RestartBall();
 }
 
 void BallBehaviour::RestartBall() {
     if (matchType != PlayMode::Single) return;
-    cachedTransform->SetPosition(lastSafePosition_);
-    cachedRigidbody->SetPosition(lastSafePosition_);
+    cachedTransform->SetPosition(_lastSafePosition);
+    cachedRigidbody->SetPosition(_lastSafePosition);
 }
 
 }  // namespace golf

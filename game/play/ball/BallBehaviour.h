@@ -1,13 +1,15 @@
 #pragma once
 // The player's golf ball. The shot input launches it with a force; it decides itself when it has come to rest and
 // applies the rules of single-player, race and closest-to-the-pin play at a shot, a stop, the cup, a fall out of
-// bounds and a match time-out. Shots and stops are announced through two static events.
+// bounds and a match time-out. Shots and stops are announced through two static events; penalties, results and
+// booster uses go to the scene's controllers through the world's PlayReports.
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
+#include "game/play/ball/Shot.h"
 
 namespace eng {
 class GameObject;
@@ -17,7 +19,7 @@ class Transform;
 
 namespace golf {
 
-class ShotSelector;
+class AimingWidget;
 
 class BallBehaviour : public eng::Component {
 public:
@@ -37,7 +39,7 @@ public:
     float speedBoosterPower = 3;
     float minShotPower = 50;
     float maxShotPower = 200;
-    ShotSelector* shotSelector = nullptr;
+    AimingWidget* shotSelector = nullptr;  // the ShotSelector over the ball
     std::vector<std::string> ballTexture;  // main texture name per ball skin number
     eng::GameObject* fireEffects = nullptr;
     eng::GameObject* iceEffects = nullptr;
@@ -67,11 +69,13 @@ public:
     // ---- properties
     bool IsShot() const;
     bool IsOnGround() const;
-    eng::Vector3 LastSafePosition() const { return lastSafePosition_; }
-    void SetLastSafePosition(const eng::Vector3& p) { lastSafePosition_ = p; }
+    eng::Vector3 LastSafePosition() const { return _lastSafePosition; }
+    void SetLastSafePosition(const eng::Vector3& p) { _lastSafePosition = p; }
 
     // ---- operations called by other components
-    void MakeShot(eng::Vector3 directionVector, float shotForceValue);
+    // Launches the ball along shot.direction (a unit vector). A shot while the ball still moves (IsShot) is
+    // ignored: nothing changes and OnBallShot is not raised.
+    void MakeShot(const Shot& shot);
     void BallInHole();
     void OutOfBounds();
     void CheckHasFinished();
@@ -101,7 +105,7 @@ public:
     void ShowPopUp(const std::string& popUpTitle);
 
 private:
-    eng::Vector3 lastSafePosition_{0, 0, 0};
+    eng::Vector3 _lastSafePosition{0, 0, 0};
 };
 
 }  // namespace golf

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/play/PlayLayers.h"
 #include "game/play/ball/BallBehaviour.h"
 
 namespace golf {
@@ -27,7 +27,7 @@ BallBehaviour& BallFactory::Create(eng::World& world, const eng::Vector3& positi
     world.BeginBuild();
     eng::GameObject& o = world.CreateObject("Ball");
     o.SetTag("ball");
-    o.SetLayer(eng::layers::Ball);
+    o.SetLayer(golf::layers::Ball);
     o.transform().SetPosition(position);
     o.transform().SetLocalScale(eng::Vector3(BallBehaviour::kNormalScale));
 

@@ -1,13 +1,13 @@
 #include "game/play/course/CourseBuilder.h"
 
 #include "engine/cameras/ImpulseSource.h"
-#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/play/PlayLayers.h"
 #include "game/play/course/CourseHooks.h"
 #include "game/play/course/CourseMeshes.h"
 #include "game/play/course/Scenery.h"
@@ -73,11 +73,11 @@ struct Builder {
         for (size_t i = 0; i < course.greens.size(); ++i) {
             const GreenData& g = course.greens[i];
             GameObject& o = Child(group, g.name);
-            o.SetLayer(eng::layers::Ground);
+            o.SetLayer(golf::layers::Ground);
             RenderSolidMesh(o, CourseMeshes::Green(g, i == course.cupGreen ? &course.cup : nullptr), g.color);
         }
         GameObject& hole = Child(group, "CupHole");
-        hole.SetLayer(eng::layers::Ground);
+        hole.SetLayer(golf::layers::Ground);
         RenderSolidMesh(hole, CourseMeshes::Cup(course.cup, course.greens[course.cupGreen]), {0.12f, 0.12f, 0.12f, 1});
     }
 
@@ -128,7 +128,7 @@ struct Builder {
         GameObject& group = Group("OutOfBounds");
         for (const VolumeData& v : course.outOfBounds) {
             GameObject& o = BoxObject(group, v.name, v.box);
-            o.SetLayer(eng::layers::GameOverTrigger);
+            o.SetLayer(golf::layers::GameOverTrigger);
             Box(o, v.box.size, true);
             o.AddComponent<GameOverTrigger>();
         }
@@ -199,7 +199,7 @@ struct Builder {
             GameObject& poses = Child(zone, "ZoneCameras");
             for (size_t i = 0; i < z.cameras.size(); ++i)
                 Child(poses, "ZoneCamera_" + std::to_string(i), z.cameras[i].position, z.cameras[i].rotation);
-            if (CourseHooks::cameraZone) CourseHooks::cameraZone(zone, z);
+            if (const auto& hook = CourseHooks::Of(world).cameraZone) hook(zone, z);
         }
         GameObject& pointers = Group("PointerZones");
         for (const PointerZoneData& z : course.pointerZones) {
@@ -209,21 +209,21 @@ struct Builder {
             if (z.pointAt) {
                 Child(zone, "PointAt").transform().SetPosition(*z.pointAt);
             }
-            if (CourseHooks::pointerZone) CourseHooks::pointerZone(zone, z);
+            if (const auto& hook = CourseHooks::Of(world).pointerZone) hook(zone, z);
         }
         GameObject& ai = Group("AI_Zones");
         for (const AiZoneData& z : course.aiZones) {
             GameObject& zone = BoxObject(ai, z.name, z.box);
-            zone.SetLayer(eng::layers::AIZones);
+            zone.SetLayer(golf::layers::AIZones);
             Box(zone, z.box.size, true);
             for (size_t i = 0; i < z.targets.size(); ++i) {
                 GameObject& target = Child(zone, "AI_Target_" + std::to_string(i));
                 target.transform().SetPosition(z.targets[i].position);
                 target.SetTag("AI_Target");
                 target.AddComponent<eng::SphereCollider>().SetTrigger(true);
-                if (CourseHooks::aiTarget) CourseHooks::aiTarget(target, z.targets[i]);
+                if (const auto& hook = CourseHooks::Of(world).aiTarget) hook(target, z.targets[i]);
             }
-            if (CourseHooks::aiZone) CourseHooks::aiZone(zone, z);
+            if (const auto& hook = CourseHooks::Of(world).aiZone) hook(zone, z);
         }
     }
 
@@ -240,8 +240,9 @@ struct Builder {
             }
         });
         for (const std::string& name : course.tutorials) {
-            auto it = CourseHooks::tutorials.find(name);
-            if (it != CourseHooks::tutorials.end() && it->second) it->second(*root);
+            const auto& tutorials = CourseHooks::Of(world).tutorials;
+            auto it = tutorials.find(name);
+            if (it != tutorials.end() && it->second) it->second(*root);
         }
     }
 };

@@ -23,16 +23,16 @@ std::string Describe(const nlohmann::json& v) {
 }
 }  // namespace
 
-JsonFields::JsonFields(const nlohmann::json& value, std::string path) : value_(value), path_(std::move(path)) {
-    if (!value_.is_object())
-        throw CourseFormatError((path_.empty() ? std::string("top level") : path_) + ": expected an object, found " +
-                                Describe(value_));
+JsonFields::JsonFields(const nlohmann::json& value, std::string path) : _value(value), _path(std::move(path)) {
+    if (!_value.is_object())
+        throw CourseFormatError((_path.empty() ? std::string("top level") : _path) + ": expected an object, found " +
+                                Describe(_value));
 }
 
-bool JsonFields::Has(std::string_view key) const { return value_.contains(key); }
+bool JsonFields::Has(std::string_view key) const { return _value.contains(key); }
 
 std::string JsonFields::PathOf(std::string_view key) const {
-    return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    return _path.empty() ? std::string(key) : _path + "." + std::string(key);
 }
 
 void JsonFields::Fail(std::string_view key, std::string_view message) const {
@@ -50,9 +50,9 @@ const nlohmann::json& JsonFields::Take(std::string_view key) {
 }
 
 const nlohmann::json* JsonFields::TakeOptional(std::string_view key) {
-    auto it = value_.find(key);
-    if (it == value_.end()) return nullptr;
-    read_.emplace(key);
+    auto it = _value.find(key);
+    if (it == _value.end()) return nullptr;
+    _read.emplace(key);
     return &*it;
 }
 
@@ -171,8 +171,8 @@ const nlohmann::json& JsonFields::Array(std::string_view key, bool required) {
 JsonFields JsonFields::Object(std::string_view key) { return JsonFields(Take(key), PathOf(key)); }
 
 void JsonFields::Finish() const {
-    for (auto it = value_.begin(); it != value_.end(); ++it)
-        if (!read_.count(it.key())) throw CourseFormatError(PathOf(it.key()) + ": unknown field");
+    for (auto it = _value.begin(); it != _value.end(); ++it)
+        if (!_read.count(it.key())) throw CourseFormatError(PathOf(it.key()) + ": unknown field");
 }
 
 }  // namespace golf

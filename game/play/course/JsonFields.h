@@ -52,9 +52,9 @@ private:
     const nlohmann::json* TakeOptional(std::string_view key);
     std::vector<float> Numbers(std::string_view key, const nlohmann::json& v, size_t minCount, size_t maxCount) const;
 
-    const nlohmann::json& value_;
-    std::string path_;
-    std::set<std::string, std::less<>> read_;
+    const nlohmann::json& _value;
+    std::string _path;
+    std::set<std::string, std::less<>> _read;
 };
 
 }  // namespace golf

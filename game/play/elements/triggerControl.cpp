@@ -4,8 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "game/match/MatchInfo.h"
 #include "game/play/ball/BallBehaviour.h"
+#include "game/play/ball/PlayReports.h"
 #include "game/play/elements/BotBall.h"
-#include "game/play/level/GameController.h"
 
 namespace golf {
 
@@ -17,8 +17,7 @@ void triggerControl::OnTriggerEnter(eng::Collider& other) {
         if (isInHole) return;
         isInHole = true;
         if (MatchInfo::ItIsSingleplayer()) {
-            if (eng::GameObject* controller = eng::GameObject::Find(GameController::ObjectName))
-                if (auto* game = controller->GetComponent<GameController>()) game->GameOver();
+            PlayReports::Of(world()).CupReached();
         } else if (auto* ball = body.GetComponent<BallBehaviour>()) {
             ball->BallInHole();
         }

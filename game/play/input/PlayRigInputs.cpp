@@ -7,18 +7,18 @@
 
 namespace golf {
 
-void PlayRigInputs::Connect() {
-    RigInputs::Connect({
-        .playerBall =
-            [] {
-                BallBehaviour* ball = BallBehaviour::LocalPlayerInstance;
-                return ball ? &ball->transform() : nullptr;
-            },
-        .ballShot = &BallBehaviour::OnBallShot,
-        .ballStopped = &BallBehaviour::OnBallStopped,
-        .turnInput = [] { return CameraRotationInput::RotationValue(); },
-        .cup = [] { return BallBehaviour::FindHole(); },
-    });
+void PlayRigInputs::Connect(eng::World& world) {
+    RigInputs::Connect(world, {
+                                  .playerBall =
+                                      [] {
+                                          BallBehaviour* ball = BallBehaviour::LocalPlayerInstance;
+                                          return ball ? &ball->transform() : nullptr;
+                                      },
+                                  .ballShot = &BallBehaviour::OnBallShot,
+                                  .ballStopped = &BallBehaviour::OnBallStopped,
+                                  .turnInput = [] { return CameraRotationInput::RotationValue(); },
+                                  .cup = [] { return BallBehaviour::FindHole(); },
+                              });
 }
 
 }  // namespace golf

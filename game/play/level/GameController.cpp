@@ -1,8 +1,10 @@
 #include "game/play/level/GameController.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -14,13 +16,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/kit/NavigationGraph.h"
 #include "engine/ui/kit/SceneLoader.h"
-#include "engine/ui/kit/SoundPlayer.h"
 #include "engine/ui/kit/View.h"
 #include "game/backend/BackendManager.h"
 #include "game/cameras/BirdsEyeControl.h"
 #include "game/cameras/CameraHolder.h"
 #include "game/match/MatchInfo.h"
 #include "game/play/ball/BallBehaviour.h"
+#include "game/play/ball/PlayReports.h"
 #include "game/play/elements/HoleEffectControl.h"
 #include "game/play/input/GameInputController.h"
 #include "game/play/level/LevelAds.h"
@@ -44,6 +46,10 @@ void GameController::OnEnable() {
     coinLong = GolfInfo::Cash().value_or(0);
     BallBehaviour::OnBallShot.Add(this, [this] { BallShot(); });
     BallBehaviour::OnBallStopped.Add(this, [this] { OnBallStopped(); });
+    PlayReports& reports = PlayReports::Of(world());
+    reports.penaltyStroke = [this] { OutOfBounds(); };
+    reports.cupReached = [this] { GameOver(); };
+    reports.levelPar = [this](int par) { SetPar(par); };
     SetAds();
     SetTexts();
 }
@@ -51,6 +57,10 @@ void GameController::OnEnable() {
 void GameController::OnDisable() {
     BallBehaviour::OnBallShot.Remove(this);
     BallBehaviour::OnBallStopped.Remove(this);
+    PlayReports& reports = PlayReports::Of(world());
+    reports.penaltyStroke = nullptr;
+    reports.cupReached = nullptr;
+    reports.levelPar = nullptr;
 }
 
 void GameController::SetAds() {
@@ -102,8 +112,8 @@ void GameController::Mulligan() {
 }
 
 void GameController::OnBallStopped() {
-    if (levelPar == 2 && !finishIsActive && !failIsActive_) {
-        failIsActive_ = true;
+    if (levelPar == 2 && !finishIsActive && !_failIsActive) {
+        _failIsActive = true;
         FailHoleOne();
     }
 }
@@ -116,10 +126,10 @@ void GameController::FailHoleOne() {
         GameOver();
         return;
     }
-    eng::ui::SoundPlayer::Play("MySounds", "RetryShotPowerUp");
+    eng::audio::SoundPlayer::Play("MySounds", "RetryShotPowerUp");
     if (myBall) myBall->RepositionToStartPoint();
     if (_camScript) _camScript->ResetCamera();
-    failIsActive_ = false;
+    _failIsActive = false;
     StartCoroutine(StillBallLater());
 }
 
@@ -132,7 +142,7 @@ void GameController::GameOver() {
     if (finishIsActive) return;
     finishIsActive = true;
     const StarResult result = StarResult::For(numberOfHit, levelPar);
-    if (failIsActive_ || result.stars == 0) {
+    if (_failIsActive || result.stars == 0) {
         starAmount = StarResult::NoStar;
         Failed();
         return;
@@ -148,8 +158,8 @@ void GameController::GameOver() {
 }
 
 void GameController::PayOut(int stars) {
-    coinLong += stars;
-    GolfInfo::SetCoinOfString(eng::Format::Plain(coinLong));
+    // The profile refuses to add to a balance it cannot read, which then stays as stored.
+    if (const std::optional<int64_t> total = GolfInfo::AddCash(stars)) coinLong = *total;
     ShowCoins();
     SetText(coinsWonText, "+" + eng::Format::Plain(stars));
     GolfInfo::SetXPoint(GolfInfo::XPoint() + 1);
@@ -205,13 +215,14 @@ eng::Coroutine GameController::FireLater(eng::Animator* animator, bool failed) {
 }
 
 bool GameController::InterstitialDue() const {
-    return !GolfInfo::ShowAds() && shouldShow && LevelAds::InterstitialReady();
+    return !GolfInfo::ShowAds() && shouldShow && LevelAds::Of(world()).InterstitialReady();
 }
 
 void GameController::ShowInterstitial(const std::string& zone) {
     GolfInfo::SetAdNumber(0);
-    LevelAds::adZone = zone;
-    if (LevelAds::showInterstitial) LevelAds::showInterstitial();
+    LevelAds& ads = LevelAds::Of(world());
+    ads.adZone = zone;
+    ads.ShowInterstitial();
 }
 
 void GameController::RetryButton() {
@@ -244,20 +255,21 @@ void GameController::VideoPassButton() {
         ShowFinishView();
         return;
     }
-    LevelAds::adZone = "Skip";
-    if (LevelAds::RewardedReady()) {
-        if (LevelAds::showRewarded) LevelAds::showRewarded();
-    } else if (LevelAds::InterstitialReady()) {
-        if (LevelAds::showInterstitial) LevelAds::showInterstitial();
-    } else {
+    LevelAds& ads = LevelAds::Of(world());
+    ads.adZone = "Skip";
+    if (ads.RewardedReady())
+        ads.ShowRewarded();
+    else if (ads.InterstitialReady())
+        ads.ShowInterstitial();
+    else
         ShowFinishView();
-    }
 }
 
 void GameController::GemReward() {
-    LevelAds::adZone = "GemReward";
+    LevelAds& ads = LevelAds::Of(world());
+    ads.adZone = "GemReward";
     SetActive(threeStarBonus, false);
-    if (LevelAds::RewardedReady() && LevelAds::showRewarded) LevelAds::showRewarded();
+    if (ads.RewardedReady()) ads.ShowRewarded();
 }
 
 void GameController::UpdateGem() {

@@ -1,7 +1,8 @@
 #pragma once
 // Runs one single-player hole: counts strokes, knows the par, decides the stars when the ball drops into the cup,
 // runs the three lives of hole-in-one levels, pays cash and XP into the profile, records the stars, and serves the
-// buttons of the finish and fail views. The cup finds it as the scene object named "GameController".
+// buttons of the finish and fail views. While enabled it takes the penalty strokes, the cup and the par from the
+// world's PlayReports; the scene names its object "GameController".
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -91,7 +92,7 @@ public:
     void StartFinishAnimator();
     void StartFailAnimator();
 
-    bool failIsActive() const { return failIsActive_; }
+    bool failIsActive() const { return _failIsActive; }
 
 private:
     void SetAds();
@@ -107,7 +108,7 @@ private:
     eng::Coroutine StillBallLater();
     eng::Coroutine FireLater(eng::Animator* animator, bool failed);
 
-    bool failIsActive_ = false;
+    bool _failIsActive = false;
 };
 
 }  // namespace golf

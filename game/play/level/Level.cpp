@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/match/MatchInfo.h"
-#include "game/play/level/GameController.h"
+#include "game/play/ball/PlayReports.h"
 
 namespace golf {
 
@@ -19,11 +19,10 @@ void Level::Start() {
     SetSky(world(), skyMaterial);
     switch (MatchInfo::SetModeType) {
         case MatchInfo::ModeType::Race:
-            if (raceTimeLimit) raceTimeLimit(float(par) * kRaceSecondsPerPar);
+            PlayReports::Of(world()).RaceTimeLimit(float(par) * kRaceSecondsPerPar);
             break;
         case MatchInfo::ModeType::SinglePlayer:
-            if (eng::GameObject* controller = eng::GameObject::Find(GameController::ObjectName))
-                if (auto* game = controller->GetComponent<GameController>()) game->SetPar(par);
+            PlayReports::Of(world()).LevelPar(par);
             break;
         case MatchInfo::ModeType::Closest:
             break;

@@ -1,8 +1,7 @@
 #pragma once
 // One per loaded hole: its par, the scenery around it and the sky. The latest one created is Level::Instance;
-// match controllers destroy the current hole through it.
-#include <functional>
-
+// match controllers destroy the current hole through it. When it starts it reports its par (single-player) or
+// the hole's time limit (race) through the world's PlayReports.
 #include "engine/core/Component.h"
 #include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,8 +15,6 @@ namespace golf {
 class Level : public eng::Component {
 public:
     static Level* Instance;
-    // The race controller's hole time limit, installed by that controller while it lives.
-    static inline std::function<void(float seconds)> raceTimeLimit;
     static constexpr float kRaceSecondsPerPar = 15;
 
     int par = 4;

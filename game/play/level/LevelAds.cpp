@@ -1,19 +1,14 @@
 #include "game/play/level/LevelAds.h"
 
+#include <memory>
+
+#include "engine/core/World.h"
+
 namespace golf {
 
-std::string LevelAds::adZone;
-std::function<bool()> LevelAds::interstitialReady;
-std::function<void()> LevelAds::showInterstitial;
-std::function<bool()> LevelAds::rewardedReady;
-std::function<void()> LevelAds::showRewarded;
-
-void LevelAds::Reset() {
-    adZone.clear();
-    interstitialReady = nullptr;
-    showInterstitial = nullptr;
-    rewardedReady = nullptr;
-    showRewarded = nullptr;
+LevelAds& LevelAds::Of(eng::World& world) {
+    if (auto* ads = world.Service<LevelAds>()) return *ads;
+    return world.AddService(std::make_shared<LevelAds>());
 }
 
 }  // namespace golf

@@ -1,22 +1,35 @@
 #pragma once
 // What the level flow asks of the ad controller: readiness and show calls for the interstitial and the rewarded
-// video, and the zone that tells the ad controller what to do when the ad closes. Until an ad controller installs
-// its own calls here nothing is ever ready, so the action behind an ad runs at once.
+// video, and the zone that tells the ad controller what to do when the ad closes. A service of the world, which the
+// ad controller fills in; until it does nothing is ever ready, so the action behind an ad runs at once.
 #include <functional>
 #include <string>
 
+namespace eng {
+class World;
+}
+
 namespace golf {
 
-struct LevelAds {
-    static std::string adZone;
-    static std::function<bool()> interstitialReady;
-    static std::function<void()> showInterstitial;
-    static std::function<bool()> rewardedReady;
-    static std::function<void()> showRewarded;
+class LevelAds {
+public:
+    // The world's, installed empty on first use.
+    static LevelAds& Of(eng::World& world);
 
-    static bool InterstitialReady() { return interstitialReady && interstitialReady(); }
-    static bool RewardedReady() { return rewardedReady && rewardedReady(); }
-    static void Reset();
+    std::string adZone;
+    std::function<bool()> interstitialReady;
+    std::function<void()> showInterstitial;
+    std::function<bool()> rewardedReady;
+    std::function<void()> showRewarded;
+
+    bool InterstitialReady() const { return interstitialReady && interstitialReady(); }
+    bool RewardedReady() const { return rewardedReady && rewardedReady(); }
+    void ShowInterstitial() const {
+        if (showInterstitial) showInterstitial();
+    }
+    void ShowRewarded() const {
+        if (showRewarded) showRewarded();
+    }
 };
 
 }  // namespace golf

@@ -44,4 +44,9 @@ eng::Vector3 PullReading::PullbackScale() const {
     return {std::clamp(f / 6, 0.8f, 1.4f), std::clamp(f / 6, 0.0f, 1.4f), 0};
 }
 
+std::optional<Shot> PullReading::ShotFor(float forceMagnitude, const eng::Vector3& towardFinger) {
+    if (forceMagnitude <= 0) return std::nullopt;
+    return Shot{-towardFinger, forceMagnitude * 0.25f};
+}
+
 }  // namespace golf

@@ -2,7 +2,10 @@
 // What one pull of the aiming widget means: from the pull vector on screen (finger to ball, in pixels) to the
 // circle and arrow values, the strength arrows shown with their opacity and tint, and the shot value.
 // The widget switches its parts from this reading; the numbers live here alone.
+#include <optional>
+
 #include "engine/math/Math.h"
+#include "game/play/ball/Shot.h"
 
 namespace golf {
 
@@ -29,8 +32,6 @@ struct PullReading {
     eng::Vector4 Tint() const;
     // Strength as the widget computes it; 0 means no shot.
     float ForceMagnitude() const;
-    // Value handed to the ball on release.
-    float ShotValue() const { return ForceMagnitude() * 0.25f; }
     eng::Vector3 PowerCircleScale() const;
     eng::Vector3 PullbackScale() const;
 
@@ -39,6 +40,9 @@ struct PullReading {
     static float ForceFor(int countOfArrows, float noOfArrows) {
         return countOfArrows <= 0 ? 0.0f : GetMagnitude(noOfArrows);
     }
+    // The one place a pull becomes a shot: away from the ground point under the finger (`towardFinger`, a unit
+    // vector from the ball) with a quarter of the widget's strength. Empty when the strength is 0: no shot.
+    static std::optional<Shot> ShotFor(float forceMagnitude, const eng::Vector3& towardFinger);
 };
 
 }  // namespace golf

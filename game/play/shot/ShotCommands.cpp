@@ -8,11 +8,15 @@
 
 namespace golf {
 
-bool ShotCommands::DirectShot(const eng::Vector3& direction, float shotValue) {
+bool ShotCommands::DirectShot(const Shot& shot) {
     BallBehaviour* ball = BallBehaviour::LocalPlayerInstance;
     if (!ball) return false;
-    ball->MakeShot(eng::Normalized(direction), shotValue);
+    ball->MakeShot(shot);
     return true;
+}
+
+bool ShotCommands::DirectShot(const eng::Vector3& direction, float shotValue) {
+    return DirectShot(Shot::Toward(direction, shotValue));
 }
 
 std::optional<ShotCommands::Drag> ShotCommands::PullBack(eng::World& world, float pixels, float angleDegrees) {

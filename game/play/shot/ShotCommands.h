@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/math/Math.h"
+#include "game/play/ball/Shot.h"
 
 namespace eng {
 class World;
@@ -14,6 +15,8 @@ namespace golf {
 
 struct ShotCommands {
     // False when the scene has no player ball. A ball still moving ignores the shot, as it does for a player.
+    static bool DirectShot(const Shot& shot);
+    // The same along `direction`, normalised here.
     static bool DirectShot(const eng::Vector3& direction, float shotValue);
 
     struct Drag {

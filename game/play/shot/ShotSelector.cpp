@@ -1,6 +1,7 @@
 #include "game/play/shot/ShotSelector.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -28,9 +29,12 @@ eng::Coroutine ShowLater(ShotSelector& selector) {
 }  // namespace
 
 void ShotSelector::OnEnable() {
+    BallBehaviour::OnBallShot.Add(this, [this] { ShowSelector(false); });
     ShowIdle();
     ShowSelector(true);
 }
+
+void ShotSelector::OnDisable() { BallBehaviour::OnBallShot.Remove(this); }
 
 void ShotSelector::Start() {
     if (ball) myBallScript = ball->GetComponent<BallBehaviour>();
@@ -40,7 +44,7 @@ void ShotSelector::Update() {
     if (!widget) return;
     const eng::Vector3 p = BallScreenPoint();
     if (auto* rect = eng::ui::RectTransform::Of(*widget)) rect->SetScreenPosition({p.x, p.y});
-    widgetDepth_ = p.z;
+    _widgetDepth = p.z;
 }
 
 eng::CameraView ShotSelector::View() const { return ballCamera ? ballCamera() : BallCamera::Current(world()); }
@@ -56,16 +60,18 @@ eng::Ray ShotSelector::ScreenPointToRay(eng::Vector2 pixels) const {
 }
 
 void ShotSelector::ShowSelector(bool shouldShow) {
-    if (showRoutine_) StopCoroutine(showRoutine_);
-    showRoutine_ = 0;
+    if (_showRoutine) StopCoroutine(_showRoutine);
+    _showRoutine = 0;
     if (shouldShow)
-        showRoutine_ = StartCoroutine(ShowLater(*this));
+        _showRoutine = StartCoroutine(ShowLater(*this));
     else
         SetActive(widget, false);
 }
 
+// Shown after a stop or a reposition: the idle look, whatever the last pull left lit.
 void ShotSelector::SelectorShow() {
-    showRoutine_ = 0;
+    _showRoutine = 0;
+    ShowIdle();
     SetActive(widget, true);
     ResetWidgetPose();
 }
@@ -80,6 +86,7 @@ void ShotSelector::ShowIdle() {
     SetActive(powerCircle, true);
     SetActive(ballArrow, false);
     SetActive(pullback, false);
+    for (eng::GameObject* arrow : frontArrows) SetActive(arrow, false);
 }
 
 void ShotSelector::SetCameraLocked(bool locked) {
@@ -91,7 +98,7 @@ void ShotSelector::OnBeginDrag(eng::ui::PointerEventData&) {
     if (widget)
         if (auto* rect = eng::ui::RectTransform::Of(*widget)) {
             const eng::Vector2 s = rect->screenPosition();
-            _ballPosition = {s.x, s.y, widgetDepth_};
+            _ballPosition = {s.x, s.y, _widgetDepth};
         }
     const BallBehaviour* b = BallBehaviour::LocalPlayerInstance;
     _dragPlane = eng::Plane(_dragPlaneNormal, b ? b->transform().position() : eng::vec3::zero);
@@ -157,15 +164,13 @@ void ShotSelector::CalculateForceDirection(float noOfArrows) {
 void ShotSelector::OnEndDrag(eng::ui::PointerEventData&) {
     ResetWidgetPose();
     SetCameraLocked(false);
-    if (_forceMagnitude > 0) {
-        if (myBallScript) myBallScript->MakeShot(-_forceDirectionVector, _forceMagnitude * 0.25f);
+    if (const std::optional<Shot> shot = PullReading::ShotFor(_forceMagnitude, _forceDirectionVector)) {
+        if (myBallScript) myBallScript->MakeShot(*shot);
         ShowSelector(false);
         SetScale(powerCircle, eng::vec3::one);
     } else {
-        SetActive(powerCircle, true);
+        ShowIdle();
         SetScale(powerCircle, eng::vec3::one);
-        SetActive(ballArrow, false);
-        SetActive(pullback, false);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The aiming widget: a screen-space element over the ball that takes the slingshot drag. The pull length sets the
 // strength (power circle, pull-back band, arrow and five strength arrows tinted green to red), the ground point
-// under the finger sets the direction, and the release hands the shot to the ball.
+// under the finger sets the direction, and the release hands the shot to the ball (PullReading::ShotFor makes it).
 //
 // The component sits on a holder that stays active; `widget` is the visual root it shows, hides and moves, so the
 // delayed show still runs while the widget is hidden.
@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/EventHandlers.h"
+#include "game/play/ball/AimingWidget.h"
 #include "game/play/shot/PullReading.h"
 
 namespace eng {
@@ -26,6 +27,7 @@ namespace golf {
 class BallBehaviour;
 
 class ShotSelector : public eng::Component,
+                     public AimingWidget,
                      public eng::ui::IBeginDragHandler,
                      public eng::ui::IDragHandler,
                      public eng::ui::IEndDragHandler {
@@ -48,11 +50,13 @@ public:
     int countOfArrows = 0;
     BallBehaviour* myBallScript = nullptr;
 
+    // Enabled, it shows itself idle and hides whenever the player's ball is shot (OnBallShot).
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 
-    void ShowSelector(bool shouldShow);
+    void ShowSelector(bool shouldShow) override;
     void SelectorShow();
     void CalculateForceDirection(float noOfArrows);
     static float GetMagnitude(float value) { return PullReading::GetMagnitude(value); }
@@ -64,9 +68,6 @@ public:
     // The ball's point on the screen now (x, y pixels, z depth).
     eng::Vector3 BallScreenPoint() const;
     eng::Ray ScreenPointToRay(eng::Vector2 pixels) const;
-
-    float forceMagnitude() const { return _forceMagnitude; }
-    eng::Vector3 forceDirection() const { return _forceDirectionVector; }
 
 private:
     eng::CameraView View() const;
@@ -81,8 +82,8 @@ private:
     eng::Vector3 _forceDirectionVector{0, 0, 0};
     eng::Ray _mouseRay;
     float _forceMagnitude = 0;
-    float widgetDepth_ = 0;
-    eng::CoroutineId showRoutine_ = 0;
+    float _widgetDepth = 0;
+    eng::CoroutineId _showRoutine = 0;
 };
 
 }  // namespace golf

@@ -7,9 +7,10 @@
 
 namespace golf {
 
-void TutorialHooks::Install() {
-    CourseHooks::tutorials["FirstHoleTut"] = [](eng::GameObject& course) { course.AddComponent<FirstHoleTut>(); };
-    CourseHooks::tutorials["HoleInOneTut"] = [](eng::GameObject& course) { course.AddComponent<HoleInOneTut>(); };
+void TutorialHooks::Install(eng::World& world) {
+    auto& tutorials = CourseHooks::Of(world).tutorials;
+    tutorials["FirstHoleTut"] = [](eng::GameObject& course) { course.AddComponent<FirstHoleTut>(); };
+    tutorials["HoleInOneTut"] = [](eng::GameObject& course) { course.AddComponent<HoleInOneTut>(); };
 }
 
 }  // namespace golf

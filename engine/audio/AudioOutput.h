@@ -2,7 +2,7 @@
 // Where the sound player's sounds go: the app plugs in real audio; headless there is none.
 #include <string>
 
-namespace eng::ui {
+namespace eng::audio {
 
 class AudioOutput {
 public:
@@ -10,4 +10,4 @@ public:
     virtual void PlayOneShot(const std::string& group, const std::string& name, float volume) = 0;
 };
 
-}  // namespace eng::ui
+}  // namespace eng::audio

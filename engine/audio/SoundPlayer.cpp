@@ -1,4 +1,4 @@
-#include "engine/ui/kit/SoundPlayer.h"
+#include "engine/audio/SoundPlayer.h"
 
 #include <map>
 #include <set>
@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"
-#include "engine/ui/kit/AudioOutput.h"
+#include "engine/audio/AudioOutput.h"
 
-namespace eng::ui {
+namespace eng::audio {
 namespace {
 struct State {
     std::map<std::string, std::set<std::string>> sounds;
@@ -53,4 +53,4 @@ const std::vector<PlayedSound>& SoundPlayer::Played() { return S().played; }
 void SoundPlayer::ClearPlayed() { S().played.clear(); }
 void SoundPlayer::Reset() { S() = State{}; }
 
-}  // namespace eng::ui
+}  // namespace eng::audio

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace eng::ui {
+namespace eng::audio {
 
 class AudioOutput;
 
@@ -35,4 +35,4 @@ public:
     static void Reset();
 };
 
-}  // namespace eng::ui
+}  // namespace eng::audio
