@@ -4,7 +4,8 @@
 // A trigger collider does not block; it reports OnTriggerEnter/Stay/Exit to the components of both objects
 // (and of a Rigidbody's object above them), disabled components included: enter once per crossing, stay every
 // physics step while inside, exit once on leaving or when the other collider is disabled or destroyed inside.
-// Solid contacts report OnCollisionEnter once per touch. Events need a Rigidbody on at least one side.
+// Solid contacts report OnCollisionEnter once per touch, and only where one side is a dynamic body (two static or
+// kinematic solids pass through each other unheard). Events need a Rigidbody on at least one side.
 #include <memory>
 
 #include "engine/core/GameObject.h"
