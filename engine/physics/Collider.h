@@ -39,7 +39,7 @@ public:
 
 protected:
     // The shape in the collider's own frame with the transform's scale applied, centred on the origin.
-    virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const = 0;
+    virtual std::shared_ptr<btCollisionShape> CreateShape(const Vector3& scale) const = 0;
     // Offset of the shape from the transform, before scaling.
     virtual Vector3 center() const = 0;
     // Extent in the collider's own frame (before rotation, scale applied).
@@ -56,7 +56,7 @@ private:
 
     // Bullet side, kept by the physics world.
     int id_ = 0;
-    std::unique_ptr<btCollisionShape> shape_;
+    std::shared_ptr<btCollisionShape> shape_;
     Vector3 shapeScale_{0, 0, 0};
     bool shapeDirty_ = true;
     std::unique_ptr<btRigidBody> object_;  // own object when not part of a rigidbody's shape
