@@ -1,6 +1,8 @@
 // One physics step of six rolling balls on a mesh green through the engine (World::Step of 0.02 s with six
-// Rigidbody components) against Bullet's own stepSimulation of the same world built directly with Bullet.
-// Both are timed alternately in one run and reported as a ratio, so machine noise mostly cancels.
+// Rigidbody components) against Bullet's own stepSimulation of the same world built directly with Bullet, twice:
+// bare, and doing the engine's contact work (the contact-added callback that smooths mesh seams and averages the
+// materials, the smoothing of speculative contacts). All are timed alternately in one run and reported as ratios,
+// so machine noise mostly cancels.
 #include <benchmark/benchmark.h>
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
@@ -16,7 +18,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/MeshContacts.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -60,13 +64,15 @@ struct EngineScene {
     }
 };
 
-// The same world straight on Bullet: the same shapes, materials, damping and continuous detection.
+// The same world straight on Bullet: the same shapes, materials, damping and continuous detection; with the
+// engine's contact work or bare.
 struct BulletScene {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::unique_ptr<btDiscreteDynamicsWorld> worldPtr;
+    btDiscreteDynamicsWorld& world;
     btTriangleMesh triangles{true, false};
     std::unique_ptr<btBvhTriangleMeshShape> greenShape;
     btTriangleInfoMap edgeInfo;
@@ -74,7 +80,11 @@ struct BulletScene {
     btSphereShape ball{kRadius};
     std::array<std::unique_ptr<btRigidBody>, kBalls> balls;
 
-    BulletScene() {
+    explicit BulletScene(bool contactWork)
+        : worldPtr(contactWork ? std::make_unique<eng::bt::DynamicsWorld>(&dispatcher, &broadphase, &solver, &config)
+                               : std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config)),
+          world(*worldPtr) {
+        if (contactWork) gContactAddedCallback = &eng::bt::OnContactAdded;
         const eng::Mesh& mesh = *Green();
         for (auto& v : mesh.vertices) triangles.findOrAddVertex({v.x, v.y, v.z}, false);
         for (size_t i = 0; i < mesh.indices.size(); i += 3)
@@ -83,13 +93,13 @@ struct BulletScene {
         btGenerateInternalEdgeInfo(greenShape.get(), &edgeInfo);
         greenShape->setMargin(0.005f);
         green = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, greenShape.get()));
-        Material(*green);
+        Material(*green, contactWork);
         world.addRigidBody(green.get());
         btVector3 inertia;
         ball.calculateLocalInertia(1, inertia);
         for (auto& b : balls) {
             b = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, &ball, inertia));
-            Material(*b);
+            Material(*b, contactWork);
             b->setActivationState(DISABLE_DEACTIVATION);
             b->setDamping(0, 1 - std::pow(1 - 0.05f * 0.02f, 1 / 0.02f));
             b->setCcdMotionThreshold(0.5f * kRadius);
@@ -98,7 +108,8 @@ struct BulletScene {
         }
         world.setGravity({0, -9.81f, 0});
     }
-    static void Material(btRigidBody& b) {
+    static void Material(btRigidBody& b, bool contactWork) {
+        if (contactWork) b.setCollisionFlags(b.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
         b.setFriction(eng::PhysicsMaterialDefaults::friction);
         b.setRollingFriction(eng::PhysicsMaterialDefaults::rollingFriction);
         b.setSpinningFriction(eng::PhysicsMaterialDefaults::spinningFriction);
@@ -117,25 +128,31 @@ struct BulletScene {
 void BM_PhysicsStepSixBalls(benchmark::State& state) {
     eng::Log::SetEcho(false);
     EngineScene engine;
-    BulletScene bullet;
-    double engineSeconds = 0, bulletSeconds = 0;
+    BulletScene bullet(false), same(true);
+    double engineSeconds = 0, bulletSeconds = 0, sameSeconds = 0;
     int step = 0;
     for (auto _ : state) {
         if (step++ % kStepsPerRound == 0) {
             engine.Shoot();
             bullet.Shoot();
+            same.Shoot();
         }
         auto t0 = Clock::now();
         engine.world.Step(eng::Time::fixedDeltaTime);
         auto t1 = Clock::now();
         bullet.world.stepSimulation(eng::Time::fixedDeltaTime, 0, eng::Time::fixedDeltaTime);
         auto t2 = Clock::now();
+        same.world.stepSimulation(eng::Time::fixedDeltaTime, 0, eng::Time::fixedDeltaTime);
+        auto t3 = Clock::now();
         engineSeconds += std::chrono::duration<double>(t1 - t0).count();
         bulletSeconds += std::chrono::duration<double>(t2 - t1).count();
+        sameSeconds += std::chrono::duration<double>(t3 - t2).count();
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
     benchmark::DoNotOptimize(engine.balls[0]->position());
     state.counters["ratio_vs_bullet"] = engineSeconds / bulletSeconds;
+    state.counters["ratio_vs_same_work"] = engineSeconds / sameSeconds;
+    state.counters["same_work_us"] = sameSeconds * 1e6 / double(state.iterations());
     state.counters["engine_us"] = engineSeconds * 1e6 / double(state.iterations());
     state.counters["bullet_us"] = bulletSeconds * 1e6 / double(state.iterations());
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/cameras/CameraBrain.h"
-#include "engine/cameras/LiveTransform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace eng {
 namespace {
@@ -73,8 +73,8 @@ void VirtualCamera::OnDisable() {
 
 void VirtualCamera::DropDestroyedTargets() {
     // A target's object may be destroyed while we still point at it (a knocked-out ball).
-    if (follow_ && !IsLiveTransform(world(), follow_)) follow_ = nullptr;
-    if (lookAt_ && !IsLiveTransform(world(), lookAt_)) lookAt_ = nullptr;
+    if (follow_ && !world().IsLive(follow_)) follow_ = nullptr;
+    if (lookAt_ && !world().IsLive(lookAt_)) lookAt_ = nullptr;
 }
 
 }  // namespace eng

@@ -122,7 +122,8 @@ public:
     void SendMessageUpwards(std::string_view operation);
 
     // Changes whenever a component is added, enabled, disabled or destroyed, or an object is activated,
-    // deactivated or moved in the hierarchy, in any world; lookups of components may be cached against it.
+    // deactivated, moved in the hierarchy or marked for destruction, in any world; lookups of components may be
+    // cached against it.
     static uint64_t StructureVersion() { return structureVersion_; }
     static void StructureChanged() { ++structureVersion_; }
 

@@ -67,6 +67,7 @@ void World::MakeCurrent() { g_current = this; }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject::StructureChanged();
     GameObject& object = *objects_.back();
     object.sceneId_ = sceneId_;
     if (parent) {
@@ -81,6 +82,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 void World::Destroy(GameObject* object) {
     if (!object || object->destroyPending_) return;
     object->destroyPending_ = true;
+    GameObject::StructureChanged();
     pendingDestroy_.push_back(object);
 }
 
@@ -141,6 +143,17 @@ std::vector<GameObject*> World::Objects() const {
     out.reserve(objects_.size());
     for (auto& o : objects_) out.push_back(o.get());
     return out;
+}
+
+bool World::IsLive(const Transform* transform) const {
+    if (!transform) return false;
+    const auto& live = liveTransforms_.Get([&] {
+        std::unordered_set<const Transform*> out;
+        for (auto& o : objects_)
+            if (!o->destroyPending_) out.insert(&o->transform());
+        return out;
+    });
+    return live.count(transform) > 0;
 }
 
 void World::Register(Component* component) {
@@ -212,6 +225,7 @@ void World::DestroyNow(GameObject* object) {
     buildBatch_.erase(std::remove(buildBatch_.begin(), buildBatch_.end(), object), buildBatch_.end());
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == object; });
     if (it != objects_.end()) objects_.erase(it);
+    GameObject::StructureChanged();
 }
 
 void World::FlushDestroyed() {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -44,21 +46,21 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     std::vector<GameObject*> Objects() const;
+    // Whether the transform belongs to an object of this world that is not waiting to be destroyed, so a stored
+    // target pointer can be checked before use.
+    bool IsLive(const Transform* transform) const;
     size_t ObjectCount() const { return objects_.size(); }
+    // Components of a type in creation order, never destroyed ones. includeInactive adds those of inactive objects
+    // and leaves out objects waiting to be destroyed at the end of the frame. The lists are kept until the
+    // structure version changes, so asking every frame scans nothing.
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : components_)
-            if (c && !c->destroyed_ && c->owner_->activeInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
+        const std::vector<T*>& found = OfType<T>(false);
+        return found.empty() ? nullptr : found.front();
     }
     template <class T>
-    std::vector<T*> FindObjectsOfType() const {
-        std::vector<T*> out;
-        for (Component* c : components_)
-            if (c && !c->destroyed_ && c->owner_->activeInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-        return out;
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        return OfType<T>(includeInactive);
     }
 
     // While a build is open, Awake and OnEnable wait, so a builder can set fields first; they run in creation
@@ -135,6 +137,28 @@ private:
     void PerformSceneLoad(const std::string& name);
     void RunHooks(FramePhase phase, float dt);
 
+    struct TypeListsBase {
+        virtual ~TypeListsBase() = default;
+    };
+    template <class T>
+    struct TypeLists : TypeListsBase {
+        StructureCache<std::vector<T*>> active, all;
+    };
+    template <class T>
+    const std::vector<T*>& OfType(bool includeInactive) const {
+        auto& slot = typeLists_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<TypeLists<T>>();
+        auto& lists = static_cast<TypeLists<T>&>(*slot);
+        return (includeInactive ? lists.all : lists.active).Get([&] {
+            std::vector<T*> out;
+            for (Component* c : components_)
+                if (c && !c->destroyed_ &&
+                    (includeInactive ? !c->owner_->destroyPending_ : c->owner_->activeInHierarchy()))
+                    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            return out;
+        });
+    }
+
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where destroyed until compacted
     std::vector<Component*> unstarted_;   // the same, only those not started yet
@@ -175,6 +199,8 @@ private:
     int nextHookId_ = 1;
     std::vector<std::pair<int, std::function<void(GameObject&)>>> destroyListeners_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
+    mutable std::unordered_map<std::type_index, std::unique_ptr<TypeListsBase>> typeLists_;
+    StructureCache<std::unordered_set<const Transform*>> liveTransforms_;
 };
 
 // A scene loading in the background; done once the new scene has been built.

@@ -17,7 +17,7 @@ void BoxCollider::SetCenter(const Vector3& center) {
     ShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& scale) const {
+std::shared_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& scale) const {
     Vector3 half = glm::max(glm::abs(size_ * scale) * 0.5f, Vector3(kMinHalfExtent));
     auto box = std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));
     // Bullet keeps the margin inside the box; a smaller one keeps small boxes' corners sharp.

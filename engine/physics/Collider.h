@@ -4,7 +4,8 @@
 // A trigger collider does not block; it reports OnTriggerEnter/Stay/Exit to the components of both objects
 // (and of a Rigidbody's object above them), disabled components included: enter once per crossing, stay every
 // physics step while inside, exit once on leaving or when the other collider is disabled or destroyed inside.
-// Solid contacts report OnCollisionEnter once per touch. Events need a Rigidbody on at least one side.
+// Solid contacts report OnCollisionEnter once per touch, and only where one side is a dynamic body (two static or
+// kinematic solids pass through each other unheard). Events need a Rigidbody on at least one side.
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -38,7 +39,7 @@ public:
 
 protected:
     // The shape in the collider's own frame with the transform's scale applied, centred on the origin.
-    virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const = 0;
+    virtual std::shared_ptr<btCollisionShape> CreateShape(const Vector3& scale) const = 0;
     // Offset of the shape from the transform, before scaling.
     virtual Vector3 center() const = 0;
     // Extent in the collider's own frame (before rotation, scale applied).
@@ -55,7 +56,7 @@ private:
 
     // Bullet side, kept by the physics world.
     int id_ = 0;
-    std::unique_ptr<btCollisionShape> shape_;
+    std::shared_ptr<btCollisionShape> shape_;
     Vector3 shapeScale_{0, 0, 0};
     bool shapeDirty_ = true;
     std::unique_ptr<btRigidBody> object_;  // own object when not part of a rigidbody's shape

@@ -17,6 +17,7 @@
 #include "engine/physics/MeshContacts.h"
 #include "engine/physics/RayQueries.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereBoxTrigger.h"
 
 namespace eng {
 namespace {
@@ -39,6 +40,11 @@ struct LayerFilter : btOverlapFilterCallback {
         // Colliders without a rigidbody never meet each other, even when their transforms move them;
         // nor do the parts of one body.
         if (!((a->getUserIndex() | b->getUserIndex()) & kMovesWithBody)) return false;
+        // Two solids that neither fall nor get pushed have nothing to resolve; a trigger still hears a kinematic
+        // body. A body changing mode is added to the world again, so its pairs are filtered anew.
+        if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject() && a->hasContactResponse() &&
+            b->hasContactResponse())
+            return false;
         return a->getUserIndex2() == 0 || a->getUserIndex2() != b->getUserIndex2();
     }
 };
@@ -67,6 +73,7 @@ float BulletDamping(float drag) {
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
+    bt::SphereBoxDispatch sphereBox{dispatcher, config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     bt::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};

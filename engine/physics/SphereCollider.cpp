@@ -19,7 +19,7 @@ void SphereCollider::SetCenter(const Vector3& center) {
     ShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vector3& scale) const {
+std::shared_ptr<btCollisionShape> SphereCollider::CreateShape(const Vector3& scale) const {
     return std::make_unique<btSphereShape>(std::max(kMinRadius, radius_ * RadiusScale(scale)));
 }
 

@@ -12,7 +12,7 @@ public:
     void SetCenter(const Vector3& center);
 
 protected:
-    std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
+    std::shared_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
     Bounds LocalBounds(const Vector3& scale) const override;
 
 private:

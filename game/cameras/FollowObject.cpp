@@ -1,12 +1,12 @@
 #include "game/cameras/FollowObject.h"
 
-#include "engine/cameras/LiveTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace golf {
 
 void FollowObject::LateUpdate() {
-    if (ObjectToFollow && !eng::IsLiveTransform(world(), ObjectToFollow)) ObjectToFollow = nullptr;
+    if (ObjectToFollow && !world().IsLive(ObjectToFollow)) ObjectToFollow = nullptr;
     if (!ObjectToFollow) return;
     const eng::Transform& target = *ObjectToFollow;
     transform().SetPosition(target.position() + WorldOffset + LocalOffset.x * target.right() +

@@ -82,3 +82,55 @@ TEST(StructureCache, ObjectActivatedBetweenFramesStartsOnTheNextFrame) {
 }
 
 }  // namespace
+
+struct Marker : Component {};
+struct OtherMarker : Marker {};
+
+// The type lists behind FindObjectsOfType are kept between frames; each change of structure must show at once.
+TEST(StructureCache, ObjectsOfTypeFollowActivityDestructionAndNewComponents) {
+    eng::Log::SetEcho(false);
+    World world;
+    world.MakeCurrent();
+    auto names = [&](bool includeInactive) {
+        std::vector<std::string> out;
+        for (Marker* m : world.FindObjectsOfType<Marker>(includeInactive)) out.push_back(m->gameObject().name());
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    GameObject& a = world.CreateObject("a");
+    a.AddComponent<Marker>();
+    GameObject& b = world.CreateObject("b", &a.transform());
+    EXPECT_EQ(names(false), Names{"a"});
+    b.AddComponent<OtherMarker>();
+    EXPECT_EQ(names(false), (Names{"a", "b"}));
+    EXPECT_EQ(world.FindObjectOfType<OtherMarker>(), b.GetComponent<OtherMarker>());
+    a.SetActive(false);
+    EXPECT_EQ(names(false), Names{});
+    EXPECT_EQ(names(true), (Names{"a", "b"}));
+    EXPECT_EQ(world.FindObjectOfType<Marker>(), nullptr);
+    a.SetActive(true);
+    b.transform().SetParent(nullptr);
+    EXPECT_EQ(names(true), (Names{"a", "b"}));
+    world.Destroy(&a);  // at the end of the frame: still found while active, no longer when asking for all
+    EXPECT_EQ(names(false), (Names{"a", "b"}));
+    EXPECT_EQ(names(true), Names{"b"});
+    world.Step(0.02f);
+    EXPECT_EQ(names(false), Names{"b"});
+    b.DestroyComponent(b.GetComponent<OtherMarker>());
+    EXPECT_EQ(names(false), Names{});
+    EXPECT_EQ(world.FindObjectOfType<OtherMarker>(), nullptr);
+}
+
+TEST(StructureCache, LiveTransformsFollowCreationAndDestruction) {
+    World world;
+    EXPECT_FALSE(world.IsLive(nullptr));
+    GameObject& a = world.CreateObject("a");
+    EXPECT_TRUE(world.IsLive(&a.transform()));
+    GameObject& b = world.CreateObject("b");  // a root object without components changes the structure too
+    EXPECT_TRUE(world.IsLive(&b.transform()));
+    world.Destroy(&b);
+    EXPECT_FALSE(world.IsLive(&b.transform()));
+    EXPECT_TRUE(world.IsLive(&a.transform()));
+    World other;
+    EXPECT_FALSE(other.IsLive(&a.transform()));
+}

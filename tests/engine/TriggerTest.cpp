@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -192,6 +193,90 @@ TEST(Collisions, ABallLandingOnTheGroundEntersOnce) {
     EXPECT_EQ(heard.Count('C'), 1);
     EXPECT_EQ(ground.Count('C'), 1);
     EXPECT_EQ(heard.Count('E'), 0);
+}
+
+// The trigger test of a sphere against a box is exact: sharp edges and corners, not Bullet's rounded margin.
+struct OverlapCase {
+    const char* what;
+    Vector3 local;  // the ball's centre in the zone's own frame
+    bool overlaps;
+};
+
+constexpr float kZoneHalf[3] = {0.5f, 0.3f, 1.0f};
+
+Vector3 FromCorner(Vector3 axes, float distance) {
+    Vector3 corner(kZoneHalf[0] * axes.x, kZoneHalf[1] * axes.y, kZoneHalf[2] * axes.z);
+    return corner + Normalized(axes) * distance;
+}
+
+constexpr float kR = physics_test::kBallRadius;
+
+class TriggerOverlap : public testing::TestWithParam<std::tuple<OverlapCase, bool>> {};
+
+TEST_P(TriggerOverlap, MatchesTheBoxExactly) {
+    const auto& [c, ballFirst] = GetParam();
+    Scene s;
+    s.physics.SetGravity(vec3::zero);
+    const Quaternion turn = Euler({0, 30, 0});
+    const Vector3 at(1, 2, 3);
+    GameObject* ball = ballFirst ? &s.Ball(at + turn * c.local) : nullptr;  // the pair's order follows creation
+    GameObject& zone = s.Box("zone", at, {2 * kZoneHalf[0], 2 * kZoneHalf[1], 2 * kZoneHalf[2]}, true);
+    zone.transform().SetRotation(turn);
+    auto& heard = zone.AddComponent<Recorder>();
+    if (!ball) ball = &s.Ball(at + turn * c.local);
+    Body(*ball).SetKinematic(true);
+    s.world.Step(Time::fixedDeltaTime);
+    EXPECT_EQ(heard.Count('E'), c.overlaps ? 1 : 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, TriggerOverlap,
+    testing::Combine(testing::Values(OverlapCase{"centre inside", {0.1f, 0, -0.2f}, true},
+                                     OverlapCase{"face, just reaching in", {kZoneHalf[0] + kR - 0.003f, 0, 0}, true},
+                                     OverlapCase{"face, just apart", {kZoneHalf[0] + kR + 0.003f, 0, 0}, false},
+                                     OverlapCase{"under the bottom face", {0, -kZoneHalf[1] - kR + 0.003f, 0.5f}, true},
+                                     OverlapCase{"edge, just reaching in", FromCorner({1, 1, 0}, kR - 0.003f), true},
+                                     OverlapCase{"corner, just reaching in", FromCorner({1, -1, 1}, kR - 0.003f), true},
+                                     OverlapCase{"corner, just apart", FromCorner({-1, 1, -1}, kR + 0.003f), false}),
+                     testing::Bool()));
+
+// A kinematic element is heard by the triggers it crosses but has no solid pairs with static colliders, so a
+// platform sliding through a wall costs nothing and reports nothing.
+TEST(Triggers, AKinematicPlatformIsHeardByTriggersButMeetsNoStaticSolid) {
+    Scene s;
+    auto& zone = s.Box("zone", {0, 0, 0}, {1, 1, 1}, true).AddComponent<Recorder>();
+    auto& wall = s.Box("wall", {0, 0, 0}, {0.2f, 1, 1}).AddComponent<Recorder>();
+    GameObject& platform = s.Box("platform", {-2, 0, 0}, {0.5f, 0.2f, 0.5f});
+    platform.AddComponent<Rigidbody>().SetKinematic(true);
+    auto& heard = platform.AddComponent<Recorder>();
+    for (int i = 1; i <= 50; ++i) {
+        platform.transform().SetPosition({-2 + 4 * Time::fixedDeltaTime * float(i), 0, 0});
+        s.world.Step(Time::fixedDeltaTime);
+    }
+    ExpectOneCleanCrossing(zone, "platform");
+    EXPECT_EQ(heard.Count('E'), 1);
+    EXPECT_EQ(heard.Count('C'), 0);
+    EXPECT_EQ(wall.Count('C'), 0) << "a kinematic body and a static solid have nothing to resolve";
+}
+
+// Switching a ball to kinematic drops its pairs with static solids; switching back must find them again.
+TEST(Collisions, ABallMadeKinematicAndDynamicAgainStillRestsOnTheGround) {
+    Scene s;
+    s.Box("ground", {0, 0, 0}, {4, 1, 4}).AddComponent<Recorder>();
+    auto& zone = s.Box("zone", {0, 1, 0}, {2, 2, 2}, true).AddComponent<Recorder>();
+    GameObject& ball = s.Ball({0, 0.5f + kR, 0});
+    auto& heard = ball.AddComponent<Recorder>();
+    s.Run(0.5f);
+    ASSERT_EQ(heard.Count('C'), 1);
+    Body(ball).SetKinematic(true);
+    s.Run(0.2f);
+    Body(ball).SetKinematic(false);
+    s.Run(1);
+    EXPECT_NEAR(ball.transform().position().y, 0.5f + kR, 0.01f) << "the ball fell through the ground";
+    EXPECT_EQ(heard.Count('C'), 2) << "the contact is new after the switch back";
+    ASSERT_FALSE(zone.heard.empty());
+    EXPECT_EQ(zone.heard.back().kind, 'S') << "still inside the trigger";
+    EXPECT_EQ(zone.heard.back().step, s.physics.stepCount());
 }
 
 }  // namespace

@@ -14,12 +14,7 @@ Navigation& Navigation::Instance() {
 
 std::vector<NavigationGraph*> Navigation::Graphs() const {
     World* world = World::CurrentOrNull();
-    std::vector<NavigationGraph*> out;
-    if (!world) return out;
-    for (GameObject* o : world->Objects())
-        if (!o->destroyed())
-            for (NavigationGraph* g : o->GetComponents<NavigationGraph>()) out.push_back(g);
-    return out;
+    return world ? world->FindObjectsOfType<NavigationGraph>(true) : std::vector<NavigationGraph*>{};
 }
 
 bool Navigation::GoTo(const std::string& node) {

@@ -25,9 +25,7 @@ template <class F>
 void ForEachPopup(F&& visit) {
     World* world = World::CurrentOrNull();
     if (!world) return;
-    for (GameObject* o : world->Objects())
-        if (!o->destroyed())
-            for (Popup* p : o->GetComponents<Popup>()) visit(*p);
+    for (Popup* p : world->FindObjectsOfType<Popup>(true)) visit(*p);
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/play/PlayLayers.h"
 #include "game/play/course/CourseHooks.h"
-#include "game/play/course/CourseMeshes.h"
-#include "game/play/course/Scenery.h"
 #include "game/play/elements/Booster.h"
 #include "game/play/elements/EliminationControl.h"
 #include "game/play/elements/ForwardBooster.h"
@@ -34,6 +32,7 @@ using eng::Vector3;
 struct Builder {
     eng::World& world;
     const CourseData& course;
+    const CourseGeometry& geometry;
     GameObject* root = nullptr;
 
     GameObject& Group(const char* name) { return world.CreateObject(name, &root->transform()); }
@@ -52,9 +51,9 @@ struct Builder {
     }
 
     // The rendered mesh is also the collision surface, so the ball rolls on exactly what is drawn.
-    static void RenderSolidMesh(GameObject& o, std::shared_ptr<eng::Mesh> mesh, const eng::Vector4& color) {
-        o.AddComponent<eng::MeshCollider>().SetMesh(mesh);
-        Render(o, std::move(mesh), color);
+    static void RenderSolidMesh(GameObject& o, const CourseGeometry::Surface& surface, const eng::Vector4& color) {
+        o.AddComponent<eng::MeshCollider>().SetMesh(surface.mesh, surface.shape);
+        Render(o, surface.mesh, color);
     }
 
     static eng::BoxCollider& Box(GameObject& o, const Vector3& size, bool trigger) {
@@ -74,11 +73,11 @@ struct Builder {
             const GreenData& g = course.greens[i];
             GameObject& o = Child(group, g.name);
             o.SetLayer(golf::layers::Ground);
-            RenderSolidMesh(o, CourseMeshes::Green(g, i == course.cupGreen ? &course.cup : nullptr), g.color);
+            RenderSolidMesh(o, geometry.greens()[i], g.color);
         }
         GameObject& hole = Child(group, "CupHole");
         hole.SetLayer(golf::layers::Ground);
-        RenderSolidMesh(hole, CourseMeshes::Cup(course.cup, course.greens[course.cupGreen]), {0.12f, 0.12f, 0.12f, 1});
+        RenderSolidMesh(hole, geometry.cup(), {0.12f, 0.12f, 0.12f, 1});
     }
 
     void Solids() {
@@ -232,7 +231,7 @@ struct Builder {
             level.par = course.par;
             level.skyMaterial = course.sky;
             if (course.scenery) {
-                level.landscape = Scenery::Template(course.scenery->landscape);
+                level.landscape = geometry.landscape();
                 level.xLocal = course.scenery->position.x;
                 level.yLocal = course.scenery->position.y;
                 level.zLocal = course.scenery->position.z;
@@ -250,9 +249,13 @@ struct Builder {
 }  // namespace
 
 GameObject& CourseBuilder::Build(eng::World& world, const CourseData& course) {
+    return Build(world, CourseGeometry(course));
+}
+
+GameObject& CourseBuilder::Build(eng::World& world, const CourseGeometry& geometry) {
     world.BeginBuild();
-    Builder b{world, course};
-    b.root = &world.CreateObject(course.name);
+    Builder b{world, geometry.course(), geometry};
+    b.root = &world.CreateObject(b.course.name);
     b.Greens();
     b.Solids();
     b.Cup();

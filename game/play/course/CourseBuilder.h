@@ -8,12 +8,16 @@
 //   CameraZones/<zone>/{ZoneColliders, ZoneCameras}   PointerZones/<zone>   AI_Zones/<zone>/<AI_Target>
 #include "engine/core/GameObject.h"
 #include "game/play/course/CourseData.h"
+#include "game/play/course/CourseGeometry.h"
 
 namespace golf {
 
 class CourseBuilder {
 public:
+    // Builds with meshes and shapes made for this build alone.
     static eng::GameObject& Build(eng::World& world, const CourseData& course);
+    // Builds with the course's shared geometry (see CourseGeometry.h).
+    static eng::GameObject& Build(eng::World& world, const CourseGeometry& geometry);
 };
 
 }  // namespace golf

@@ -44,8 +44,11 @@ bool RegisterCourseFile(const fs::path& file, std::string* error) {
         return false;
     }
     auto course = std::make_shared<const CourseData>(std::move(*parsed.course));
-    eng::Resources::Register(
-        course->name, [course](eng::World& world) -> eng::GameObject& { return CourseBuilder::Build(world, *course); });
+    // Every build of the course (each Retry, each reload) shares one geometry.
+    auto geometry = std::make_shared<const CourseGeometry>(*course);
+    eng::Resources::Register(course->name, [course, geometry](eng::World& world) -> eng::GameObject& {
+        return CourseBuilder::Build(world, *geometry);
+    });
     return true;
 }
 
