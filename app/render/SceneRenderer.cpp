@@ -35,10 +35,12 @@ uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform vec3 uLightDir, uEye, uSkyLight, uGroundLight;
 uniform vec4 uFog;
-uniform float uSmoothness, uUnlit;
+uniform float uSmoothness, uUnlit, uTextured;
 out vec4 oColor;
 void main() {
-    vec4 base = texture(uTex, vUv) * uColor;
+    // A plain material skips the sampling: a software renderer pays for every filtered texel.
+    vec4 base = uColor;
+    if (uTextured > 0.5) base *= texture(uTex, vUv);
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uEye - vWorld);
     if (dot(n, toEye) < 0.0) n = -n;  // open and one-sided meshes light the side we see
@@ -75,7 +77,8 @@ void SceneRenderer::BindMaterial(const eng::Matrix4& model, const eng::Material&
     lit_.Set("uColor", material.color);
     lit_.Set("uSmoothness", material.smoothness);
     lit_.Set("uUnlit", material.unlit ? 1.0f : 0.0f);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture));
+    lit_.Set("uTextured", material.mainTexture.empty() ? 0.0f : 1.0f);
+    if (!material.mainTexture.empty()) glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture));
 }
 
 void SceneRenderer::DrawLit(const eng::Mesh& mesh, const eng::Matrix4& model, const eng::Material& material) {

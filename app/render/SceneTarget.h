@@ -1,8 +1,11 @@
 #pragma once
 // Where the 3D pass draws. At full scale straight into the window; below it into an offscreen colour and depth
 // buffer of the scaled size, stretched over the window afterwards, so the UI that follows is drawn at the
-// window's own resolution.
+// window's own resolution. The stretch is a textured triangle over the window: a software renderer's blit between
+// framebuffers of different sizes costs several times as much.
 #include <epoxy/gl.h>
+
+#include "app/render/ShaderProgram.h"
 
 namespace golf::render {
 
@@ -12,7 +15,7 @@ struct ViewportSize {
 
 class SceneTarget {
 public:
-    SceneTarget() = default;
+    SceneTarget();
     ~SceneTarget();
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
@@ -26,7 +29,8 @@ private:
     void Allocate(ViewportSize size);
     void Release();
 
-    GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;
+    ShaderProgram stretch_;
+    GLuint vao_ = 0, framebuffer_ = 0, colour_ = 0, depth_ = 0;
     ViewportSize allocated_{0, 0}, scene_{0, 0}, window_{0, 0};
     bool offscreen_ = false;
 };

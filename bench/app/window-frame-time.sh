@@ -51,9 +51,12 @@ for line in open(sys.argv[1]):
 for (build, scene), rs in runs.items():
     print(f"{build} {scene}:")
     for s, load in rs:
-        scale = f", render scale {s['render_scale']:.2f} from frame {s['scale_settled_at']}" if "render_scale" in s else ""
+        scale = (f", render scale {s['render_scale']:.2f} from frame {s['scale_settled_at']} "
+                 f"(ratio after {s['settled_budget_ratio']:.2f})" if "render_scale" in s else "")
         print(f"  {s['frames']} frames at {s['width']}x{s['height']}: mean {s['mean_ms']:.2f} ms, "
               f"p95 {s['p95_ms']:.2f} ms, ratio {s['budget_ratio']:.2f}{scale}, "
               f"peak memory {s['peak_rss_kib'] / 1024:.0f} MiB, load average {load:.0f}")
-    print(f"  median ratio to the 16.7 ms budget: {statistics.median(s['budget_ratio'] for s, _ in rs):.2f}")
+    settled = [s.get("settled_budget_ratio", s["budget_ratio"]) for s, _ in rs]
+    print(f"  median ratio to the 16.7 ms budget: {statistics.median(s['budget_ratio'] for s, _ in rs):.2f}, "
+          f"after the scale settled {statistics.median(settled):.2f}")
 PY
