@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "app/launch/WindowModule.h"
 #include "app/runner/AppOptions.h"
 #include "app/runner/Headless.h"
-#include "app/window/RunWindowed.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,5 +15,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.headless) return golf::RunHeadless(options);
-    return golf::RunWindowed(options);
+    return golf::RunWindowModule(golf::WindowModulePath(), options);
 }

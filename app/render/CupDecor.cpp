@@ -31,8 +31,8 @@ std::shared_ptr<eng::Mesh> Liner(float radius, float depth, int segments) {
     m->normals.push_back({0, 1, 0});
     for (int s = 0; s < segments; ++s) {
         m->indices.push_back(centre);
-        m->indices.push_back(uint32_t(2 * s + 1));
         m->indices.push_back(uint32_t(2 * s + 3));
+        m->indices.push_back(uint32_t(2 * s + 1));
     }
     m->uvs.assign(m->vertices.size(), eng::Vector2(0));
     return m;

@@ -54,6 +54,10 @@ void GpuMesh::Upload(const eng::Mesh& mesh) {
                  GL_STATIC_DRAW);
     indexCount_ = GLsizei(mesh.indices.size());
     vertexCount_ = mesh.vertices.size();
+    eng::Vector3 lo, hi;
+    mesh.Bounds(lo, hi);
+    centre_ = (lo + hi) * 0.5f;
+    radius_ = glm::distance(lo, hi) * 0.5f;
 }
 
 void GpuMesh::Draw() const {

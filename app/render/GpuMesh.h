@@ -16,12 +16,17 @@ public:
     // Uploads again when the mesh's vertex or index data changed size (meshes edited in place).
     void Refresh(const eng::Mesh& mesh);
     void Draw() const;
+    // The mesh's bounding sphere in its own space, as of the last upload.
+    const eng::Vector3& centre() const { return centre_; }
+    float radius() const { return radius_; }
 
 private:
     void Upload(const eng::Mesh& mesh);
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     GLsizei indexCount_ = 0;
     size_t vertexCount_ = 0;
+    eng::Vector3 centre_{0};
+    float radius_ = 0;
 };
 
 }  // namespace golf::render

@@ -35,10 +35,12 @@ uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform vec3 uLightDir, uEye, uSkyLight, uGroundLight;
 uniform vec4 uFog;
-uniform float uSmoothness, uUnlit;
+uniform float uSmoothness, uUnlit, uTextured;
 out vec4 oColor;
 void main() {
-    vec4 base = texture(uTex, vUv) * uColor;
+    // A plain material skips the sampling: a software renderer pays for every filtered texel.
+    vec4 base = uColor;
+    if (uTextured > 0.5) base *= texture(uTex, vUv);
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uEye - vWorld);
     if (dot(n, toEye) < 0.0) n = -n;  // open and one-sided meshes light the side we see
@@ -75,14 +77,21 @@ void SceneRenderer::BindMaterial(const eng::Matrix4& model, const eng::Material&
     lit_.Set("uColor", material.color);
     lit_.Set("uSmoothness", material.smoothness);
     lit_.Set("uUnlit", material.unlit ? 1.0f : 0.0f);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture));
+    lit_.Set("uTextured", material.mainTexture.empty() ? 0.0f : 1.0f);
+    if (!material.mainTexture.empty()) glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture));
 }
 
 void SceneRenderer::DrawLit(const eng::Mesh& mesh, const eng::Matrix4& model, const eng::Material& material) {
     auto& gpu = decorMeshes_[&mesh];
     if (!gpu) gpu = std::make_unique<GpuMesh>(mesh);
+    DrawCulled(*gpu, model, material);
+}
+
+void SceneRenderer::DrawCulled(const GpuMesh& mesh, const eng::Matrix4& model, const eng::Material& material) {
+    // Clockwise seen from the front (a left-handed frame keeps that on screen); a mirroring transform turns it.
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
     BindMaterial(model, material);
-    gpu->Draw();
+    mesh.Draw();
 }
 
 void SceneRenderer::DrawBallShadow(eng::World& world, double now) {
@@ -128,7 +137,6 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);  // course meshes come from several authors; draw both sides
     lit_.Use();
     lit_.Set("uViewProj", viewProj_);
     lit_.Set("uEye", eye_);
@@ -139,34 +147,48 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
     lit_.Set("uTex", 0);
     glActiveTexture(GL_TEXTURE0);
 
-    std::vector<std::pair<eng::MeshRenderer*, eng::MeshFilter*>> transparent;
+    opaque_.clear();
+    transparent_.clear();
     for (auto* r : world.FindObjectsOfType<eng::MeshRenderer>()) {
         if (!r->enabled()) continue;
         auto* f = r->GetComponent<eng::MeshFilter>();
         if (!f || !f->mesh || f->mesh->indices.empty()) continue;
-        if (r->material.color.a < 0.999f) {
-            transparent.emplace_back(r, f);
-            continue;
-        }
-        if (r->material.mainTexture.empty() && r->gameObject().layer() == golf::layers::Ground &&
-            r->material.color.g > r->material.color.r) {
+        GpuMesh& gpu = Upload(f->mesh);
+        eng::Matrix4 model = r->transform().localToWorldMatrix();
+        // The bounding sphere's far side: a ground under everything goes after what stands on it.
+        float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
+        float far = glm::distance(eng::Vector3(model * eng::Vector4(gpu.centre(), 1)), eye_) + gpu.radius() * scale;
+        (r->material.color.a < 0.999f ? transparent_ : opaque_).push_back({r, &gpu, model, far});
+    }
+
+    // Near to far, so the depth test spares the shading of what is hidden; only front faces, as course meshes
+    // are wound (checked when a course is built).
+    std::sort(opaque_.begin(), opaque_.end(), [](const Drawn& a, const Drawn& b) { return a.far < b.far; });
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (const Drawn& d : opaque_) {
+        const eng::MeshRenderer& r = *d.renderer;
+        if (r.material.mainTexture.empty() && r.gameObject().layer() == golf::layers::Ground &&
+            r.material.color.g > r.material.color.r) {
             // Turf without a picture of its own gets mowing stripes in its colour.
-            eng::Material turf = r->material;
+            eng::Material turf = r.material;
             turf.mainTexture = "stripes";
-            BindMaterial(r->transform().localToWorldMatrix(), turf);
+            DrawCulled(*d.mesh, d.model, turf);
         } else {
-            BindMaterial(r->transform().localToWorldMatrix(), r->material);
+            DrawCulled(*d.mesh, d.model, r.material);
         }
-        Upload(f->mesh).Draw();
         ++stats_.meshesDrawn;
     }
+    glDisable(GL_CULL_FACE);
 
     // After the opaque scene and before anything blended, so see-through things show the sky behind them.
     sky_.Draw(viewProj_, top, horizon, palette.ground);
 
     // Courses that bring their own pin and cup liner need no decoration.
     if (auto cup = FindCup(world); cup && !CupHasOwnPin(world)) {
+        glEnable(GL_CULL_FACE);
         cup_.Draw(*this, *cup, now);
+        glDisable(GL_CULL_FACE);
         cup_.DrawFlag(quads_, *cup, now);
         quads_.Flush(viewProj_, textures_.Get("flag"));
         stats_.cupDrawn = true;
@@ -174,16 +196,14 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
 
     DrawBallShadow(world, now);
 
-    // Far to near, so see-through parts blend over what lies behind them.
-    std::sort(transparent.begin(), transparent.end(), [&](auto& a, auto& b) {
-        return glm::distance(a.first->transform().position(), eye_) >
-               glm::distance(b.first->transform().position(), eye_);
-    });
+    // Far to near, so see-through parts blend over what lies behind them; both sides, so a see-through box
+    // shows its far faces through its near ones.
+    std::sort(transparent_.begin(), transparent_.end(), [](const Drawn& a, const Drawn& b) { return a.far > b.far; });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (auto& [r, f] : transparent) {
-        BindMaterial(r->transform().localToWorldMatrix(), r->material);
-        Upload(f->mesh).Draw();
+    for (const Drawn& d : transparent_) {
+        BindMaterial(d.model, d.renderer->material);
+        d.mesh->Draw();
         ++stats_.meshesDrawn;
     }
     glDisable(GL_BLEND);

@@ -35,14 +35,22 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     void Render(eng::World& world, const SceneCamera& camera, int width, int height, double now);
-    // One lit mesh with the current camera; for decorations drawn alongside the scene.
+    // One lit mesh with the current camera, front faces only; for decorations drawn alongside the scene.
     void DrawLit(const eng::Mesh& mesh, const eng::Matrix4& model, const eng::Material& material);
 
     TextureCache& textures() { return textures_; }
     const SceneStats& stats() const { return stats_; }
 
 private:
+    struct Drawn {
+        const eng::MeshRenderer* renderer;
+        GpuMesh* mesh;
+        eng::Matrix4 model;
+        float far;  // distance from the eye to the far side of the mesh's bounding sphere
+    };
     void BindMaterial(const eng::Matrix4& model, const eng::Material& material);
+    // Draws with the winding the model matrix leaves on screen as the front; culling is the caller's to enable.
+    void DrawCulled(const GpuMesh& mesh, const eng::Matrix4& model, const eng::Material& material);
     GpuMesh& Upload(const std::shared_ptr<eng::Mesh>& mesh);
     void DrawBallShadow(eng::World& world, double now);
 
@@ -58,6 +66,7 @@ private:
     };
     std::map<const eng::Mesh*, Cached> meshes_;
     std::map<const eng::Mesh*, std::unique_ptr<GpuMesh>> decorMeshes_;
+    std::vector<Drawn> opaque_, transparent_;  // kept between frames for their capacity
     eng::Matrix4 viewProj_{1};
     eng::Vector3 eye_{0};
     eng::Vector4 fogColor_{1};

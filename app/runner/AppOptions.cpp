@@ -5,10 +5,10 @@
 namespace golf {
 
 const char* AppUsage() {
-    return "usage: golf [--fullscreen] [--size WxH]\n"
+    return "usage: golf [--fullscreen] [--size WxH] [--render-scale S]\n"
            "       golf --headless --run SCRIPT.json [--store PATH] [--seed N] [--out OUT.json]\n"
            "       golf --run SCRIPT.json --screenshot OUT.png [--screenshot-step LABEL] [--realtime] [--store PATH] "
-           "[--seed N]\n";
+           "[--seed N] [--render-scale S]\n";
 }
 
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, std::string& error) {
@@ -48,6 +48,15 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
                 return false;
             }
             options.seed = seed;
+        } else if (a == "--render-scale") {
+            if (!value(i, v)) return false;
+            float scale = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), scale);
+            if (ec != std::errc() || end != v.data() + v.size() || !(scale >= 0.5f && scale <= 1.0f)) {
+                error = "--render-scale expects a number from 0.5 to 1, got \"" + v + "\"";
+                return false;
+            }
+            options.renderScale = scale;
         } else if (a == "--size") {
             if (!value(i, v)) return false;
             int w = 0, h = 0;
@@ -64,6 +73,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
     }
     if (options.headless && options.script.empty()) {
         error = "--headless needs --run SCRIPT.json";
+        return false;
+    }
+    if (options.renderScale && options.headless) {
+        error = "--render-scale needs the window; drop --headless";
         return false;
     }
     if (!options.screenshot.empty() && options.headless) {

@@ -3,6 +3,8 @@
 //   golf                                   play in a window
 //   golf --headless --run SCRIPT.json [--store PATH] [--seed N] [--out OUT.json]
 //   golf --run SCRIPT.json --screenshot OUT.png [--screenshot-step LABEL]   run a script in the window
+//   any window: [--render-scale S] holds the 3D scene's resolution at S of the window's (0.5 to 1), instead of
+//   lowering it while frames run long
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@ struct AppOptions {
     bool realtime = false;  // --realtime: a script in the window runs at the frame rate, as a person plays
     int width = 1280;
     int height = 720;
+    std::optional<float> renderScale;  // unset: chosen from the frame times
 };
 
 // False with a message for an unusable command line.

@@ -27,6 +27,12 @@ double FrameStats::PercentileSeconds(double p, size_t skip) const {
     return v[i];
 }
 
+size_t FrameStats::SettledFrom() const {
+    size_t i = scales_.size();
+    while (i > 0 && scales_[i - 1] == scales_.back()) --i;
+    return i;
+}
+
 long FrameStats::PeakMemoryKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -38,9 +44,14 @@ bool FrameStats::WriteJson(const std::string& path, int width, int height) const
     if (!out) return false;
     size_t skip = frames_.size() > kWarmup * 2 ? kWarmup : 0;
     double mean = MeanSeconds(skip);
+    size_t settled = std::max(skip, SettledFrom());
+    double settledMean = MeanSeconds(settled);
     out << "{\"frames\":" << frames_.size() - skip << ",\"width\":" << width << ",\"height\":" << height
         << ",\"mean_ms\":" << mean * 1000 << ",\"p95_ms\":" << PercentileSeconds(0.95, skip) * 1000
-        << ",\"budget_ratio\":" << mean / kBudget << ",\"peak_rss_kib\":" << PeakMemoryKiB() << "}\n";
+        << ",\"budget_ratio\":" << mean / kBudget << ",\"peak_rss_kib\":" << PeakMemoryKiB()
+        << ",\"render_scale\":" << (scales_.empty() ? 1.0f : scales_.back())
+        << ",\"scale_settled_at\":" << settled - skip << ",\"settled_mean_ms\":" << settledMean * 1000
+        << ",\"settled_budget_ratio\":" << settledMean / kBudget << "}\n";
     return bool(out);
 }
 

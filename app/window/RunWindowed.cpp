@@ -91,6 +91,7 @@ int RunWindowed(const AppOptions& options) {
         }
         {
             WindowedApp app(world, options.width, options.height, options.fullscreen);
+            if (options.renderScale) app.renderScale().Pin(*options.renderScale);
             code = options.script.empty() ? Play(world, app) : RunScript(world, app, options);
             if (const char* stats = std::getenv("GOLF_FRAME_STATS"))
                 app.stats().WriteJson(stats, app.window().width(), app.window().height());

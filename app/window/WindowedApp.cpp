@@ -23,7 +23,8 @@ WindowedApp::WindowedApp(eng::World& world, int width, int height, bool fullscre
     : world_(world),
       window_("Mini Golf", width, height, fullscreen),
       scene_(std::make_unique<render::SceneRenderer>()),
-      ui_(std::make_unique<ui_render::UiRenderer>(scene_->textures(), GOLF_FONT_DIR)) {
+      ui_(std::make_unique<ui_render::UiRenderer>(scene_->textures(), GOLF_FONT_DIR)),
+      renderScale_(1.0 / (eng::Time::targetFrameRate > 0 ? eng::Time::targetFrameRate : 60)) {
     if (eng::Time::targetFrameRate <= 0) eng::Time::targetFrameRate = 60;
     lastFrame_ = frameStart_ = SDL_GetPerformanceCounter();
     eng::Screen::SetSize(window_.width(), window_.height());
@@ -87,14 +88,20 @@ float WindowedApp::FrameSeconds() const {
 
 void WindowedApp::Draw(bool pace, art::Image* capture) {
     int w = window_.width(), h = window_.height();
-    scene_->Render(world_, LiveCamera(world_), w, h, eng::Time::time);
+    render::ViewportSize scene = sceneTarget_.Begin(w, h, renderScale_.scale());
+    scene_->Render(world_, LiveCamera(world_), scene.width, scene.height, eng::Time::time);
+    sceneTarget_.End();
     ui_->Render(world_, w, h, eng::Time::unscaledTime);
     // The back buffer is only defined until the swap.
     if (capture) *capture = ReadFramebuffer(w, h);
+    // Rendered: what the render scale answers for, without the swap's wait for the display.
+    glFinish();
+    uint64_t rendered = SDL_GetPerformanceCounter();
     window_.Swap();
     glFinish();
     uint64_t now = SDL_GetPerformanceCounter();
-    stats_.Add(Seconds(now - frameStart_));
+    stats_.Add(Seconds(now - frameStart_), renderScale_.scale());
+    renderScale_.AddFrame(Seconds(rendered - frameStart_));
     if (pace) {
         double budget = 1.0 / std::max(1, eng::Time::targetFrameRate);
         double spent = Seconds(now - lastFrame_);

@@ -1,11 +1,13 @@
 #pragma once
-// One window drawing one world: pumps SDL events into the engine, draws the 3D scene and the UI after
-// every frame, paces to the target frame rate and takes screenshots.
+// One window drawing one world: pumps SDL events into the engine, draws the 3D scene (at the render scale the
+// frame times call for) and the UI after every frame, paces to the target frame rate and takes screenshots.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/art/Image.h"
+#include "app/render/RenderScale.h"
+#include "app/render/SceneTarget.h"
 #include "app/window/FrameStats.h"
 #include "app/window/SdlInput.h"
 #include "app/window/Window.h"
@@ -43,6 +45,7 @@ public:
     Window& window() { return window_; }
     eng::World& world() { return world_; }
     FrameStats& stats() { return stats_; }
+    render::RenderScale& renderScale() { return renderScale_; }
     bool quitRequested() const { return quit_; }
 
 private:
@@ -54,6 +57,8 @@ private:
     std::unique_ptr<render::SceneRenderer> scene_;
     std::unique_ptr<ui_render::UiRenderer> ui_;
     std::shared_ptr<audio::SdlAudioOutput> audio_;
+    render::SceneTarget sceneTarget_;
+    render::RenderScale renderScale_;
     FrameStats stats_;
     uint64_t lastFrame_ = 0;
     uint64_t frameStart_ = 0;

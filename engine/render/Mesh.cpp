@@ -43,7 +43,7 @@ std::shared_ptr<Mesh> Mesh::Box(const Vector3& size) {
             m->normals.push_back(n);
             m->uvs.push_back({(su + 1) * 0.5f, (sv + 1) * 0.5f});
         }
-        for (uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) m->indices.push_back(base + i);
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m->indices.push_back(base + i);  // clockwise seen from outside
     }
     m->RecalculateNormals();
     return m;

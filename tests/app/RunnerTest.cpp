@@ -138,11 +138,23 @@ TEST(AppOptions, ParsesTheCommandLine) {
     EXPECT_EQ(o.seed.value(), 42u);
     EXPECT_EQ(o.out, "o.json");
     EXPECT_EQ(o.store, "p");
+    EXPECT_FALSE(o.renderScale);
+    golf::AppOptions window;
+    ASSERT_TRUE(golf::ParseAppOptions({"--render-scale", "0.7"}, window, error)) << error;
+    EXPECT_FLOAT_EQ(window.renderScale.value(), 0.7f);
 
-    const std::vector<std::vector<std::string>> bad = {
-        {"--headless"},     {"--run"},   {"--seed", "-1"},
-        {"--seed", "12x"},  {"--bogus"}, {"--headless", "--run", "s", "--screenshot", "x.png"},
-        {"--size", "10x10"}};
+    const std::vector<std::vector<std::string>> bad = {{"--headless"},
+                                                       {"--run"},
+                                                       {"--seed", "-1"},
+                                                       {"--seed", "12x"},
+                                                       {"--bogus"},
+                                                       {"--headless", "--run", "s", "--screenshot", "x.png"},
+                                                       {"--size", "10x10"},
+                                                       {"--render-scale", "0.4"},
+                                                       {"--render-scale", "1.5"},
+                                                       {"--render-scale", "half"},
+                                                       {"--render-scale"},
+                                                       {"--headless", "--run", "s", "--render-scale", "1"}};
     for (const auto& args : bad) {
         golf::AppOptions options;
         EXPECT_FALSE(golf::ParseAppOptions(args, options, error)) << args[0];

@@ -6,9 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshWinding.h"
 #include "game/play/course/CourseBuilder.h"
 #include "game/play/course/CourseParser.h"
 #include "game/play/course/CourseRegistry.h"
+#include "game/play/course/Scenery.h"
 #include "tests/play/CourseScene.h"
 
 namespace {
@@ -78,6 +81,26 @@ TEST(CourseRobustness, EveryShippedTeeHoldsABall) {
         EXPECT_NEAR(ball.transform().position().y, tee.y, 0.02f) << file.filename();
         EXPECT_LT(eng::Distance(ball.transform().position(), tee), 0.1f) << file.filename();
     }
+}
+
+// The window culls back faces, so every mesh of a course and of each scenery is wound for it; the builder says so too.
+TEST(CourseRobustness, EveryShippedCourseAndSceneryIsWoundForCulling) {
+    auto expectSound = [](const eng::GameObject& root, const std::string& what) {
+        auto filters = root.GetComponentsInChildren<eng::MeshFilter>(true);
+        EXPECT_FALSE(filters.empty()) << what;
+        for (const eng::MeshFilter* f : filters)
+            EXPECT_EQ(eng::WindingFault(*f->mesh), "") << what << ": " << f->gameObject().name();
+    };
+    for (const fs::path& file : ShippedCourses()) {
+        eng::Log::Clear();
+        course_test::CourseScene scene(file.stem().string());
+        ASSERT_TRUE(scene.course) << file;
+        expectSound(*scene.course, file.stem().string());
+        for (const auto& line : eng::Log::Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+    }
+    eng::World world;
+    for (const char* theme : {"Desert", "Beach", "River", "Space", "Castle"})
+        expectSound(golf::Scenery::Template(theme)(world), theme);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "game/play/course/CourseBuilder.h"
 
 #include "engine/cameras/ImpulseSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshWinding.h"
 #include "game/play/PlayLayers.h"
 #include "game/play/course/CourseHooks.h"
 #include "game/play/elements/Booster.h"
@@ -226,6 +228,13 @@ struct Builder {
         }
     }
 
+    // The window culls back faces: a mesh wound the wrong way would lose faces there, so say which.
+    void CheckWinding() const {
+        for (const eng::MeshFilter* f : root->GetComponentsInChildren<eng::MeshFilter>(true))
+            if (std::string fault = f->mesh ? eng::WindingFault(*f->mesh) : ""; !fault.empty())
+                eng::Log::Error(course.name + ": " + f->gameObject().name() + ": " + fault);
+    }
+
     void LevelSettings() {
         root->AddComponentWith<Level>([&](Level& level) {
             level.par = course.par;
@@ -263,6 +272,7 @@ GameObject& CourseBuilder::Build(eng::World& world, const CourseGeometry& geomet
     b.Elements();
     b.Zones();
     b.LevelSettings();
+    b.CheckWinding();
     world.EndBuild();
     return *b.root;
 }

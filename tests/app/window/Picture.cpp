@@ -50,6 +50,16 @@ double Picture::LuminanceSpread() const {
     return std::sqrt(std::max(0.0, sq / double(n) - mean * mean));
 }
 
+double Picture::ShareDifferentFrom(const Picture& other, int x0, int y0, int w, int h, int tolerance) const {
+    int differ = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            Rgb a = At(x, y), b = other.At(x, y);
+            differ += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > tolerance;
+        }
+    return w > 0 && h > 0 ? double(differ) / (double(w) * h) : 0;
+}
+
 bool Picture::SaveRegion(const std::string& path, int x0, int y0, int w, int h, int scale, bool lightText) const {
     art::Image out(w * scale, h * scale);
     for (int y = 0; y < out.height; ++y)

@@ -46,6 +46,9 @@ public:
         }
         return runs;
     }
+    // Share of the pixels of a region (top-left origin) where the other picture differs by more than `tolerance`
+    // in some channel.
+    double ShareDifferentFrom(const Picture& other, int x, int y, int w, int h, int tolerance) const;
     // How many distinct colours (quantised to 5 bits a channel) the picture holds.
     int DistinctColours() const;
     // Standard deviation of the luminance, 0..255.

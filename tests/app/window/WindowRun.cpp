@@ -1,5 +1,6 @@
 #include "WindowRun.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -42,6 +43,9 @@ std::unique_ptr<ChildProcess> WindowRun::Start(const std::string& display, const
                                      PathOf(name, ".store.sqlite"),
                                      "--seed",
                                      "7"};
+    // Every pixel as drawn, however slowly frames come under the suite's load; tests of the scale say otherwise.
+    bool scaleGiven = std::find(extraArgs.begin(), extraArgs.end(), "--render-scale") != extraArgs.end();
+    if (!scaleGiven) argv.insert(argv.end(), {"--render-scale", "1"});
     std::filesystem::remove(PathOf(name, ".store.sqlite"));
     argv.insert(argv.end(), extraArgs.begin(), extraArgs.end());
     return std::make_unique<ChildProcess>(argv, ChildEnv(display), OutputDir() + "/" + name);

@@ -62,6 +62,33 @@ TEST_F(WindowTest, ASmallerWindowScalesTheReferenceCanvasWithIt) {
     EXPECT_GT(p.ShareNear(x, y, 3, Bright), 0.8) << "no ball at " << x << "," << y << " in the small window";
 }
 
+// A slow machine's frame: the course drawn at half the resolution and stretched over the window, the HUD on top at
+// the window's own.
+TEST_F(WindowTest, AtHalfRenderScaleTheCourseStillFillsTheWindowAndTheHudStaysSharp) {
+    json script = Script(PlayHole(), {json{{"frames", 30}}});
+    WindowResult full = WindowRun::Run(display(), script, "render-scale-1");
+    WindowResult half = WindowRun::Run(display(), script, "render-scale-0.5", {"--render-scale", "0.5"});
+    ASSERT_EQ(full.exitCode, 0) << full.stderrText;
+    ASSERT_EQ(half.exitCode, 0) << half.stderrText;
+    Picture a = Picture::Load(full.screenshot), b = Picture::Load(half.screenshot);
+    ASSERT_EQ(b.width(), 1280);
+    ASSERT_EQ(b.height(), 720);
+    int x = 0, y = 0;
+    ASSERT_TRUE(BallOnPicture(half, b, x, y));
+    EXPECT_GT(b.ShareNear(x, y, 5, Bright), 0.8) << "no ball at its projected point " << x << "," << y;
+    // Block by block the same course; only its edges, drawn coarser, differ.
+    EXPECT_LT(a.ShareDifferentFrom(b, 0, 150, 560, 570, 40), 0.05) << "the course is not where it is at full scale";
+    EXPECT_GT(a.ShareDifferentFrom(b, 0, 150, 560, 570, 8), 0.01) << "the course was drawn at full resolution";
+    // The HUD's labels lie over the far, flat ground: at the window's resolution they come out alike.
+    for (const char* label : {"ShotText", "ParText", "CoinsText", "XText"}) {
+        json r = Rect(half, label);
+        ASSERT_TRUE(r.is_array()) << label;
+        int w = int(r[2].get<double>()), h = int(r[3].get<double>());
+        int left = int(r[0].get<double>()), top = b.height() - int(r[1].get<double>()) - h;
+        EXPECT_LT(a.ShareDifferentFrom(b, left, top, w, h, 40), 0.008) << label << " is not drawn at full resolution";
+    }
+}
+
 TEST_F(WindowTest, AimingWidgetMidPullShowsBandAndRedStrengthArrowsTowardsTheShot) {
     // A finger pulled 300 pixels straight down the screen from the ball and still held.
     json script =
