@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "log.hpp"
+
 namespace golf::backend {
 namespace {
 
@@ -162,7 +164,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   void describe(HttpRequest& req) const {
     const auto& msg = parser_->get();
-    req.method = view(msg.method_string());
+    req.method = view(msg.method_string()).substr(0, 16);  // an unknown method is logged, so keep it short
     req.headers.clear();
     for (const auto& field : msg) req.headers.emplace_back(view(field.name_string()), view(field.value()));
     req.remote_addr = remote_;
@@ -176,7 +178,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
     const bool keep_alive = parser_->get().keep_alive();
     version_ = parser_->get().version();
     asio::post(server_.workers, [self = shared_from_this(), req, keep_alive] {
-      auto res = std::make_shared<HttpResponse>(self->server_.answer(*req));
+      auto res = std::make_shared<HttpResponse>();
+      try {
+        *res = self->server_.answer(*req);
+      } catch (const std::exception& e) {  // a hook failed: answer bare rather than leave the client waiting
+        log_event("error", "answer failed", {{"reason", e.what()}});
+        *res = HttpResponse{500, "", ""};
+      }
       asio::post(self->stream_.get_executor(),
                  [self, res, keep_alive] { self->write(std::move(*res), !keep_alive || self->stopping()); });
     });
@@ -349,7 +357,18 @@ void HttpServer::run() {
   asio::post(core.accept_strand, [&core] { core.accept(); });
   std::vector<std::thread> io_threads;
   const unsigned io_count = std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u);
-  for (unsigned i = 0; i < io_count; ++i) io_threads.emplace_back([&core] { core.io.run(); });
+  for (unsigned i = 0; i < io_count; ++i) {
+    io_threads.emplace_back([&core] {
+      for (;;) {
+        try {
+          core.io.run();
+          return;
+        } catch (const std::exception& e) {  // one connection's fault must not take the I/O thread with it
+          log_event("error", "connection failed", {{"reason", e.what()}});
+        }
+      }
+    });
+  }
 
   std::unique_lock lock(core.mutex);
   core.changed.wait(lock, [&] { return core.stop_requested; });
