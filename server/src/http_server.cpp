@@ -106,9 +106,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
     parser_.emplace();
     parser_->header_limit(static_cast<std::uint32_t>(server_.settings.max_header_bytes));
     parser_->body_limit(server_.settings.max_body_bytes);
-    if (buffer_.size() > 0) return read_header();  // a pipelined request is waiting
-    // Until its first byte arrives a request is only an idle connection, with the keep-alive deadline.
-    stream_.expires_after(fresh_ ? server_.settings.header_timeout : server_.settings.idle_timeout);
+    // A new connection's header deadline runs from the accept; a pipelined request is already waiting.
+    if (fresh_ || buffer_.size() > 0) return read_header();
+    // Until its first byte arrives the next request is only an idle connection, with the keep-alive deadline.
+    stream_.expires_after(server_.settings.idle_timeout);
     stream_.async_read_some(buffer_.prepare(kReadChunk), [self = shared_from_this()](error_code ec, std::size_t n) {
       if (ec) return self->close();
       self->buffer_.commit(n);
@@ -248,7 +249,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   HttpRequest request_;  // path and query of the request being read
   std::string remote_;
   State state_ = State::reading;
-  bool fresh_ = true;  // no request seen yet: the header deadline applies from the start
+  bool fresh_ = true;  // no request seen yet
   bool close_after_ = false;
   unsigned version_ = 11;
 };
