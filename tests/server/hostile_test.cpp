@@ -199,6 +199,11 @@ TEST_P(HostileTest, AuthorizationWithBytesBesideTheTicketDoesNotAuthenticate) {
     EXPECT_TRUE(r->status == 400 || r->status == 401) << name << ": " << r->status;
   }
   EXPECT_EQ(balances()["ST"], 1000);
+  // Refused requests are logged like any other, and their headers are not.
+  std::ifstream in(dir_.path() / "server.log");
+  std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(log.find("\"status\":401"), std::string::npos);
+  EXPECT_EQ(log.find(t.substr(0, 32)), std::string::npos) << "a ticket reached the log";
 }
 
 TEST_P(HostileTest, ExpectContinueIsHonouredAndRefusedEarlyWhenTooLarge) {
