@@ -54,7 +54,8 @@ std::string bearer_ticket(const HttpRequest& req) {
   if (!h.starts_with(prefix) || h.size() > prefix.size() + 128) return {};
   // Tickets are lower-case hex: anything else (a NUL, a blank, a second token) is no ticket at all.
   std::string ticket = h.substr(prefix.size());
-  if (!std::all_of(ticket.begin(), ticket.end(), [](char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); }))
+  if (!std::all_of(ticket.begin(), ticket.end(),
+                   [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
     return {};
   return ticket;
 }
