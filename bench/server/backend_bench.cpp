@@ -2,8 +2,12 @@
 //   backend_bench populate --title FILE --database URL [--schema S] --players N --statistic NAME
 //   backend_bench mix      --port P --clients C --seconds S
 //   backend_bench boards   --port P --clients C --seconds S --statistic NAME
+//   backend_bench slowloris --port P --sockets N --seconds S
 // Each measuring command prints one JSON object on standard output.
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -195,11 +199,82 @@ int boards(std::map<std::string, std::string>& f) {
   return 0;
 }
 
+// --- slow clients ---------------------------------------------------------------------------------------------
+
+// One connection that sends a request header a line at a time and never finishes it.
+class SlowHeaderSocket {
+ public:
+  explicit SlowHeaderSocket(int port) : port_(port) { open(); }
+  ~SlowHeaderSocket() { ::close(fd_); }
+  // Sends the next header line; reconnects when the server has dropped the connection. Returns true on a reconnect.
+  bool trickle(int line) {
+    std::string h = "X-Slow-" + std::to_string(line) + ": 1\r\n";
+    if (::send(fd_, h.data(), h.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(h.size())) return false;
+    ::close(fd_);
+    open();
+    return true;
+  }
+
+ private:
+  void open() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<std::uint16_t>(port_));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return;
+    const std::string start = "POST /v1/currency/add HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    ::send(fd_, start.data(), start.size(), MSG_NOSIGNAL);
+  }
+  int port_;
+  int fd_ = -1;
+};
+
+// A normal client's /health latency for `seconds`, on one keep-alive connection.
+json health_latency(int port, double seconds) {
+  std::vector<Sample> samples(1);
+  auto c = client(port);
+  const auto start = Clock::now();
+  const auto until = start + std::chrono::duration<double>(seconds);
+  do {
+    timed(samples[0], [&] { return c.Get("/health"); });
+  } while (Clock::now() < until);
+  const auto& l = samples[0].latencies;
+  json out = summary(samples, std::chrono::duration<double>(Clock::now() - start).count());
+  out["max_ms"] = 1000 * *std::max_element(l.begin(), l.end());
+  return out;
+}
+
+// /health for a normal client alone, then beside `sockets` slow-header connections (one line every 2 s each,
+// reconnected whenever the server's header deadline drops them).
+int slowloris(std::map<std::string, std::string>& f) {
+  int port = std::stoi(f["port"]), sockets = std::stoi(f["sockets"]);
+  double seconds = std::stod(f["seconds"]);
+  json out = {{"sockets", sockets}, {"alone", health_latency(port, seconds)}};
+  std::atomic<bool> stop = false;
+  std::atomic<std::int64_t> reconnects = 0;
+  std::thread trickler([&] {
+    std::vector<std::unique_ptr<SlowHeaderSocket>> slow;
+    for (int i = 0; i < sockets; ++i) slow.push_back(std::make_unique<SlowHeaderSocket>(port));
+    for (int line = 0; !stop; ++line) {
+      for (auto& s : slow) reconnects += s->trickle(line);
+      for (int i = 0; i < 20 && !stop; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // let every slow socket connect first
+  out["beside_slow_sockets"] = health_latency(port, seconds);
+  stop = true;
+  trickler.join();
+  out["reconnects"] = reconnects.load();
+  std::cout << out.dump() << std::endl;
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: backend_bench populate|mix|boards --flag value ...\n";
+    std::cerr << "usage: backend_bench populate|mix|boards|slowloris --flag value ...\n";
     return 2;
   }
   auto f = flags(argc, argv);
@@ -208,6 +283,7 @@ int main(int argc, char** argv) {
     if (cmd == "populate") return populate(f);
     if (cmd == "mix") return mix(f);
     if (cmd == "boards") return boards(f);
+    if (cmd == "slowloris") return slowloris(f);
   } catch (const std::exception& e) {
     std::cerr << "backend_bench: " << e.what() << "\n";
     return 1;

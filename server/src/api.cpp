@@ -1,13 +1,12 @@
 #include "api.hpp"
 
-#include <httplib.h>
-
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "apple.hpp"
+#include "http_server.hpp"
 #include "log.hpp"
 #include "receipts.hpp"
 #include "validate.hpp"
@@ -33,7 +32,7 @@ struct RequestTrace {
 thread_local RequestTrace trace;
 
 struct Call {
-  const httplib::Request& req;
+  const HttpRequest& req;
   json body;
   std::string player;  // set when the route needs a session ticket
 };
@@ -44,26 +43,32 @@ json error_body(const std::string& code, const std::string& message) {
   return json{{"error", code}, {"message", message}};
 }
 
-void send(httplib::Response& res, int status, const json& body) {
+void send(HttpResponse& res, int status, const json& body) {
   res.status = status;
   res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
 }
 
-std::string bearer_ticket(const httplib::Request& req) {
-  std::string h = req.get_header_value("Authorization");
+std::string bearer_ticket(const HttpRequest& req) {
+  std::string h = req.header("Authorization");
   const std::string prefix = "Bearer ";
   if (!h.starts_with(prefix) || h.size() > prefix.size() + 128) return {};
-  return h.substr(prefix.size());
+  // Tickets are lower-case hex: anything else (a NUL, a blank, a second token) is no ticket at all.
+  std::string ticket = h.substr(prefix.size());
+  if (!std::all_of(ticket.begin(), ticket.end(),
+                   [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+    return {};
+  return ticket;
 }
 
-std::optional<std::string> query_text(const httplib::Request& req, const char* name, std::size_t max_length) {
-  if (!req.has_param(name)) return std::nullopt;
-  std::string v = req.get_param_value(name);
+std::optional<std::string> query_text(const HttpRequest& req, const char* name, std::size_t max_length) {
+  auto param = req.param(name);
+  if (!param) return std::nullopt;
+  std::string v = std::move(*param);
   if (v.size() > max_length || !clean_text(v)) throw bad_request(std::string(name) + " is too long or not clean text");
   return v;
 }
 
-std::int64_t query_int(const httplib::Request& req, const char* name, std::int64_t min, std::int64_t max,
+std::int64_t query_int(const HttpRequest& req, const char* name, std::int64_t min, std::int64_t max,
                        std::int64_t fallback) {
   auto text = query_text(req, name, 20);
   if (!text) return fallback;
@@ -111,12 +116,12 @@ const Statistic& statistic_named(const TitleConfig& title, const std::string& na
 
 class Routes {
  public:
-  Routes(httplib::Server& server, ApiContext& ctx) : server_(server), ctx_(ctx) {}
+  Routes(HttpServer& server, ApiContext& ctx) : server_(server), ctx_(ctx) {}
 
   void add(const char* method, const std::string& path, bool needs_ticket, Handler handler) {
     // Routes is gone once installed: the handler keeps only the context.
-    auto wrapped = [&ctx = ctx_, path, needs_ticket, handler = std::move(handler)](const httplib::Request& req,
-                                                                                   httplib::Response& res) {
+    auto wrapped = [&ctx = ctx_, path, needs_ticket, handler = std::move(handler)](const HttpRequest& req,
+                                                                                   HttpResponse& res) {
       trace.route = path;
       try {
         Call call{req, json::object(), {}};
@@ -132,14 +137,11 @@ class Routes {
         send(res, 500, error_body("internal_error", "internal error"));
       }
     };
-    if (std::string(method) == "GET")
-      server_.Get(path, wrapped);
-    else
-      server_.Post(path, wrapped);
+    server_.route(method, path, wrapped);
   }
 
  private:
-  static std::string authenticate(ApiContext& ctx, const httplib::Request& req) {
+  static std::string authenticate(ApiContext& ctx, const HttpRequest& req) {
     std::string ticket = bearer_ticket(req);
     if (ticket.empty()) throw ApiError(401, "unauthorized", "a session ticket is required");
     // Only the hash is stored: a leaked database does not hand out live sessions.
@@ -149,7 +151,7 @@ class Routes {
     return *player;
   }
 
-  httplib::Server& server_;
+  HttpServer& server_;
   ApiContext& ctx_;
 };
 
@@ -198,7 +200,7 @@ json leaderboard_json(const std::string& statistic, std::int64_t period, const s
 
 }  // namespace
 
-void install_api(httplib::Server& server, ApiContext& ctx) {
+void install_api(HttpServer& server, ApiContext& ctx) {
   Routes routes(server, ctx);
   const Limits& limits = ctx.title.limits;
 
@@ -399,7 +401,7 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
     });
   }
 
-  server.Get("/health", [&ctx](const httplib::Request&, httplib::Response& res) {
+  server.route("GET", "/health", [&ctx](const HttpRequest&, HttpResponse& res) {
     trace.route = "/health";
     bool ok = false;
     try {
@@ -410,31 +412,32 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
     send(res, ok ? 200 : 503, json{{"status", ok ? "ok" : "unavailable"}, {"database", ctx.database_kind}});
   });
 
-  server.Get("/metrics", [&ctx](const httplib::Request&, httplib::Response& res) {
+  server.route("GET", "/metrics", [&ctx](const HttpRequest&, HttpResponse& res) {
     trace.route = "/metrics";
     res.set_content(ctx.metrics.render(ctx.database_kind), "text/plain; version=0.0.4");
   });
 
-  server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+  server.set_pre_routing_handler([](const HttpRequest&) {
     trace = RequestTrace{};
     trace.start = std::chrono::steady_clock::now();
-    return httplib::Server::HandlerResponse::Unhandled;
   });
 
-  server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+  server.set_error_handler([](const HttpRequest&, HttpResponse& res) {
     if (!res.body.empty()) return;
-    const bool missing = res.status == 404, large = res.status == 413;
+    const bool missing = res.status == 404, large = res.status == 413, fault = res.status >= 500;
     send(res, res.status,
          error_body(missing ? "not_found"
                     : large ? "too_large"
+                    : fault ? "internal_error"
                             : "invalid_request",
                     missing ? "no such endpoint"
                     : large ? "request body too large"
+                    : fault ? "internal error"
                             : "bad request"));
   });
 
   // Logs the route, never the query string, body or headers: those carry tickets, tokens and receipts.
-  server.set_logger([&ctx](const httplib::Request& req, const httplib::Response& res) {
+  server.set_logger([&ctx](const HttpRequest& req, const HttpResponse& res) {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - trace.start).count();
     if (trace.start == std::chrono::steady_clock::time_point{}) seconds = 0;
     ctx.metrics.record(trace.route, res.status, seconds);

@@ -9,11 +9,9 @@
 #include "metrics.hpp"
 #include "store.hpp"
 
-namespace httplib {
-class Server;
-}
-
 namespace golf::backend {
+
+class HttpServer;
 
 struct ApiContext {
   Store& store;
@@ -24,6 +22,6 @@ struct ApiContext {
 };
 
 // Registers every route, the error handler and the request log on the server.
-void install_api(httplib::Server& server, ApiContext& ctx);
+void install_api(HttpServer& server, ApiContext& ctx);
 
 }  // namespace golf::backend

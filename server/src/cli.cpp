@@ -1,6 +1,5 @@
 #include "cli.hpp"
 
-#include <httplib.h>
 #include <signal.h>
 
 #include <atomic>
@@ -12,6 +11,7 @@
 #include <thread>
 
 #include "api.hpp"
+#include "http_server.hpp"
 #include "log.hpp"
 
 namespace golf::backend {
@@ -21,6 +21,7 @@ const char* kUsage =
     "usage:\n"
     "  golf-backend serve --title FILE --database URL [--schema NAME] [--listen HOST:PORT]\n"
     "                     [--threads N] [--db-connections N] [--keep-alive-seconds N] [--port-file FILE]\n"
+    "                     [--max-connections N] [--header-timeout-ms N] [--body-timeout-ms N]\n"
     "  golf-backend admin --title FILE --database URL [--schema NAME] inspect PLAYER_ID\n"
     "  golf-backend admin ... find android|ios|custom|apple EXTERNAL_ID\n"
     "  golf-backend admin ... delete PLAYER_ID\n"
@@ -84,26 +85,23 @@ int serve(const Options& o) {
   Metrics metrics;
   ApiContext ctx{store, title, metrics, db.kind(), [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
 
-  httplib::Server server;
-  server.set_tcp_nodelay(true);  // otherwise every response waits for a delayed ACK
-  server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-  server.set_keep_alive_max_count(10000);
-  // An idle keep-alive connection holds its worker until this runs out, so it also bounds a graceful stop.
-  server.set_keep_alive_timeout(o.number("keep-alive-seconds", 5));
-  server.set_payload_max_length(title.limits.max_body_bytes);
+  HttpSettings http;
+  http.workers = static_cast<std::size_t>(threads);
+  http.max_connections = static_cast<std::size_t>(o.number("max-connections", 512));
+  http.max_body_bytes = title.limits.max_body_bytes;
+  http.idle_timeout = std::chrono::seconds(o.number("keep-alive-seconds", 5));
+  http.header_timeout = std::chrono::milliseconds(o.number("header-timeout-ms", 10000));
+  http.body_timeout = std::chrono::milliseconds(o.number("body-timeout-ms", 30000));
+  if (threads < 1 || http.max_connections < 1 || http.header_timeout.count() < 1 || http.body_timeout.count() < 1)
+    throw std::invalid_argument("--threads, --max-connections and the timeouts must be positive");
+  HttpServer server(http);
   install_api(server, ctx);
 
   std::string listen = o.get("listen", "127.0.0.1:8787");
   auto colon = listen.rfind(':');
   if (colon == std::string::npos) throw std::invalid_argument("--listen must be HOST:PORT");
   std::string host = listen.substr(0, colon);
-  int port = std::stoi(listen.substr(colon + 1));
-  if (port == 0) {
-    port = server.bind_to_any_port(host);
-    if (port < 0) throw std::runtime_error("cannot bind " + host);
-  } else if (!server.bind_to_port(host, port)) {
-    throw std::runtime_error("cannot bind " + listen);
-  }
+  int port = server.bind(host, std::stoi(listen.substr(colon + 1)));
 
   std::atomic<bool> stopping = false;
   std::thread signal_waiter([&] {
@@ -118,7 +116,7 @@ int serve(const Options& o) {
       "info", "listening",
       {{"host", host}, {"port", port}, {"database", db.kind()}, {"title_id", title.title_id}, {"threads", threads}});
   if (!o.get("port-file").empty()) write_port_file(o.get("port-file"), port);
-  server.listen_after_bind();  // returns once stop() has closed the socket; workers finish their requests
+  server.run();  // returns once stop() has closed the socket and the requests in progress are answered
   if (!stopping) pthread_kill(signal_waiter.native_handle(), SIGTERM);  // the listener failed on its own
   signal_waiter.join();
   log_event("info", "stopped");

@@ -144,7 +144,7 @@ int wait_exit(pid_t pid) {
 }  // namespace
 
 ServerProcess::ServerProcess(const std::filesystem::path& title, const DatabaseTarget& db,
-                             const std::filesystem::path& dir) {
+                             const std::filesystem::path& dir, const std::vector<std::string>& extra) {
   static int counter = 0;
   auto port_file = dir / ("port-" + std::to_string(++counter));
   std::vector<std::string> args = {GOLF_BACKEND_BINARY,
@@ -162,6 +162,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& title, const DatabaseT
                                    "--db-connections",
                                    "6"};
   for (const auto& a : db.args()) args.push_back(a);
+  args.insert(args.end(), extra.begin(), extra.end());
   pid_ = spawn(args, dir / "server.out", dir / "server.log");
   for (int i = 0; i < 500 && port_ == 0; ++i) {  // at most 10 s
     std::ifstream in(port_file);

@@ -68,12 +68,15 @@ class Client {
 
 class ServerProcess {
  public:
-  ServerProcess(const std::filesystem::path& title, const DatabaseTarget& db, const std::filesystem::path& dir);
+  // `extra` is appended to the serve command line (short deadlines, a small connection cap).
+  ServerProcess(const std::filesystem::path& title, const DatabaseTarget& db, const std::filesystem::path& dir,
+                const std::vector<std::string>& extra = {});
   ~ServerProcess();
   ServerProcess(ServerProcess&& other) noexcept : pid_(other.pid_), port_(other.port_) { other.pid_ = -1; }
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
   int port() const { return port_; }
+  pid_t pid() const { return pid_; }
   // SIGTERM, then the exit status.
   int stop();
   void kill_hard();
@@ -108,7 +111,9 @@ class ServerTest : public testing::TestWithParam<Engine> {
   void SetUp() override;
   // Merged over the default title before the first server starts.
   virtual json title_patch() const { return json::object(); }
-  ServerProcess start_server() const { return ServerProcess(title_, db_, dir_.path()); }
+  ServerProcess start_server(const std::vector<std::string>& extra = {}) const {
+    return ServerProcess(title_, db_, dir_.path(), extra);
+  }
 
   TempDir dir_;
   DatabaseTarget db_;

@@ -1,0 +1,48 @@
+// A server with short deadlines and one signed-in player, for tests that attack the HTTP layer with raw sockets.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "harness.hpp"
+#include "raw_http.hpp"
+
+namespace golf::backend::test {
+
+class HostileTest : public ServerTest {
+ protected:
+  // Deadlines short enough for a test to wait them out; the body deadline also bounds the lingering close.
+  static constexpr int kHeaderTimeoutMs = 800, kBodyTimeoutMs = 800;
+
+  void SetUp() override {
+    ServerTest::SetUp();
+    if (IsSkipped()) return;
+    server_.emplace(start_server({"--header-timeout-ms", std::to_string(kHeaderTimeoutMs), "--body-timeout-ms",
+                                  std::to_string(kBodyTimeoutMs)}));
+    client_.emplace(server_->port());
+    player_ = sign_in(*client_, "hostile-" + random_hex(4));
+  }
+
+  int port() const { return server_->port(); }
+  std::map<std::string, std::int64_t> balances() {
+    Response r = client_->get("/v1/currency", player_.ticket);
+    EXPECT_EQ(r.status, 200) << r.body.dump();
+    return r.body["balances"].get<std::map<std::string, std::int64_t>>();
+  }
+  // A complete, valid request that adds `amount` ST to the player.
+  std::string add_request(int amount, const std::string& authorization = "") const {
+    std::string body = "{\"code\":\"ST\",\"amount\":" + std::to_string(amount) + "}";
+    return raw_request("POST /v1/currency/add HTTP/1.1",
+                       {"Host: 127.0.0.1", "Content-Type: application/json",
+                        "Authorization: " + (authorization.empty() ? "Bearer " + player_.ticket : authorization),
+                        "Content-Length: " + std::to_string(body.size())},
+                       body);
+  }
+
+  std::optional<ServerProcess> server_;
+  std::optional<Client> client_;
+  Player player_;
+};
+
+}  // namespace golf::backend::test
