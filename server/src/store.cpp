@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "log.hpp"
 #include "validate.hpp"
 
 namespace golf::backend {
@@ -70,9 +71,23 @@ std::vector<LeaderboardEntry> neighbours(Connection& c, const std::string& stati
 
 }  // namespace
 
+template <class F>
+auto Store::transact(bool write, F&& fn) {
+  try {
+    return db_.transact(write, std::forward<F>(fn));
+  } catch (const DbError& e) {
+    if (e.fault() == DbFault::disconnected) {
+      log_event("error", "database unavailable", {{"reason", e.what()}});
+      throw ApiError(503, "unavailable", "the database is unavailable; try again later");
+    }
+    if (e.fault() == DbFault::exhausted) throw ApiError(503, "unavailable", "the service is busy; try again later");
+    throw;
+  }
+}
+
 std::optional<SignIn> Store::sign_in(const Identity& id, bool create, const std::optional<Location>& location,
                                      const std::string& ticket_hash, std::int64_t now) {
-  return db_.transact(true, [&](Connection& c) -> std::optional<SignIn> {
+  return transact(true, [&](Connection& c) -> std::optional<SignIn> {
     SignIn result;
     auto found =
         c.query("SELECT player_id FROM identities WHERE kind = $1 AND external_id = $2", {id.kind, id.external_id});
@@ -121,7 +136,7 @@ std::optional<SignIn> Store::sign_in(const Identity& id, bool create, const std:
 }
 
 std::optional<std::string> Store::player_for_ticket(const std::string& ticket_hash, std::int64_t now) {
-  return db_.transact(false, [&](Connection& c) -> std::optional<std::string> {
+  return transact(false, [&](Connection& c) -> std::optional<std::string> {
     auto rows = c.query("SELECT player_id FROM tickets WHERE hash = $1 AND expires_at > $2", {ticket_hash, now});
     if (rows.empty()) return std::nullopt;
     return rows[0].text(0);
@@ -129,7 +144,7 @@ std::optional<std::string> Store::player_for_ticket(const std::string& ticket_ha
 }
 
 std::optional<std::string> Store::set_display_name(const std::string& player, const std::string& name) {
-  return db_.transact(true, [&](Connection& c) -> std::optional<std::string> {
+  return transact(true, [&](Connection& c) -> std::optional<std::string> {
     auto rows = c.query("UPDATE players SET display_name = $2 WHERE id = $1 RETURNING display_name", {player, name});
     if (rows.empty()) return std::nullopt;
     return rows[0].text(0);
@@ -137,13 +152,13 @@ std::optional<std::string> Store::set_display_name(const std::string& player, co
 }
 
 bool Store::set_avatar_url(const std::string& player, const std::string& url) {
-  return db_.transact(true, [&](Connection& c) {
+  return transact(true, [&](Connection& c) {
     return !c.query("UPDATE players SET avatar_url = $2 WHERE id = $1 RETURNING id", {player, url}).empty();
   });
 }
 
 std::optional<Profile> Store::profile(const std::string& player) {
-  return db_.transact(false, [&](Connection& c) -> std::optional<Profile> {
+  return transact(false, [&](Connection& c) -> std::optional<Profile> {
     auto rows = c.query(std::string("SELECT ") + kProfileColumns + " FROM players p WHERE p.id = $1", {player});
     if (rows.empty()) return std::nullopt;
     return read_profile(rows[0], 0);
@@ -152,7 +167,7 @@ std::optional<Profile> Store::profile(const std::string& player) {
 
 std::map<std::string, UserDataEntry> Store::user_data(const std::string& player, bool include_private,
                                                       const std::vector<std::string>& keys) {
-  return db_.transact(false, [&](Connection& c) {
+  return transact(false, [&](Connection& c) {
     std::map<std::string, UserDataEntry> out;
     auto rows = c.query(
         "SELECT key, value, permission, updated_at FROM user_data WHERE player_id = $1"
@@ -169,7 +184,7 @@ std::map<std::string, UserDataEntry> Store::user_data(const std::string& player,
 void Store::update_user_data(const std::string& player,
                              const std::map<std::string, std::optional<std::string>>& changes,
                              const std::string& permission, std::int64_t now) {
-  db_.transact(true, [&](Connection& c) {
+  transact(true, [&](Connection& c) {
     for (const auto& [key, value] : changes) {
       if (value) {
         c.query(
@@ -190,7 +205,7 @@ void Store::update_user_data(const std::string& player,
 }
 
 std::map<std::string, std::int64_t> Store::balances(const std::string& player) {
-  return db_.transact(false, [&](Connection& c) {
+  return transact(false, [&](Connection& c) {
     std::map<std::string, std::int64_t> out;
     for (const Currency& cur : title_.currencies) out[cur.code] = cur.initial;  // a currency added after sign-up
     for (const Row& r : c.query("SELECT code, amount FROM balances WHERE player_id = $1", {player})) {
@@ -202,7 +217,7 @@ std::map<std::string, std::int64_t> Store::balances(const std::string& player) {
 
 std::int64_t Store::change_balance(const std::string& player, const std::string& code, std::int64_t delta) {
   const Currency* cur = title_.currency(code);
-  return db_.transact(true, [&](Connection& c) {
+  return transact(true, [&](Connection& c) {
     c.query(
         "INSERT INTO balances (player_id, code, amount) VALUES ($1, $2, $3) ON CONFLICT (player_id, code) DO NOTHING",
         {player, code, cur->initial});
@@ -220,7 +235,7 @@ std::int64_t Store::change_balance(const std::string& player, const std::string&
 }
 
 std::vector<StatisticValue> Store::statistics(const std::string& player, std::int64_t now) {
-  return db_.transact(false, [&](Connection& c) {
+  return transact(false, [&](Connection& c) {
     std::map<std::string, std::int64_t> current;  // each statistic's period now
     for (const Statistic& s : title_.statistics) current[s.name] = statistic_period(s.reset, now);
     std::vector<StatisticValue> out;
@@ -240,7 +255,7 @@ std::vector<StatisticValue> Store::add_statistics(const std::string& player,
                                                   const std::map<std::string, std::int64_t>& increments,
                                                   std::int64_t now) {
   // The map is ordered by name, so concurrent updates lock rows in one order and cannot deadlock.
-  return db_.transact(true, [&](Connection& c) {
+  return transact(true, [&](Connection& c) {
     std::vector<StatisticValue> out;
     for (const auto& [name, delta] : increments) {
       std::int64_t period = statistic_period(title_.statistic(name)->reset, now);
@@ -261,12 +276,12 @@ std::vector<StatisticValue> Store::add_statistics(const std::string& player,
 
 std::vector<LeaderboardEntry> Store::leaderboard(const std::string& statistic, std::int64_t period, std::int64_t start,
                                                  std::int64_t count) {
-  return db_.transact(false, [&](Connection& c) { return board_page(c, statistic, period, start, count); });
+  return transact(false, [&](Connection& c) { return board_page(c, statistic, period, start, count); });
 }
 
 std::vector<LeaderboardEntry> Store::leaderboard_around(const std::string& player, const std::string& statistic,
                                                         std::int64_t period, std::int64_t count) {
-  return db_.transact(false, [&](Connection& c) -> std::vector<LeaderboardEntry> {
+  return transact(false, [&](Connection& c) -> std::vector<LeaderboardEntry> {
     auto own = c.query("SELECT value FROM statistics WHERE player_id = $1 AND name = $2 AND period = $3",
                        {player, statistic, period});
     if (own.empty()) return {};
@@ -294,7 +309,7 @@ std::vector<LeaderboardEntry> Store::leaderboard_around(const std::string& playe
 }
 
 bool Store::redeem(const std::string& player, const Redemption& r, std::int64_t now) {
-  return db_.transact(true, [&](Connection& c) {
+  return transact(true, [&](Connection& c) {
     return !c.query(
                  "INSERT INTO receipts (store, token, player_id, product_id, currency_code, purchase_price, created_at)"
                  " VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (store, token) DO NOTHING RETURNING token",
@@ -304,7 +319,7 @@ bool Store::redeem(const std::string& player, const Redemption& r, std::int64_t 
 }
 
 std::optional<std::string> Store::find_player(const std::string& kind, const std::string& external_id) {
-  return db_.transact(false, [&](Connection& c) -> std::optional<std::string> {
+  return transact(false, [&](Connection& c) -> std::optional<std::string> {
     auto rows = c.query("SELECT player_id FROM identities WHERE kind = $1 AND external_id = $2", {kind, external_id});
     if (rows.empty()) return std::nullopt;
     return rows[0].text(0);
@@ -312,7 +327,7 @@ std::optional<std::string> Store::find_player(const std::string& kind, const std
 }
 
 std::optional<PlayerDump> Store::inspect(const std::string& player) {
-  return db_.transact(false, [&](Connection& c) -> std::optional<PlayerDump> {
+  return transact(false, [&](Connection& c) -> std::optional<PlayerDump> {
     auto rows = c.query(std::string("SELECT ") + kProfileColumns + " FROM players p WHERE p.id = $1", {player});
     if (rows.empty()) return std::nullopt;
     PlayerDump d;
@@ -339,7 +354,7 @@ std::optional<PlayerDump> Store::inspect(const std::string& player) {
 }
 
 bool Store::delete_player(const std::string& player) {
-  return db_.transact(true, [&](Connection& c) {
+  return transact(true, [&](Connection& c) {
     for (const char* table : {"tickets", "user_data", "balances", "statistics", "identities"}) {
       c.query(std::string("DELETE FROM ") + table + " WHERE player_id = $1", {player});
     }
@@ -348,7 +363,7 @@ bool Store::delete_player(const std::string& player) {
 }
 
 bool Store::ping() {
-  return db_.transact(false, [](Connection& c) { return c.query("SELECT 1", {}).size() == 1; });
+  return transact(false, [](Connection& c) { return c.query("SELECT 1", {}).size() == 1; });
 }
 
 }  // namespace golf::backend

@@ -117,6 +117,10 @@ class Store {
   bool ping();
 
  private:
+  // db_.transact, with a database that is down or has no connection free answered as 503 unavailable.
+  template <class F>
+  auto transact(bool write, F&& fn);
+
   Database& db_;
   const TitleConfig& title_;
 };
