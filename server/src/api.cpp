@@ -86,13 +86,12 @@ json profile_json(const Profile& p) {
               {"created_at", p.created_at}};
 }
 
-std::optional<Location> location_fields(const json& body) {
+std::optional<Location> location_fields(const json& body, const TitleConfig& title) {
   std::string country = text_field(body, "country_code", 2, false);
   std::string continent = text_field(body, "continent_code", 2, false);
   if (country.empty() && continent.empty()) return std::nullopt;
-  auto upper2 = [](const std::string& s) { return s.size() == 2 && std::isupper(s[0]) && std::isupper(s[1]); };
   static const std::set<std::string> continents = {"AF", "AN", "AS", "EU", "NA", "OC", "SA"};
-  if (!upper2(country)) throw bad_request("country_code must be an ISO 3166-1 alpha-2 code");
+  if (!title.countries.count(country)) throw bad_request("country_code must be an assigned ISO 3166-1 alpha-2 code");
   if (!continents.count(continent)) throw bad_request("continent_code must be one of AF AN AS EU NA OC SA");
   return Location{country, continent};
 }
@@ -209,7 +208,7 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
       std::int64_t now = ctx.clock();
       Identity id = kind.identity(call.body, ctx.title, now);
       bool create = bool_field(call.body, "create_account", false);
-      auto location = location_fields(call.body);
+      auto location = location_fields(call.body, ctx.title);
       std::string ticket = random_hex(32);
       auto result = ctx.store.sign_in(id, create, location, sha256_hex(ticket), now);
       if (!result) throw ApiError(404, "user_not_found", "User not found");
@@ -222,16 +221,20 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
   }
 
   routes.add("POST", "/v1/player/display-name", true, [&ctx](Call& call) {
+    require_own_player(call.body, call.player);
     std::string name = text_field(call.body, "display_name", 100);
     std::size_t length = utf8_length(name);
     if (length < 3 || length > 25) throw bad_request("display_name must have 3 to 25 characters");
-    if (name.front() == ' ' || name.back() == ' ') throw bad_request("display_name must not start or end with a blank");
+    if (blank_at_edge(name)) throw bad_request("display_name must not start or end with a blank");
     auto stored = ctx.store.set_display_name(call.player, name);
     if (!stored) throw ApiError(404, "not_found", "Player not found");
     return json{{"display_name", *stored}};
   });
 
   routes.add("POST", "/v1/player/avatar-url", true, [&ctx](Call& call) {
+    require_own_player(call.body, call.player);
+    if (!call.body.contains("avatar_url") || call.body["avatar_url"].is_null())
+      throw bad_request("missing field avatar_url");
     std::string url = text_field(call.body, "avatar_url", kMaxAvatarUrl, false);
     if (!ctx.store.set_avatar_url(call.player, url)) throw ApiError(404, "not_found", "Player not found");
     return json{{"avatar_url", url}};
@@ -257,18 +260,19 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
       }
     }
     // Another player's entries are visible only when written as Public.
+    auto entries = ctx.store.user_data(who, who == call.player, keys);
+    if (!entries) throw ApiError(404, "not_found", "Player not found");
     json data = json::object();
-    for (const auto& [key, e] : ctx.store.user_data(who, who == call.player, keys)) {
+    for (const auto& [key, e] : *entries) {
       data[key] = {{"value", e.value}, {"permission", e.permission}, {"updated_at", e.updated_at}};
     }
     return json{{"player_id", who}, {"data", data}};
   });
 
   routes.add("POST", "/v1/player/data", true, [&ctx, &limits](Call& call) {
-    if (call.body.contains("player_id") && call.body["player_id"] != call.player)
-      throw ApiError(403, "forbidden", "a player may change only their own data");
-    std::string permission = text_field(call.body, "permission", 16, false);
-    if (permission.empty()) permission = "Private";
+    require_own_player(call.body, call.player);
+    bool given = call.body.contains("permission") && !call.body["permission"].is_null();
+    std::string permission = given ? text_field(call.body, "permission", 16, false) : "Private";
     if (permission != "Public" && permission != "Private") throw bad_request("permission must be Public or Private");
     auto it = call.body.find("data");
     if (it == call.body.end() || !it->is_object() || it->empty()) throw bad_request("data must be a non-empty object");
@@ -285,7 +289,7 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
       }
       if (!value.is_string()) throw bad_request("user data values are strings (or null to delete)");
       const std::string& v = value.get_ref<const std::string&>();
-      if (v.size() > limits.max_value_length || !clean_text(v))
+      if (!clean_text(v) || utf8_length(v) > limits.max_value_length)
         throw bad_request("user data value for " + key + " is too long or not clean text");
       changes[key] = v;
     }
@@ -299,6 +303,7 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
 
   for (auto [path, sign] : {std::pair{"/v1/currency/add", 1}, std::pair{"/v1/currency/subtract", -1}}) {
     routes.add("POST", path, true, [&ctx, &limits, sign = sign](Call& call) {
+      require_own_player(call.body, call.player);
       std::string code = text_field(call.body, "code", 8);
       if (!ctx.title.currency(code)) throw ApiError(400, "unknown_currency", "unknown currency " + code);
       std::int64_t amount = int_field(call.body, "amount", 1, limits.max_currency_amount);
@@ -318,6 +323,7 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
   });
 
   routes.add("POST", "/v1/statistics", true, [&ctx, &limits, statistics_json](Call& call) {
+    require_own_player(call.body, call.player);
     auto it = call.body.find("statistics");
     if (it == call.body.end() || !it->is_array() || it->empty())
       throw bad_request("statistics must be a non-empty list");
@@ -335,7 +341,9 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
 
   // Both boards read one statistic in one period: the current one, or an earlier `version`.
   auto board_request = [&ctx](Call& call) {
-    const Statistic& s = statistic_named(ctx.title, query_text(call.req, "statistic", 64).value_or(""));
+    auto name = query_text(call.req, "statistic", 64);
+    if (!name) throw bad_request("missing parameter statistic");
+    const Statistic& s = statistic_named(ctx.title, *name);
     std::int64_t current = statistic_period(s.reset, ctx.clock());
     std::int64_t period = query_int(call.req, "version", 0, current, current);
     return std::pair{s.name, period};
@@ -383,6 +391,7 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
   };
   for (const ReceiptRoute& r : receipt_routes) {
     routes.add("POST", r.path, true, [&ctx, r](Call& call) {
+      require_own_player(call.body, call.player);
       if (!r.keys->has_value())
         throw ApiError(503, "not_configured", std::string(r.scheme->store) + " receipts are not configured");
       std::string currency = text_field(call.body, "currency_code", 3);

@@ -60,6 +60,8 @@ struct TitleConfig {
   std::optional<StoreKeys> google_play;
   std::optional<StoreKeys> app_store;
   std::set<std::string> products;
+  // Assigned ISO 3166-1 alpha-2 codes, read at start from `country_codes` (iso-codes' iso_3166-1.json).
+  std::set<std::string> countries;
   Limits limits;
 
   const Currency* currency(const std::string& code) const;

@@ -165,9 +165,10 @@ std::optional<Profile> Store::profile(const std::string& player) {
   });
 }
 
-std::map<std::string, UserDataEntry> Store::user_data(const std::string& player, bool include_private,
-                                                      const std::vector<std::string>& keys) {
-  return transact(false, [&](Connection& c) {
+std::optional<std::map<std::string, UserDataEntry>> Store::user_data(const std::string& player, bool include_private,
+                                                                     const std::vector<std::string>& keys) {
+  return transact(false, [&](Connection& c) -> std::optional<std::map<std::string, UserDataEntry>> {
+    if (c.query("SELECT id FROM players WHERE id = $1", {player}).empty()) return std::nullopt;
     std::map<std::string, UserDataEntry> out;
     auto rows = c.query(
         "SELECT key, value, permission, updated_at FROM user_data WHERE player_id = $1"

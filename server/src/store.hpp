@@ -86,8 +86,9 @@ class Store {
   bool set_avatar_url(const std::string& player, const std::string& url);
   std::optional<Profile> profile(const std::string& player);
 
-  std::map<std::string, UserDataEntry> user_data(const std::string& player, bool include_private,
-                                                 const std::vector<std::string>& keys);
+  // nullopt when the player does not exist.
+  std::optional<std::map<std::string, UserDataEntry>> user_data(const std::string& player, bool include_private,
+                                                                const std::vector<std::string>& keys);
   // A missing value deletes the key. Throws ApiError when the player would hold too many keys.
   void update_user_data(const std::string& player, const std::map<std::string, std::optional<std::string>>& changes,
                         const std::string& permission, std::int64_t now);

@@ -44,21 +44,6 @@ class ApiTest : public ServerTest {
 };
 GOLF_INSTANTIATE_ENGINES(ApiTest);
 
-// One request and the error it must get.
-struct RouteCase {
-  const char* path;
-  json body;
-  int status;
-  const char* code;
-};
-
-void expect_error(const Response& r, int status, const std::string& code, const std::string& context) {
-  EXPECT_EQ(r.status, status) << context << ": " << r.body.dump();
-  ASSERT_TRUE(r.body.is_object()) << context;
-  EXPECT_EQ(r.body.value("error", ""), code) << context << ": " << r.body.dump();
-  EXPECT_FALSE(r.body.value("message", "").empty()) << context;
-}
-
 // --- sign-in -------------------------------------------------------------------------------------------------------
 
 TEST_P(ApiTest, EverySignInKindCreatesTheAccountOnceAndFindsItAfterwards) {

@@ -85,6 +85,13 @@ std::optional<DatabaseTarget> database_for(Engine engine, const std::filesystem:
   return DatabaseTarget{url, "t_" + random_hex(8)};  // a schema of its own keeps parallel tests apart
 }
 
+void expect_error(const Response& r, int status, const std::string& code, const std::string& context) {
+  EXPECT_EQ(r.status, status) << context << ": " << r.body.dump();
+  ASSERT_TRUE(r.body.is_object()) << context;
+  EXPECT_EQ(r.body.value("error", ""), code) << context << ": " << r.body.dump();
+  EXPECT_FALSE(r.body.value("message", "").empty()) << context;
+}
+
 Client::Client(int port) : http_("127.0.0.1", port) {
   http_.set_tcp_nodelay(true);
   http_.set_connection_timeout(5);

@@ -55,6 +55,17 @@ struct Response {
   json body;
 };
 
+// One request and the error it must get.
+struct RouteCase {
+  const char* path;
+  json body;
+  int status;
+  const char* code;
+};
+
+// Checks an error answer: its status, its `error` code and a message for people.
+void expect_error(const Response& r, int status, const std::string& code, const std::string& context);
+
 class Client {
  public:
   explicit Client(int port);
