@@ -204,17 +204,21 @@ void ServerProcess::kill_hard() {
   pid_ = -1;
 }
 
+std::pair<int, std::string> run_command(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+  auto out = dir / "command.out";
+  int status = wait_exit(spawn(args, out, dir / "command.err"));
+  std::ifstream in(out);
+  std::stringstream s;
+  s << in.rdbuf();
+  return {status, s.str()};
+}
+
 std::pair<int, std::string> run_admin(const std::filesystem::path& title, const DatabaseTarget& db,
                                       const std::vector<std::string>& args) {
   std::vector<std::string> all = {GOLF_BACKEND_BINARY, "admin", "--title", title.string()};
   for (const auto& a : db.args()) all.push_back(a);
   all.insert(all.end(), args.begin(), args.end());
-  auto out = title.parent_path() / "admin.out";
-  int status = wait_exit(spawn(all, out, title.parent_path() / "admin.err"));
-  std::ifstream in(out);
-  std::stringstream s;
-  s << in.rdbuf();
-  return {status, s.str()};
+  return run_command(all, title.parent_path());
 }
 
 Player sign_in(Client& c, const std::string& device_id, bool create) {

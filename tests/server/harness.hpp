@@ -94,6 +94,9 @@ class ServerProcess {
   int port_ = 0;
 };
 
+// Runs a program to its end; returns exit status and standard output (standard error goes to dir/command.err).
+std::pair<int, std::string> run_command(const std::vector<std::string>& args, const std::filesystem::path& dir);
+
 // Runs `golf-backend admin ...`; returns exit status and standard output.
 std::pair<int, std::string> run_admin(const std::filesystem::path& title, const DatabaseTarget& db,
                                       const std::vector<std::string>& args);
