@@ -21,7 +21,8 @@ constexpr std::size_t kMaxDeviceId = 128;
 constexpr std::size_t kMaxIdentityToken = 8192;
 constexpr std::size_t kMaxAvatarUrl = 256;
 constexpr std::size_t kMaxReceipt = 16384;
-constexpr std::int64_t kMaxLeaderboardStart = 10'000'000;
+// OFFSET walks the board from its top, so `start` stays near it; deeper pages go by after_value + after_player.
+constexpr std::int64_t kMaxLeaderboardStart = 10'000;
 constexpr std::int64_t kMaxPurchasePrice = 1'000'000'000;
 
 // What the request log and the metrics learn about the request being served on this thread.
@@ -351,8 +352,17 @@ void install_api(httplib::Server& server, ApiContext& ctx) {
 
   routes.add("GET", "/v1/leaderboard", true, [&ctx, &limits, board_request](Call& call) {
     auto [name, period] = board_request(call);
-    std::int64_t start = query_int(call.req, "start", 0, kMaxLeaderboardStart, 0);
     std::int64_t max = query_int(call.req, "max", 1, limits.max_leaderboard_entries, 10);
+    auto after_player = query_text(call.req, "after_player", kMaxDeviceId);
+    auto after_value = query_text(call.req, "after_value", 20);
+    if (after_player || after_value) {
+      if (!after_player || !after_value || query_text(call.req, "start", 20))
+        throw bad_request("after_value and after_player go together, without start");
+      std::int64_t value =
+          query_int(call.req, "after_value", -limits.max_statistic_value, limits.max_statistic_value, 0);
+      return leaderboard_json(name, period, ctx.store.leaderboard_after(name, period, value, *after_player, max));
+    }
+    std::int64_t start = query_int(call.req, "start", 0, kMaxLeaderboardStart, 0);
     return leaderboard_json(name, period, ctx.store.leaderboard(name, period, start, max));
   });
 

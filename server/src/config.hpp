@@ -38,6 +38,7 @@ struct Limits {
   std::int64_t max_statistic_value = 1'000'000'000'000'000;
   int max_leaderboard_entries = 100;
   std::size_t max_tickets_per_player = 20;
+  int leaderboard_cache_ms = 1000;  // how long an instance serves the top of a board from memory
 };
 
 struct AppleSignIn {

@@ -1,5 +1,7 @@
 #include "db.hpp"
 
+#include "board_index.hpp"
+
 #include <charconv>
 #include <ctime>
 #include <vector>
@@ -86,6 +88,19 @@ const std::vector<Migration>& migrations() {
            " purchase_price BIGINT NOT NULL,"
            " created_at BIGINT NOT NULL,"
            " PRIMARY KEY (store, token))",
+       }},
+      // The counted index of the leaderboards (BoardIndex), filled from the statistics already there.
+      {2,
+       {
+           "CREATE TABLE board_counts ("
+           " name TEXT NOT NULL,"
+           " period BIGINT NOT NULL,"
+           " level BIGINT NOT NULL,"
+           " bucket BIGINT NOT NULL,"
+           " shard BIGINT NOT NULL,"
+           " n BIGINT NOT NULL,"
+           " PRIMARY KEY (name, period, level, bucket, shard))",
+           BoardIndex::recount_sql(),
        }},
   };
   return list;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "board_index.hpp"
 #include "log.hpp"
 #include "validate.hpp"
 
@@ -48,14 +49,17 @@ std::vector<LeaderboardEntry> board_page(Connection& c, const std::string& stati
   return out;
 }
 
-// Up to `count` entries next to the entry (value, player) in board order, nearest first: above it (`above`) or from
-// it downwards. Each part is an index range walked from the entry's key, so the cost does not grow with its position
-// as an OFFSET would.
+enum class Side { above, from, after };
+
+// Up to `count` entries next to the key (value, player) in board order, nearest first: above it, from it downwards,
+// or after it downwards. Each part is an index range walked from the key, so the cost does not grow with its
+// position as an OFFSET would.
 std::vector<LeaderboardEntry> neighbours(Connection& c, const std::string& statistic, std::int64_t period,
-                                         std::int64_t value, const std::string& player, std::int64_t count,
-                                         bool above) {
-  const char* ties = above ? "AND s.value = $3 AND s.player_id < $4 ORDER BY s.player_id DESC LIMIT $5"
-                           : "AND s.value = $3 AND s.player_id >= $4 ORDER BY s.player_id ASC LIMIT $5";
+                                         std::int64_t value, const std::string& player, std::int64_t count, Side side) {
+  const bool above = side == Side::above;
+  const char* ties = above                ? "AND s.value = $3 AND s.player_id < $4 ORDER BY s.player_id DESC LIMIT $5"
+                     : side == Side::from ? "AND s.value = $3 AND s.player_id >= $4 ORDER BY s.player_id ASC LIMIT $5"
+                                          : "AND s.value = $3 AND s.player_id > $4 ORDER BY s.player_id ASC LIMIT $5";
   const char* beyond = above ? "AND s.value > $3 ORDER BY s.value ASC, s.player_id DESC LIMIT $4"
                              : "AND s.value < $3 ORDER BY s.value DESC, s.player_id ASC LIMIT $4";
   if (count <= 0) return {};
@@ -67,6 +71,17 @@ std::vector<LeaderboardEntry> neighbours(Connection& c, const std::string& stati
     }
   }
   return out;
+}
+
+// The position of the entry (value, player) under the board's order: higher values first, ties by player id.
+// The entries above its value come from the counted index; only the ties are counted from the board itself.
+std::int64_t position_of(Connection& c, const std::string& statistic, std::int64_t period, std::int64_t value,
+                         const std::string& player) {
+  return BoardIndex::count_above(c, statistic, period, value) +
+         c.query("SELECT COUNT(*) FROM statistics WHERE name = $1 AND period = $2 AND value = $3 AND player_id < $4",
+                 {statistic, period, value, player})
+             .at(0)
+             .integer(0);
 }
 
 }  // namespace
@@ -256,28 +271,62 @@ std::vector<StatisticValue> Store::add_statistics(const std::string& player,
                                                   const std::map<std::string, std::int64_t>& increments,
                                                   std::int64_t now) {
   // The map is ordered by name, so concurrent updates lock rows in one order and cannot deadlock.
-  return transact(true, [&](Connection& c) {
+  auto result = transact(true, [&](Connection& c) {
     std::vector<StatisticValue> out;
     for (const auto& [name, delta] : increments) {
       std::int64_t period = statistic_period(title_.statistic(name)->reset, now);
-      auto rows = c.query(
-          "INSERT INTO statistics (player_id, name, period, value, updated_at) VALUES ($1, $2, $3, $4, $5)"
-          " ON CONFLICT (player_id, name, period) DO UPDATE SET value = statistics.value + excluded.value,"
-          " updated_at = excluded.updated_at RETURNING value",
-          {player, name, period, delta, now});
-      std::int64_t value = rows.at(0).integer(0);
+      // Insert or update apart, so that the board index learns whether the entry is new and what it was.
+      std::optional<std::int64_t> before;
+      std::int64_t value = delta;
+      if (c.query("INSERT INTO statistics (player_id, name, period, value, updated_at) VALUES ($1, $2, $3, $4, $5)"
+                  " ON CONFLICT (player_id, name, period) DO NOTHING RETURNING value",
+                  {player, name, period, delta, now})
+              .empty()) {
+        value = c.query(
+                     "UPDATE statistics SET value = value + $4, updated_at = $5"
+                     " WHERE player_id = $1 AND name = $2 AND period = $3 RETURNING value",
+                     {player, name, period, delta, now})
+                    .at(0)
+                    .integer(0);
+        before = value - delta;
+      }
       if (value > title_.limits.max_statistic_value || value < -title_.limits.max_statistic_value) {
         throw ApiError(409, "statistic_limit", "statistic " + name + " would leave its allowed range");
       }
+      BoardIndex::move(c, name, period, before, value);
       out.push_back(StatisticValue{name, value, period});
     }
     return out;
   });
+  for (const auto& [name, delta] : increments) boards_.forget(name);  // committed: the cached tops are old
+  return result;
 }
 
 std::vector<LeaderboardEntry> Store::leaderboard(const std::string& statistic, std::int64_t period, std::int64_t start,
                                                  std::int64_t count) {
-  return transact(false, [&](Connection& c) { return board_page(c, statistic, period, start, count); });
+  if (auto cached = boards_.get(statistic, period, start, count)) return *cached;
+  if (start + count > BoardCache::kTop) {
+    return transact(false, [&](Connection& c) { return board_page(c, statistic, period, start, count); });
+  }
+  std::uint64_t stamp = boards_.stamp(statistic);
+  auto top = transact(false, [&](Connection& c) { return board_page(c, statistic, period, 0, BoardCache::kTop); });
+  std::vector<LeaderboardEntry> page;
+  for (std::int64_t i = start; i < start + count && i < static_cast<std::int64_t>(top.size()); ++i)
+    page.push_back(top[i]);
+  boards_.put(statistic, period, std::move(top), stamp);
+  return page;
+}
+
+std::vector<LeaderboardEntry> Store::leaderboard_after(const std::string& statistic, std::int64_t period,
+                                                       std::int64_t value, const std::string& player,
+                                                       std::int64_t count) {
+  return transact(false, [&](Connection& c) {
+    auto out = neighbours(c, statistic, period, value, player, count, Side::after);
+    if (out.empty()) return out;
+    std::int64_t first = position_of(c, statistic, period, out[0].value, out[0].profile.player_id);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i].position = first + static_cast<std::int64_t>(i);
+    return out;
+  });
 }
 
 std::vector<LeaderboardEntry> Store::leaderboard_around(const std::string& player, const std::string& statistic,
@@ -287,19 +336,12 @@ std::vector<LeaderboardEntry> Store::leaderboard_around(const std::string& playe
                        {player, statistic, period});
     if (own.empty()) return {};
     std::int64_t value = own[0].integer(0);
-    // The player's position under the board's order: higher values first, ties by player id.
-    std::int64_t rank =
-        c.query(
-             "SELECT (SELECT COUNT(*) FROM statistics WHERE name = $1 AND period = $2 AND value > $3)"
-             " + (SELECT COUNT(*) FROM statistics WHERE name = $1 AND period = $2 AND value = $3 AND player_id < $4)",
-             {statistic, period, value, player})
-            .at(0)
-            .integer(0);
+    std::int64_t rank = position_of(c, statistic, period, value, player);
     // The player sits at (count-1)/2 in the window; near the bottom the window fills upwards instead.
     std::int64_t up = std::min(rank, (count - 1) / 2);
-    auto lower = neighbours(c, statistic, period, value, player, count - up, false);
+    auto lower = neighbours(c, statistic, period, value, player, count - up, Side::from);
     up = std::min(rank, count - static_cast<std::int64_t>(lower.size()));
-    auto higher = neighbours(c, statistic, period, value, player, up, true);
+    auto higher = neighbours(c, statistic, period, value, player, up, Side::above);
     std::vector<LeaderboardEntry> out(higher.rbegin(), higher.rend());
     out.insert(out.end(), lower.begin(), lower.end());
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -356,6 +398,8 @@ std::optional<PlayerDump> Store::inspect(const std::string& player) {
 
 bool Store::delete_player(const std::string& player) {
   return transact(true, [&](Connection& c) {
+    for (const Row& r : c.query("SELECT name, period, value FROM statistics WHERE player_id = $1", {player}))
+      BoardIndex::move(c, r.text(0), r.integer(1), r.integer(2), std::nullopt);
     for (const char* table : {"tickets", "user_data", "balances", "statistics", "identities"}) {
       c.query(std::string("DELETE FROM ") + table + " WHERE player_id = $1", {player});
     }
