@@ -157,6 +157,7 @@ TEST(ConnectionPool, CountStaysExactUnderConcurrentFailures) {
   EXPECT_GT(served, 0);
   EXPECT_EQ(pool.open(), pool.idle()) << "everything is back";
   EXPECT_LE(pool.open(), kSize);
+  fake.failures = 0;  // a refusal asked for by the last iterations may be left unconsumed
   std::vector<std::unique_ptr<Connection>> all;
   for (std::size_t i = 0; i < kSize; ++i) all.push_back(pool.acquire());  // every slot is usable again
   EXPECT_EQ(pool.open(), kSize);
