@@ -76,14 +76,20 @@ std::int64_t query_int(const httplib::Request& req, const char* name, std::int64
   return v;
 }
 
-json profile_json(const Profile& p) {
+json text_or_null(const std::optional<std::string>& s) { return s ? json(*s) : json(nullptr); }
+
+json locations_json(const Profile& p) {
   json locations = json::array();
   if (p.location)
     locations.push_back({{"country_code", p.location->country_code}, {"continent_code", p.location->continent_code}});
+  return locations;
+}
+
+json profile_json(const Profile& p) {
   return json{{"player_id", p.player_id},
-              {"display_name", p.display_name ? json(*p.display_name) : json(nullptr)},
-              {"avatar_url", p.avatar_url ? json(*p.avatar_url) : json(nullptr)},
-              {"locations", locations},
+              {"display_name", text_or_null(p.display_name)},
+              {"avatar_url", text_or_null(p.avatar_url)},
+              {"locations", locations_json(p)},
               {"created_at", p.created_at}};
 }
 
@@ -184,16 +190,25 @@ std::vector<SignInKind> sign_in_kinds() {
 }
 
 json leaderboard_json(const std::string& statistic, std::int64_t period, const std::vector<LeaderboardEntry>& entries) {
+  // Built in place and moved, never copied: a page of 100 entries is the largest answer the service gives.
   json list = json::array();
+  list.get_ref<json::array_t&>().reserve(entries.size());
   for (const LeaderboardEntry& e : entries) {
-    json profile = profile_json(e.profile);
-    list.push_back({{"position", e.position},
-                    {"player_id", e.profile.player_id},
-                    {"display_name", profile["display_name"]},
-                    {"value", e.value},
-                    {"profile", {{"avatar_url", profile["avatar_url"]}, {"locations", profile["locations"]}}}});
+    json entry = json::object();
+    entry["position"] = e.position;
+    entry["player_id"] = e.profile.player_id;
+    entry["display_name"] = text_or_null(e.profile.display_name);
+    entry["value"] = e.value;
+    json& profile = entry["profile"];
+    profile["avatar_url"] = text_or_null(e.profile.avatar_url);
+    profile["locations"] = locations_json(e.profile);
+    list.push_back(std::move(entry));
   }
-  return json{{"statistic", statistic}, {"version", period}, {"entries", list}};
+  json out = json::object();
+  out["statistic"] = statistic;
+  out["version"] = period;
+  out["entries"] = std::move(list);
+  return out;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "connection.hpp"
 #include "pool.hpp"
@@ -25,7 +26,7 @@ struct DbSettings {
 std::unique_ptr<Connection> open_sqlite(const std::string& path);
 std::unique_ptr<Connection> open_postgres(const std::string& conninfo, const std::string& schema);
 
-// Every use of the database is one transaction through transact().
+// Every use of the database is one transaction through transact(), or one read through read_alone().
 class Database {
  public:
   explicit Database(DbSettings settings);
@@ -41,26 +42,44 @@ class Database {
   // have effects outside the transaction. A break during COMMIT is not retried: the outcome is unknown.
   template <class F>
   auto transact(bool write, F&& fn) -> decltype(fn(std::declval<Connection&>())) {
+    return run(true, write, fn);
+  }
+
+  // One read-only statement on its own: it sees one snapshot without BEGIN and COMMIT, so it costs one round trip
+  // instead of three. Retried as transact() retries.
+  std::vector<Row> read_alone(const std::string& sql, std::initializer_list<SqlValue> params) {
+    std::vector<SqlValue> values(params);
+    auto one = [&](Connection& c) { return c.query(sql, values); };
+    return run(false, false, one);
+  }
+
+  // Applies the schema migrations that the database has not seen yet.
+  void migrate();
+
+ private:
+  // The retry loop of transact() and read_alone(); `wrapped` runs fn between BEGIN and COMMIT.
+  template <class F>
+  auto run(bool wrapped, bool write, F& fn) -> decltype(fn(std::declval<Connection&>())) {
     int conflicts = 0;
     bool reconnected = false;
     for (;;) {
       Lease lease(pool_);
       bool committing = false;
       try {
-        lease->begin(write);
+        if (wrapped) lease->begin(write);
         if constexpr (std::is_void_v<decltype(fn(*lease))>) {
           fn(*lease);
-          committing = true;
-          lease->execute("COMMIT");
+          committing = wrapped;
+          if (wrapped) lease->execute("COMMIT");
           return;
         } else {
           auto result = fn(*lease);
-          committing = true;
-          lease->execute("COMMIT");
+          committing = wrapped;
+          if (wrapped) lease->execute("COMMIT");
           return result;
         }
       } catch (const DbError& e) {
-        lease.rollback();
+        if (wrapped) lease.rollback();
         if (e.fault() == DbFault::conflict && ++conflicts <= 4) continue;
         if (e.fault() == DbFault::disconnected) {
           pool_.drop_idle();  // opened before the break as well: stale too
@@ -72,16 +91,12 @@ class Database {
         }
         throw;
       } catch (...) {
-        lease.rollback();
+        if (wrapped) lease.rollback();
         throw;
       }
     }
   }
 
-  // Applies the schema migrations that the database has not seen yet.
-  void migrate();
-
- private:
   // One connection taken from the pool for one transaction, given back (or dropped when broken) at the end.
   class Lease {
    public:

@@ -87,9 +87,9 @@ std::int64_t position_of(Connection& c, const std::string& statistic, std::int64
 }  // namespace
 
 template <class F>
-auto Store::transact(bool write, F&& fn) {
+auto Store::guarded(F&& call) {
   try {
-    return db_.transact(write, std::forward<F>(fn));
+    return call();
   } catch (const DbError& e) {
     if (e.fault() == DbFault::disconnected) {
       log_event("error", "database unavailable", {{"reason", e.what()}});
@@ -151,11 +151,12 @@ std::optional<SignIn> Store::sign_in(const Identity& id, bool create, const std:
 }
 
 std::optional<std::string> Store::player_for_ticket(const std::string& ticket_hash, std::int64_t now) {
-  return transact(false, [&](Connection& c) -> std::optional<std::string> {
-    auto rows = c.query("SELECT player_id FROM tickets WHERE hash = $1 AND expires_at > $2", {ticket_hash, now});
-    if (rows.empty()) return std::nullopt;
-    return rows[0].text(0);
+  // Every authenticated request starts here: one round trip, no transaction around it.
+  auto rows = guarded([&] {
+    return db_.read_alone("SELECT player_id FROM tickets WHERE hash = $1 AND expires_at > $2", {ticket_hash, now});
   });
+  if (rows.empty()) return std::nullopt;
+  return rows[0].text(0);
 }
 
 std::optional<std::string> Store::set_display_name(const std::string& player, const std::string& name) {

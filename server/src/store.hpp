@@ -65,9 +65,13 @@ class Store {
   bool ping();
 
  private:
-  // db_.transact, with a database that is down or has no connection free answered as 503 unavailable.
+  // Runs a call on db_, with a database that is down or has no connection free answered as 503 unavailable.
   template <class F>
-  auto transact(bool write, F&& fn);
+  auto guarded(F&& call);
+  template <class F>
+  auto transact(bool write, F&& fn) {
+    return guarded([&] { return db_.transact(write, fn); });
+  }
 
   Database& db_;
   const TitleConfig& title_;
