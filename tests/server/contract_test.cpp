@@ -7,25 +7,14 @@
 namespace golf::backend::test {
 namespace {
 
-class ContractTest : public ServerTest {
+class ContractTest : public LiveServerTest {
  protected:
-  void SetUp() override {
-    ServerTest::SetUp();
-    if (IsSkipped()) return;
-    server_.emplace(start_server());
-    client_.emplace(server_->port());
-  }
-  Client& c() { return *client_; }
-  Player player(const std::string& device) { return sign_in(c(), device + "-" + random_hex(4)); }
   json info(const Player& p) { return c().get("/v1/player/info", p.ticket).body; }
   json state(const Player& p) {
     return {{"info", info(p)},
             {"data", c().get("/v1/player/data", p.ticket).body},
             {"statistics", c().get("/v1/statistics", p.ticket).body}};
   }
-
-  std::optional<ServerProcess> server_;
-  std::optional<Client> client_;
 };
 GOLF_INSTANTIATE_ENGINES(ContractTest);
 
@@ -184,6 +173,30 @@ TEST_P(ContractTest, AMissingStatisticIsAnInvalidRequest) {
   }
   expect_error(c().get("/v1/leaderboard?statistic=Level9", p.ticket), 400, "unknown_statistic", "unknown name");
   expect_error(c().get("/v1/leaderboard?statistic=", p.ticket), 400, "unknown_statistic", "empty name");
+}
+
+TEST_P(ContractTest, DeepPagesGoByKeysetAndStartIsCapped) {
+  std::vector<Player> players;
+  for (std::int64_t v : {50, 40, 40, 30, 20}) {
+    players.push_back(player("page"));
+    c().post("/v1/statistics", {{"statistics", {{{"name", "Level50"}, {"value", v}}}}}, players.back().ticket);
+  }
+  const std::string& t = players[0].ticket;
+  json top = c().get("/v1/leaderboard?statistic=Level50&max=2", t).body["entries"];
+  ASSERT_EQ(top.size(), 2u);
+  json last = top[1];
+  Response next = c().get("/v1/leaderboard?statistic=Level50&max=2&after_value=" + last["value"].dump() +
+                              "&after_player=" + last["player_id"].get<std::string>(),
+                          t);
+  ASSERT_EQ(next.status, 200) << next.body.dump();
+  json expected = c().get("/v1/leaderboard?statistic=Level50&start=2&max=2", t).body["entries"];
+  EXPECT_EQ(next.body["entries"], expected) << "the keyset page is the offset page, positions included";
+
+  EXPECT_EQ(c().get("/v1/leaderboard?statistic=Level50&start=10000", t).status, 200);
+  for (const char* bad : {"start=10001", "after_value=40", "after_player=AB", "after_value=40&after_player=AB&start=0",
+                          "after_value=forty&after_player=AB"}) {
+    expect_error(c().get(std::string("/v1/leaderboard?statistic=Level50&") + bad, t), 400, "invalid_request", bad);
+  }
 }
 
 TEST_P(ContractTest, AnAppleTokenWithNonTextClaimsIsUnauthorized) {

@@ -251,6 +251,13 @@ void ServerTest::SetUp() {
   title_ = write_title(dir_.path(), title_patch());
 }
 
+void LiveServerTest::SetUp() {
+  ServerTest::SetUp();
+  if (IsSkipped()) return;
+  server_.emplace(start_server());
+  client_.emplace(server_->port());
+}
+
 std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 }  // namespace golf::backend::test

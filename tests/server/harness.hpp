@@ -129,6 +129,18 @@ class ServerTest : public testing::TestWithParam<Engine> {
   std::filesystem::path title_;
 };
 
+// A ServerTest with one server started and a client connected to it.
+class LiveServerTest : public ServerTest {
+ protected:
+  void SetUp() override;
+  Client& c() { return *client_; }
+  // A fresh signed-in player whose device id starts with `device`.
+  Player player(const std::string& device) { return sign_in(c(), device + "-" + random_hex(4)); }
+
+  std::optional<ServerProcess> server_;
+  std::optional<Client> client_;
+};
+
 #define GOLF_INSTANTIATE_ENGINES(suite) \
   INSTANTIATE_TEST_SUITE_P(Engines, suite, testing::Values(Engine::sqlite, Engine::postgres), engine_name)
 
