@@ -101,7 +101,9 @@ class PgConnection final : public Connection {
     check(res.get(), sql);
   }
 
-  void begin(bool) override { execute("BEGIN"); }
+  // A read sees one snapshot throughout, so that a position from the counted index and the entries read next to it
+  // agree even while scores change.
+  void begin(bool write) override { execute(write ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); }
 
   void lock_for_migration() override {
     // Several instances may start at once against one database: one migrates, the others wait and find it done.
