@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "board_index.hpp"
 #include "config.hpp"
 #include "crypto.hpp"
 #include "db.hpp"
@@ -63,7 +64,10 @@ int populate(std::map<std::string, std::string>& f) {
               {first, last, stat->name, period, kValueRange});
     });
   }
-  db.transact(true, [](Connection& c) { c.execute("ANALYZE"); });
+  db.transact(true, [](Connection& c) {
+    BoardIndex::rebuild(c);  // the rows went in behind the store's back: count them as the store would have
+    c.execute("ANALYZE");
+  });
   return 0;
 }
 

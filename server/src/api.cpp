@@ -20,7 +20,8 @@ constexpr std::size_t kMaxDeviceId = 128;
 constexpr std::size_t kMaxIdentityToken = 8192;
 constexpr std::size_t kMaxAvatarUrl = 256;
 constexpr std::size_t kMaxReceipt = 16384;
-constexpr std::int64_t kMaxLeaderboardStart = 10'000'000;
+// OFFSET walks the board from its top, so `start` stays near it; deeper pages go by after_value + after_player.
+constexpr std::int64_t kMaxLeaderboardStart = 10'000;
 constexpr std::int64_t kMaxPurchasePrice = 1'000'000'000;
 
 // What the request log and the metrics learn about the request being served on this thread.
@@ -80,24 +81,29 @@ std::int64_t query_int(const HttpRequest& req, const char* name, std::int64_t mi
   return v;
 }
 
-json profile_json(const Profile& p) {
+json text_or_null(const std::optional<std::string>& s) { return s ? json(*s) : json(nullptr); }
+
+json locations_json(const Profile& p) {
   json locations = json::array();
   if (p.location)
     locations.push_back({{"country_code", p.location->country_code}, {"continent_code", p.location->continent_code}});
+  return locations;
+}
+
+json profile_json(const Profile& p) {
   return json{{"player_id", p.player_id},
-              {"display_name", p.display_name ? json(*p.display_name) : json(nullptr)},
-              {"avatar_url", p.avatar_url ? json(*p.avatar_url) : json(nullptr)},
-              {"locations", locations},
+              {"display_name", text_or_null(p.display_name)},
+              {"avatar_url", text_or_null(p.avatar_url)},
+              {"locations", locations_json(p)},
               {"created_at", p.created_at}};
 }
 
-std::optional<Location> location_fields(const json& body) {
+std::optional<Location> location_fields(const json& body, const TitleConfig& title) {
   std::string country = text_field(body, "country_code", 2, false);
   std::string continent = text_field(body, "continent_code", 2, false);
   if (country.empty() && continent.empty()) return std::nullopt;
-  auto upper2 = [](const std::string& s) { return s.size() == 2 && std::isupper(s[0]) && std::isupper(s[1]); };
   static const std::set<std::string> continents = {"AF", "AN", "AS", "EU", "NA", "OC", "SA"};
-  if (!upper2(country)) throw bad_request("country_code must be an ISO 3166-1 alpha-2 code");
+  if (!title.countries.count(country)) throw bad_request("country_code must be an assigned ISO 3166-1 alpha-2 code");
   if (!continents.count(continent)) throw bad_request("continent_code must be one of AF AN AS EU NA OC SA");
   return Location{country, continent};
 }
@@ -186,16 +192,25 @@ std::vector<SignInKind> sign_in_kinds() {
 }
 
 json leaderboard_json(const std::string& statistic, std::int64_t period, const std::vector<LeaderboardEntry>& entries) {
+  // Built in place and moved, never copied: a page of 100 entries is the largest answer the service gives.
   json list = json::array();
+  list.get_ref<json::array_t&>().reserve(entries.size());
   for (const LeaderboardEntry& e : entries) {
-    json profile = profile_json(e.profile);
-    list.push_back({{"position", e.position},
-                    {"player_id", e.profile.player_id},
-                    {"display_name", profile["display_name"]},
-                    {"value", e.value},
-                    {"profile", {{"avatar_url", profile["avatar_url"]}, {"locations", profile["locations"]}}}});
+    json entry = json::object();
+    entry["position"] = e.position;
+    entry["player_id"] = e.profile.player_id;
+    entry["display_name"] = text_or_null(e.profile.display_name);
+    entry["value"] = e.value;
+    json& profile = entry["profile"];
+    profile["avatar_url"] = text_or_null(e.profile.avatar_url);
+    profile["locations"] = locations_json(e.profile);
+    list.push_back(std::move(entry));
   }
-  return json{{"statistic", statistic}, {"version", period}, {"entries", list}};
+  json out = json::object();
+  out["statistic"] = statistic;
+  out["version"] = period;
+  out["entries"] = std::move(list);
+  return out;
 }
 
 }  // namespace
@@ -211,7 +226,7 @@ void install_api(HttpServer& server, ApiContext& ctx) {
       std::int64_t now = ctx.clock();
       Identity id = kind.identity(call.body, ctx.title, now);
       bool create = bool_field(call.body, "create_account", false);
-      auto location = location_fields(call.body);
+      auto location = location_fields(call.body, ctx.title);
       std::string ticket = random_hex(32);
       auto result = ctx.store.sign_in(id, create, location, sha256_hex(ticket), now);
       if (!result) throw ApiError(404, "user_not_found", "User not found");
@@ -224,16 +239,20 @@ void install_api(HttpServer& server, ApiContext& ctx) {
   }
 
   routes.add("POST", "/v1/player/display-name", true, [&ctx](Call& call) {
+    require_own_player(call.body, call.player);
     std::string name = text_field(call.body, "display_name", 100);
     std::size_t length = utf8_length(name);
     if (length < 3 || length > 25) throw bad_request("display_name must have 3 to 25 characters");
-    if (name.front() == ' ' || name.back() == ' ') throw bad_request("display_name must not start or end with a blank");
+    if (blank_at_edge(name)) throw bad_request("display_name must not start or end with a blank");
     auto stored = ctx.store.set_display_name(call.player, name);
     if (!stored) throw ApiError(404, "not_found", "Player not found");
     return json{{"display_name", *stored}};
   });
 
   routes.add("POST", "/v1/player/avatar-url", true, [&ctx](Call& call) {
+    require_own_player(call.body, call.player);
+    if (!call.body.contains("avatar_url") || call.body["avatar_url"].is_null())
+      throw bad_request("missing field avatar_url");
     std::string url = text_field(call.body, "avatar_url", kMaxAvatarUrl, false);
     if (!ctx.store.set_avatar_url(call.player, url)) throw ApiError(404, "not_found", "Player not found");
     return json{{"avatar_url", url}};
@@ -259,18 +278,19 @@ void install_api(HttpServer& server, ApiContext& ctx) {
       }
     }
     // Another player's entries are visible only when written as Public.
+    auto entries = ctx.store.user_data(who, who == call.player, keys);
+    if (!entries) throw ApiError(404, "not_found", "Player not found");
     json data = json::object();
-    for (const auto& [key, e] : ctx.store.user_data(who, who == call.player, keys)) {
+    for (const auto& [key, e] : *entries) {
       data[key] = {{"value", e.value}, {"permission", e.permission}, {"updated_at", e.updated_at}};
     }
     return json{{"player_id", who}, {"data", data}};
   });
 
   routes.add("POST", "/v1/player/data", true, [&ctx, &limits](Call& call) {
-    if (call.body.contains("player_id") && call.body["player_id"] != call.player)
-      throw ApiError(403, "forbidden", "a player may change only their own data");
-    std::string permission = text_field(call.body, "permission", 16, false);
-    if (permission.empty()) permission = "Private";
+    require_own_player(call.body, call.player);
+    bool given = call.body.contains("permission") && !call.body["permission"].is_null();
+    std::string permission = given ? text_field(call.body, "permission", 16, false) : "Private";
     if (permission != "Public" && permission != "Private") throw bad_request("permission must be Public or Private");
     auto it = call.body.find("data");
     if (it == call.body.end() || !it->is_object() || it->empty()) throw bad_request("data must be a non-empty object");
@@ -287,7 +307,7 @@ void install_api(HttpServer& server, ApiContext& ctx) {
       }
       if (!value.is_string()) throw bad_request("user data values are strings (or null to delete)");
       const std::string& v = value.get_ref<const std::string&>();
-      if (v.size() > limits.max_value_length || !clean_text(v))
+      if (!clean_text(v) || utf8_length(v) > limits.max_value_length)
         throw bad_request("user data value for " + key + " is too long or not clean text");
       changes[key] = v;
     }
@@ -301,6 +321,7 @@ void install_api(HttpServer& server, ApiContext& ctx) {
 
   for (auto [path, sign] : {std::pair{"/v1/currency/add", 1}, std::pair{"/v1/currency/subtract", -1}}) {
     routes.add("POST", path, true, [&ctx, &limits, sign = sign](Call& call) {
+      require_own_player(call.body, call.player);
       std::string code = text_field(call.body, "code", 8);
       if (!ctx.title.currency(code)) throw ApiError(400, "unknown_currency", "unknown currency " + code);
       std::int64_t amount = int_field(call.body, "amount", 1, limits.max_currency_amount);
@@ -320,6 +341,7 @@ void install_api(HttpServer& server, ApiContext& ctx) {
   });
 
   routes.add("POST", "/v1/statistics", true, [&ctx, &limits, statistics_json](Call& call) {
+    require_own_player(call.body, call.player);
     auto it = call.body.find("statistics");
     if (it == call.body.end() || !it->is_array() || it->empty())
       throw bad_request("statistics must be a non-empty list");
@@ -337,7 +359,9 @@ void install_api(HttpServer& server, ApiContext& ctx) {
 
   // Both boards read one statistic in one period: the current one, or an earlier `version`.
   auto board_request = [&ctx](Call& call) {
-    const Statistic& s = statistic_named(ctx.title, query_text(call.req, "statistic", 64).value_or(""));
+    auto name = query_text(call.req, "statistic", 64);
+    if (!name) throw bad_request("missing parameter statistic");
+    const Statistic& s = statistic_named(ctx.title, *name);
     std::int64_t current = statistic_period(s.reset, ctx.clock());
     std::int64_t period = query_int(call.req, "version", 0, current, current);
     return std::pair{s.name, period};
@@ -345,8 +369,17 @@ void install_api(HttpServer& server, ApiContext& ctx) {
 
   routes.add("GET", "/v1/leaderboard", true, [&ctx, &limits, board_request](Call& call) {
     auto [name, period] = board_request(call);
-    std::int64_t start = query_int(call.req, "start", 0, kMaxLeaderboardStart, 0);
     std::int64_t max = query_int(call.req, "max", 1, limits.max_leaderboard_entries, 10);
+    auto after_player = query_text(call.req, "after_player", kMaxDeviceId);
+    auto after_value = query_text(call.req, "after_value", 20);
+    if (after_player || after_value) {
+      if (!after_player || !after_value || query_text(call.req, "start", 20))
+        throw bad_request("after_value and after_player go together, without start");
+      std::int64_t value =
+          query_int(call.req, "after_value", -limits.max_statistic_value, limits.max_statistic_value, 0);
+      return leaderboard_json(name, period, ctx.store.leaderboard_after(name, period, value, *after_player, max));
+    }
+    std::int64_t start = query_int(call.req, "start", 0, kMaxLeaderboardStart, 0);
     return leaderboard_json(name, period, ctx.store.leaderboard(name, period, start, max));
   });
 
@@ -385,6 +418,7 @@ void install_api(HttpServer& server, ApiContext& ctx) {
   };
   for (const ReceiptRoute& r : receipt_routes) {
     routes.add("POST", r.path, true, [&ctx, r](Call& call) {
+      require_own_player(call.body, call.player);
       if (!r.keys->has_value())
         throw ApiError(503, "not_configured", std::string(r.scheme->store) + " receipts are not configured");
       std::string currency = text_field(call.body, "currency_code", 3);

@@ -17,6 +17,12 @@ nlohmann::json decode_part(std::string_view part) {
   return j;
 }
 
+// A string member, or "" when it is missing or of another type (which then fails its check as a wrong value would).
+std::string text_member(const nlohmann::json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 }  // namespace
 
 std::string verify_apple_token(const AppleSignIn& apple, const std::string& token, std::int64_t now) {
@@ -29,13 +35,13 @@ std::string verify_apple_token(const AppleSignIn& apple, const std::string& toke
   if (!signature) throw rejected("signature is not base64url");
 
   // Only RS256: accepting the header's own choice of algorithm ("none", HS256 with the public key) is the classic hole.
-  if (header.value("alg", "") != "RS256") throw rejected("must be signed with RS256");
-  auto key = apple.keys.find(header.value("kid", ""));
+  if (text_member(header, "alg") != "RS256") throw rejected("must be signed with RS256");
+  auto key = apple.keys.find(text_member(header, "kid"));
   if (key == apple.keys.end()) throw rejected("is signed by an unknown key");
   if (!rsa_verify(key->second, Digest::sha256, std::string_view(token).substr(0, second), *signature))
     throw rejected("signature does not verify");
 
-  if (claims.value("iss", "") != apple.issuer) throw rejected("has the wrong issuer");
+  if (text_member(claims, "iss") != apple.issuer) throw rejected("has the wrong issuer");
   const auto& aud = claims.contains("aud") ? claims["aud"] : nlohmann::json();
   bool audience_ok = (aud.is_string() && aud.get<std::string>() == apple.audience) ||
                      (aud.is_array() && std::find(aud.begin(), aud.end(), apple.audience) != aud.end());
@@ -44,7 +50,7 @@ std::string verify_apple_token(const AppleSignIn& apple, const std::string& toke
     throw rejected("has expired");
   if (claims.contains("iat") && claims["iat"].is_number_integer() && claims["iat"].get<std::int64_t>() > now + 300)
     throw rejected("is issued in the future");
-  std::string subject = claims.value("sub", "");
+  std::string subject = text_member(claims, "sub");
   if (subject.empty() || subject.size() > 255 || !plain_key(subject)) throw rejected("has no valid subject");
   return subject;
 }

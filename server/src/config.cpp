@@ -41,7 +41,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Limits, max_body_bytes, max_json
                                                 max_value_length, max_user_data_keys, max_user_data_updates,
                                                 max_statistic_updates, max_currency_amount, max_balance,
                                                 max_statistic_increment, max_statistic_value, max_leaderboard_entries,
-                                                max_tickets_per_player)
+                                                max_tickets_per_player, leaderboard_cache_ms)
 
 namespace {
 
@@ -68,6 +68,21 @@ StoreKeys store_keys(const json& j, const std::filesystem::path& dir, const char
   s.package_name = get<std::string>(j, package_key, where);
   s.key = load_public_key((dir / get<std::string>(j, "public_key", where)).string());
   return s;
+}
+
+// The alpha-2 codes of iso-codes' ISO 3166-1 list: {"3166-1": [{"alpha_2": "AW", ...}, ...]}.
+std::set<std::string> load_country_codes(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) fail("cannot read the ISO 3166-1 country list " + path + " (country_codes)");
+  std::set<std::string> codes;
+  try {
+    json list = json::parse(in);
+    for (const json& c : list.at("3166-1")) codes.insert(c.at("alpha_2").get<std::string>());
+  } catch (const json::exception& e) {
+    fail(path + " is not an ISO 3166-1 list: " + e.what());
+  }
+  if (codes.empty()) fail(path + " lists no countries");
+  return codes;
 }
 
 Reset parse_reset(const std::string& s, const std::string& stat) {
@@ -129,6 +144,10 @@ TitleConfig load_title_config(const std::string& path) {
     if (r.contains("app_store")) c.app_store = store_keys(r["app_store"], dir, "app_store", "bundle_id");
     for (const json& p : get<json>(r, "products", "receipts")) c.products.insert(p.get<std::string>());
   }
+
+  std::string countries = "/usr/share/iso-codes/json/iso_3166-1.json";  // Debian's iso-codes
+  optional_field(j, "country_codes", countries, "top level");
+  c.countries = load_country_codes((dir / countries).string());
 
   if (j.contains("limits")) {
     const json& l = j["limits"];

@@ -38,6 +38,7 @@ struct Limits {
   std::int64_t max_statistic_value = 1'000'000'000'000'000;
   int max_leaderboard_entries = 100;
   std::size_t max_tickets_per_player = 20;
+  int leaderboard_cache_ms = 1000;  // how long an instance serves the top of a board from memory
 };
 
 struct AppleSignIn {
@@ -60,6 +61,8 @@ struct TitleConfig {
   std::optional<StoreKeys> google_play;
   std::optional<StoreKeys> app_store;
   std::set<std::string> products;
+  // Assigned ISO 3166-1 alpha-2 codes, read at start from `country_codes` (iso-codes' iso_3166-1.json).
+  std::set<std::string> countries;
   Limits limits;
 
   const Currency* currency(const std::string& code) const;

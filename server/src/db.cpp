@@ -1,13 +1,16 @@
 #include "db.hpp"
 
+#include "board_index.hpp"
+
 #include <charconv>
 #include <ctime>
+#include <vector>
 
 namespace golf::backend {
 
 const std::string& Row::text(std::size_t i) const {
   const auto& c = cols.at(i);
-  if (!c) throw DbError("unexpected NULL in column " + std::to_string(i), false);
+  if (!c) throw DbError("unexpected NULL in column " + std::to_string(i));
   return *c;
 }
 
@@ -15,7 +18,7 @@ std::int64_t Row::integer(std::size_t i) const {
   const std::string& s = text(i);
   std::int64_t v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size()) throw DbError("not an integer: " + s, false);
+  if (ec != std::errc() || end != s.data() + s.size()) throw DbError("not an integer: " + s);
   return v;
 }
 
@@ -86,6 +89,19 @@ const std::vector<Migration>& migrations() {
            " created_at BIGINT NOT NULL,"
            " PRIMARY KEY (store, token))",
        }},
+      // The counted index of the leaderboards (BoardIndex), filled from the statistics already there.
+      {2,
+       {
+           "CREATE TABLE board_counts ("
+           " name TEXT NOT NULL,"
+           " period BIGINT NOT NULL,"
+           " level BIGINT NOT NULL,"
+           " bucket BIGINT NOT NULL,"
+           " shard BIGINT NOT NULL,"
+           " n BIGINT NOT NULL,"
+           " PRIMARY KEY (name, period, level, bucket, shard))",
+           BoardIndex::recount_sql(),
+       }},
   };
   return list;
 }
@@ -98,54 +114,15 @@ std::string url_kind(const std::string& url) {
 
 }  // namespace
 
-Database::Database(DbSettings settings) : settings_(std::move(settings)), kind_(url_kind(settings_.url)) {
-  if (settings_.pool_size == 0) settings_.pool_size = 1;
-  release(connect());  // fail at start, not at the first request, when the database is unreachable
+Database::Database(DbSettings settings, ConnectionPool::Factory connect)
+    : kind_(url_kind(settings.url)), pool_(std::move(connect), settings.pool_size, settings.acquire_timeout) {
+  pool_.release(pool_.acquire());  // fail at start, not at the first request, when the database is unreachable
 }
 
-Database::~Database() = default;
-
-std::unique_ptr<Connection> Database::connect() {
-  if (kind_ == "sqlite") return open_sqlite(settings_.url.substr(7));
-  return open_postgres(settings_.url, settings_.schema);
-}
-
-std::unique_ptr<Connection> Database::acquire() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    if (!idle_.empty()) {
-      auto conn = std::move(idle_.back());
-      idle_.pop_back();
-      return conn;
-    }
-    if (open_ < settings_.pool_size) {
-      ++open_;
-      lock.unlock();
-      try {
-        return connect();
-      } catch (...) {
-        std::lock_guard relock(mutex_);
-        --open_;
-        throw;
-      }
-    }
-    available_.wait(lock);
-  }
-}
-
-void Database::release(std::unique_ptr<Connection> conn) {
-  std::lock_guard lock(mutex_);
-  if (conn && conn->healthy()) {
-    idle_.push_back(std::move(conn));
-  } else if (open_ > 0) {
-    --open_;
-  }
-  available_.notify_one();
-}
-
-Database::Lease::Lease(Database& db) : db_(db), conn_(db.acquire()) {}
-
-Database::Lease::~Lease() { db_.release(std::move(conn_)); }
+Database::Database(DbSettings settings)
+    : Database(settings, [url = settings.url, schema = settings.schema, kind = url_kind(settings.url)] {
+        return kind == "sqlite" ? open_sqlite(url.substr(7)) : open_postgres(url, schema);
+      }) {}
 
 void Database::Lease::rollback() {
   try {

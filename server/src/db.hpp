@@ -1,60 +1,17 @@
-// Database access shared by the SQLite and PostgreSQL back ends.
-// The storage layer writes its SQL once, in the dialect both engines accept ($1-style parameters,
-// INSERT ... ON CONFLICT, RETURNING); each engine only supplies connections that prepare, cache and run it.
+// Database access shared by the SQLite and PostgreSQL back ends: a pool of connections, transactions with retry,
+// and the versioned schema.
 #pragma once
 
-#include <condition_variable>
-#include <cstdint>
-#include <functional>
+#include <chrono>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <span>
-#include <stdexcept>
 #include <string>
-#include <string_view>
-#include <variant>
+#include <type_traits>
 #include <vector>
 
+#include "connection.hpp"
+#include "pool.hpp"
+
 namespace golf::backend {
-
-using SqlValue = std::variant<std::nullptr_t, std::int64_t, std::string>;
-
-struct Row {
-  std::vector<std::optional<std::string>> cols;
-  bool null(std::size_t i) const { return !cols.at(i).has_value(); }
-  const std::string& text(std::size_t i) const;
-  std::int64_t integer(std::size_t i) const;
-  std::optional<std::string> opt_text(std::size_t i) const { return cols.at(i); }
-};
-
-class DbError : public std::runtime_error {
- public:
-  DbError(const std::string& what, bool transient) : std::runtime_error(what), transient_(transient) {}
-  // Lock contention or a serialization conflict: the whole transaction may be tried again.
-  bool transient() const { return transient_; }
-
- private:
-  bool transient_;
-};
-
-class Connection {
- public:
-  virtual ~Connection() = default;
-  // Runs one prepared statement (prepared once per connection, then reused) and returns its rows as text.
-  virtual std::vector<Row> query(const std::string& sql, std::span<const SqlValue> params) = 0;
-  // Runs parameterless control or schema SQL (transaction control, migrations).
-  virtual void execute(const std::string& sql) = 0;
-  virtual void begin(bool write) = 0;
-  // Serialises schema migrations among processes sharing the database, inside the open transaction.
-  virtual void lock_for_migration() = 0;
-  // False when the connection is broken and must be replaced.
-  virtual bool healthy() = 0;
-
-  std::vector<Row> query(const std::string& sql, std::initializer_list<SqlValue> params) {
-    return query(sql, std::span<const SqlValue>(params.begin(), params.size()));
-  }
-};
 
 struct DbSettings {
   // "sqlite:PATH" or "postgresql://..." (also "postgres://...").
@@ -62,75 +19,102 @@ struct DbSettings {
   // PostgreSQL only: the schema holding the tables, created when missing.
   std::string schema;
   std::size_t pool_size = 8;
+  // How long a request waits for a free connection before it is refused as unavailable.
+  std::chrono::milliseconds acquire_timeout{2000};
 };
 
 std::unique_ptr<Connection> open_sqlite(const std::string& path);
 std::unique_ptr<Connection> open_postgres(const std::string& conninfo, const std::string& schema);
 
-// A bounded pool of connections; every use of the database is one transaction through transact().
+// Every use of the database is one transaction through transact(), or one read through read_alone().
 class Database {
  public:
   explicit Database(DbSettings settings);
-  ~Database();
+  // Connections come from `connect` instead of the URL's engine (the URL still names the kind).
+  Database(DbSettings settings, ConnectionPool::Factory connect);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
   const std::string& kind() const { return kind_; }
 
-  // Runs fn inside BEGIN ... COMMIT; rolls back when fn throws. Transient conflicts are retried a few times,
-  // so fn must not have effects outside the transaction.
+  // Runs fn inside BEGIN ... COMMIT; rolls back when fn throws. Conflicts are retried a few times, and a connection
+  // found broken before COMMIT (a restarted database) is replaced and the transaction run once more, so fn must not
+  // have effects outside the transaction. A break during COMMIT is not retried: the outcome is unknown.
   template <class F>
   auto transact(bool write, F&& fn) -> decltype(fn(std::declval<Connection&>())) {
-    for (int attempt = 0;; ++attempt) {
-      Lease lease(*this);
-      try {
-        lease->begin(write);
-        if constexpr (std::is_void_v<decltype(fn(*lease))>) {
-          fn(*lease);
-          lease->execute("COMMIT");
-          return;
-        } else {
-          auto result = fn(*lease);
-          lease->execute("COMMIT");
-          return result;
-        }
-      } catch (const DbError& e) {
-        lease.rollback();
-        if (!e.transient() || attempt >= 4) throw;
-      } catch (...) {
-        lease.rollback();
-        throw;
-      }
-    }
+    return run(true, write, fn);
+  }
+
+  // One read-only statement on its own: it sees one snapshot without BEGIN and COMMIT, so it costs one round trip
+  // instead of three. Retried as transact() retries.
+  std::vector<Row> read_alone(const std::string& sql, std::initializer_list<SqlValue> params) {
+    std::vector<SqlValue> values(params);
+    auto one = [&](Connection& c) { return c.query(sql, values); };
+    return run(false, false, one);
   }
 
   // Applies the schema migrations that the database has not seen yet.
   void migrate();
 
  private:
+  // The retry loop of transact() and read_alone(); `wrapped` runs fn between BEGIN and COMMIT.
+  template <class F>
+  auto run(bool wrapped, bool write, F& fn) -> decltype(fn(std::declval<Connection&>())) {
+    int conflicts = 0;
+    bool reconnected = false;
+    for (;;) {
+      Lease lease(pool_);
+      bool committing = false;
+      try {
+        if (wrapped) lease->begin(write);
+        if constexpr (std::is_void_v<decltype(fn(*lease))>) {
+          fn(*lease);
+          committing = wrapped;
+          if (wrapped) lease->execute("COMMIT");
+          return;
+        } else {
+          auto result = fn(*lease);
+          committing = wrapped;
+          if (wrapped) lease->execute("COMMIT");
+          return result;
+        }
+      } catch (const DbError& e) {
+        if (wrapped) lease.rollback();
+        if (e.fault() == DbFault::conflict && ++conflicts <= 4) continue;
+        if (e.fault() == DbFault::disconnected) {
+          pool_.drop_idle();  // opened before the break as well: stale too
+          if (committing) throw DbError(std::string("connection lost during COMMIT: ") + e.what());
+          if (!reconnected) {
+            reconnected = true;
+            continue;
+          }
+        }
+        throw;
+      } catch (...) {
+        if (wrapped) lease.rollback();
+        throw;
+      }
+    }
+  }
+
+  // One connection taken from the pool for one transaction, given back (or dropped when broken) at the end.
   class Lease {
    public:
-    explicit Lease(Database& db);
-    ~Lease();
+    explicit Lease(ConnectionPool& pool) : pool_(pool), conn_(pool.acquire()) {}
+    ~Lease() { pool_.release(std::move(conn_)); }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
     Connection* operator->() { return conn_.get(); }
     Connection& operator*() { return *conn_; }
     void rollback();
 
    private:
-    Database& db_;
+    ConnectionPool& pool_;
     std::unique_ptr<Connection> conn_;
   };
 
-  std::unique_ptr<Connection> acquire();
-  void release(std::unique_ptr<Connection> conn);
-  std::unique_ptr<Connection> connect();
-
-  DbSettings settings_;
   std::string kind_;
-  std::mutex mutex_;
-  std::condition_variable available_;
-  std::vector<std::unique_ptr<Connection>> idle_;
-  std::size_t open_ = 0;
+  ConnectionPool pool_;
 };
 
 }  // namespace golf::backend

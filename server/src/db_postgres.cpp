@@ -33,12 +33,15 @@ class PgResult {
 class PgConnection final : public Connection {
  public:
   PgConnection(const std::string& conninfo, const std::string& schema) : schema_(schema) {
-    conn_ = PQconnectdb(conninfo.c_str());
+    // The URL's own connect_timeout, if any, overrides this one: a dead host must not hold a request for long.
+    const char* keys[] = {"connect_timeout", "dbname", nullptr};
+    const char* values[] = {"5", conninfo.c_str(), nullptr};
+    conn_ = PQconnectdbParams(keys, values, 1);
     if (PQstatus(conn_) != CONNECTION_OK) {
       std::string msg = PQerrorMessage(conn_);
       PQfinish(conn_);
       // The message names host and database, never the password.
-      throw DbError("cannot connect to PostgreSQL: " + msg, false);
+      throw DbError("cannot connect to PostgreSQL: " + msg, DbFault::disconnected);
     }
     // Notices ("already exists, skipping") are not errors; they stay out of the structured log.
     PQsetNoticeProcessor(
@@ -46,9 +49,14 @@ class PgConnection final : public Connection {
     if (!schema_.empty()) {
       if (!valid_schema_name(schema_)) {
         PQfinish(conn_);
-        throw DbError("schema name must be lower-case letters, digits and _", false);
+        throw DbError("schema name must be lower-case letters, digits and _");
       }
-      execute("SET search_path TO " + schema_);
+      try {
+        execute("SET search_path TO " + schema_);
+      } catch (...) {
+        PQfinish(conn_);
+        throw;
+      }
     }
   }
 
@@ -93,7 +101,9 @@ class PgConnection final : public Connection {
     check(res.get(), sql);
   }
 
-  void begin(bool) override { execute("BEGIN"); }
+  // A read sees one snapshot throughout, so that a position from the counted index and the entries read next to it
+  // agree even while scores change.
+  void begin(bool write) override { execute(write ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); }
 
   void lock_for_migration() override {
     // Several instances may start at once against one database: one migrates, the others wait and find it done.
@@ -125,9 +135,17 @@ class PgConnection final : public Connection {
     if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) return;
     const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
     std::string code = state ? state : "";
+    throw DbError("PostgreSQL " + code + ": " + PQerrorMessage(conn_) + " in: " + sql.substr(0, 80), fault(code));
+  }
+
+  DbFault fault(const std::string& code) const {
     // 40001 serialization failure, 40P01 deadlock, 55P03 lock not available.
-    bool transient = code == "40001" || code == "40P01" || code == "55P03";
-    throw DbError("PostgreSQL " + code + ": " + PQerrorMessage(conn_) + " in: " + sql.substr(0, 80), transient);
+    if (code == "40001" || code == "40P01" || code == "55P03") return DbFault::conflict;
+    // Class 08 connection exceptions; 57P01-57P03 the server shutting down or starting up.
+    if (PQstatus(conn_) == CONNECTION_BAD || code.starts_with("08") || code == "57P01" || code == "57P02" ||
+        code == "57P03")
+      return DbFault::disconnected;
+    return DbFault::error;
   }
 
   PGconn* conn_ = nullptr;

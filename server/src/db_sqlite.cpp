@@ -15,7 +15,7 @@ class SqliteConnection final : public Connection {
     if (rc != SQLITE_OK) {
       std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
       sqlite3_close(db_);
-      throw DbError("cannot open SQLite database " + path + ": " + msg, false);
+      throw DbError("cannot open SQLite database " + path + ": " + msg);
     }
     sqlite3_busy_timeout(db_, 10000);
     // WAL lets readers run beside the one writer; FULL syncs every commit, so an acknowledged write survives
@@ -101,8 +101,9 @@ class SqliteConnection final : public Connection {
   void check(int rc, const std::string& sql) {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
     int primary = rc & 0xff;
-    bool transient = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-    throw DbError(std::string("SQLite: ") + sqlite3_errmsg(db_) + " in: " + sql.substr(0, 80), transient);
+    bool conflict = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    throw DbError(std::string("SQLite: ") + sqlite3_errmsg(db_) + " in: " + sql.substr(0, 80),
+                  conflict ? DbFault::conflict : DbFault::error);
   }
 
   sqlite3* db_ = nullptr;

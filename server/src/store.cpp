@@ -5,6 +5,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "board_index.hpp"
+#include "log.hpp"
 #include "validate.hpp"
 
 namespace golf::backend {
@@ -47,14 +49,17 @@ std::vector<LeaderboardEntry> board_page(Connection& c, const std::string& stati
   return out;
 }
 
-// Up to `count` entries next to the entry (value, player) in board order, nearest first: above it (`above`) or from
-// it downwards. Each part is an index range walked from the entry's key, so the cost does not grow with its position
-// as an OFFSET would.
+enum class Side { above, from, after };
+
+// Up to `count` entries next to the key (value, player) in board order, nearest first: above it, from it downwards,
+// or after it downwards. Each part is an index range walked from the key, so the cost does not grow with its
+// position as an OFFSET would.
 std::vector<LeaderboardEntry> neighbours(Connection& c, const std::string& statistic, std::int64_t period,
-                                         std::int64_t value, const std::string& player, std::int64_t count,
-                                         bool above) {
-  const char* ties = above ? "AND s.value = $3 AND s.player_id < $4 ORDER BY s.player_id DESC LIMIT $5"
-                           : "AND s.value = $3 AND s.player_id >= $4 ORDER BY s.player_id ASC LIMIT $5";
+                                         std::int64_t value, const std::string& player, std::int64_t count, Side side) {
+  const bool above = side == Side::above;
+  const char* ties = above                ? "AND s.value = $3 AND s.player_id < $4 ORDER BY s.player_id DESC LIMIT $5"
+                     : side == Side::from ? "AND s.value = $3 AND s.player_id >= $4 ORDER BY s.player_id ASC LIMIT $5"
+                                          : "AND s.value = $3 AND s.player_id > $4 ORDER BY s.player_id ASC LIMIT $5";
   const char* beyond = above ? "AND s.value > $3 ORDER BY s.value ASC, s.player_id DESC LIMIT $4"
                              : "AND s.value < $3 ORDER BY s.value DESC, s.player_id ASC LIMIT $4";
   if (count <= 0) return {};
@@ -68,11 +73,36 @@ std::vector<LeaderboardEntry> neighbours(Connection& c, const std::string& stati
   return out;
 }
 
+// The position of the entry (value, player) under the board's order: higher values first, ties by player id.
+// The entries above its value come from the counted index; only the ties are counted from the board itself.
+std::int64_t position_of(Connection& c, const std::string& statistic, std::int64_t period, std::int64_t value,
+                         const std::string& player) {
+  return BoardIndex::count_above(c, statistic, period, value) +
+         c.query("SELECT COUNT(*) FROM statistics WHERE name = $1 AND period = $2 AND value = $3 AND player_id < $4",
+                 {statistic, period, value, player})
+             .at(0)
+             .integer(0);
+}
+
 }  // namespace
+
+template <class F>
+auto Store::guarded(F&& call) {
+  try {
+    return call();
+  } catch (const DbError& e) {
+    if (e.fault() == DbFault::disconnected) {
+      log_event("error", "database unavailable", {{"reason", e.what()}});
+      throw ApiError(503, "unavailable", "the database is unavailable; try again later");
+    }
+    if (e.fault() == DbFault::exhausted) throw ApiError(503, "unavailable", "the service is busy; try again later");
+    throw;
+  }
+}
 
 std::optional<SignIn> Store::sign_in(const Identity& id, bool create, const std::optional<Location>& location,
                                      const std::string& ticket_hash, std::int64_t now) {
-  return db_.transact(true, [&](Connection& c) -> std::optional<SignIn> {
+  return transact(true, [&](Connection& c) -> std::optional<SignIn> {
     SignIn result;
     auto found =
         c.query("SELECT player_id FROM identities WHERE kind = $1 AND external_id = $2", {id.kind, id.external_id});
@@ -121,15 +151,16 @@ std::optional<SignIn> Store::sign_in(const Identity& id, bool create, const std:
 }
 
 std::optional<std::string> Store::player_for_ticket(const std::string& ticket_hash, std::int64_t now) {
-  return db_.transact(false, [&](Connection& c) -> std::optional<std::string> {
-    auto rows = c.query("SELECT player_id FROM tickets WHERE hash = $1 AND expires_at > $2", {ticket_hash, now});
-    if (rows.empty()) return std::nullopt;
-    return rows[0].text(0);
+  // Every authenticated request starts here: one round trip, no transaction around it.
+  auto rows = guarded([&] {
+    return db_.read_alone("SELECT player_id FROM tickets WHERE hash = $1 AND expires_at > $2", {ticket_hash, now});
   });
+  if (rows.empty()) return std::nullopt;
+  return rows[0].text(0);
 }
 
 std::optional<std::string> Store::set_display_name(const std::string& player, const std::string& name) {
-  return db_.transact(true, [&](Connection& c) -> std::optional<std::string> {
+  return transact(true, [&](Connection& c) -> std::optional<std::string> {
     auto rows = c.query("UPDATE players SET display_name = $2 WHERE id = $1 RETURNING display_name", {player, name});
     if (rows.empty()) return std::nullopt;
     return rows[0].text(0);
@@ -137,22 +168,23 @@ std::optional<std::string> Store::set_display_name(const std::string& player, co
 }
 
 bool Store::set_avatar_url(const std::string& player, const std::string& url) {
-  return db_.transact(true, [&](Connection& c) {
+  return transact(true, [&](Connection& c) {
     return !c.query("UPDATE players SET avatar_url = $2 WHERE id = $1 RETURNING id", {player, url}).empty();
   });
 }
 
 std::optional<Profile> Store::profile(const std::string& player) {
-  return db_.transact(false, [&](Connection& c) -> std::optional<Profile> {
+  return transact(false, [&](Connection& c) -> std::optional<Profile> {
     auto rows = c.query(std::string("SELECT ") + kProfileColumns + " FROM players p WHERE p.id = $1", {player});
     if (rows.empty()) return std::nullopt;
     return read_profile(rows[0], 0);
   });
 }
 
-std::map<std::string, UserDataEntry> Store::user_data(const std::string& player, bool include_private,
-                                                      const std::vector<std::string>& keys) {
-  return db_.transact(false, [&](Connection& c) {
+std::optional<std::map<std::string, UserDataEntry>> Store::user_data(const std::string& player, bool include_private,
+                                                                     const std::vector<std::string>& keys) {
+  return transact(false, [&](Connection& c) -> std::optional<std::map<std::string, UserDataEntry>> {
+    if (c.query("SELECT id FROM players WHERE id = $1", {player}).empty()) return std::nullopt;
     std::map<std::string, UserDataEntry> out;
     auto rows = c.query(
         "SELECT key, value, permission, updated_at FROM user_data WHERE player_id = $1"
@@ -169,7 +201,7 @@ std::map<std::string, UserDataEntry> Store::user_data(const std::string& player,
 void Store::update_user_data(const std::string& player,
                              const std::map<std::string, std::optional<std::string>>& changes,
                              const std::string& permission, std::int64_t now) {
-  db_.transact(true, [&](Connection& c) {
+  transact(true, [&](Connection& c) {
     for (const auto& [key, value] : changes) {
       if (value) {
         c.query(
@@ -190,7 +222,7 @@ void Store::update_user_data(const std::string& player,
 }
 
 std::map<std::string, std::int64_t> Store::balances(const std::string& player) {
-  return db_.transact(false, [&](Connection& c) {
+  return transact(false, [&](Connection& c) {
     std::map<std::string, std::int64_t> out;
     for (const Currency& cur : title_.currencies) out[cur.code] = cur.initial;  // a currency added after sign-up
     for (const Row& r : c.query("SELECT code, amount FROM balances WHERE player_id = $1", {player})) {
@@ -202,7 +234,7 @@ std::map<std::string, std::int64_t> Store::balances(const std::string& player) {
 
 std::int64_t Store::change_balance(const std::string& player, const std::string& code, std::int64_t delta) {
   const Currency* cur = title_.currency(code);
-  return db_.transact(true, [&](Connection& c) {
+  return transact(true, [&](Connection& c) {
     c.query(
         "INSERT INTO balances (player_id, code, amount) VALUES ($1, $2, $3) ON CONFLICT (player_id, code) DO NOTHING",
         {player, code, cur->initial});
@@ -220,7 +252,7 @@ std::int64_t Store::change_balance(const std::string& player, const std::string&
 }
 
 std::vector<StatisticValue> Store::statistics(const std::string& player, std::int64_t now) {
-  return db_.transact(false, [&](Connection& c) {
+  return transact(false, [&](Connection& c) {
     std::map<std::string, std::int64_t> current;  // each statistic's period now
     for (const Statistic& s : title_.statistics) current[s.name] = statistic_period(s.reset, now);
     std::vector<StatisticValue> out;
@@ -240,50 +272,77 @@ std::vector<StatisticValue> Store::add_statistics(const std::string& player,
                                                   const std::map<std::string, std::int64_t>& increments,
                                                   std::int64_t now) {
   // The map is ordered by name, so concurrent updates lock rows in one order and cannot deadlock.
-  return db_.transact(true, [&](Connection& c) {
+  auto result = transact(true, [&](Connection& c) {
     std::vector<StatisticValue> out;
     for (const auto& [name, delta] : increments) {
       std::int64_t period = statistic_period(title_.statistic(name)->reset, now);
-      auto rows = c.query(
-          "INSERT INTO statistics (player_id, name, period, value, updated_at) VALUES ($1, $2, $3, $4, $5)"
-          " ON CONFLICT (player_id, name, period) DO UPDATE SET value = statistics.value + excluded.value,"
-          " updated_at = excluded.updated_at RETURNING value",
-          {player, name, period, delta, now});
-      std::int64_t value = rows.at(0).integer(0);
+      // Insert or update apart, so that the board index learns whether the entry is new and what it was.
+      std::optional<std::int64_t> before;
+      std::int64_t value = delta;
+      if (c.query("INSERT INTO statistics (player_id, name, period, value, updated_at) VALUES ($1, $2, $3, $4, $5)"
+                  " ON CONFLICT (player_id, name, period) DO NOTHING RETURNING value",
+                  {player, name, period, delta, now})
+              .empty()) {
+        value = c.query(
+                     "UPDATE statistics SET value = value + $4, updated_at = $5"
+                     " WHERE player_id = $1 AND name = $2 AND period = $3 RETURNING value",
+                     {player, name, period, delta, now})
+                    .at(0)
+                    .integer(0);
+        before = value - delta;
+      }
       if (value > title_.limits.max_statistic_value || value < -title_.limits.max_statistic_value) {
         throw ApiError(409, "statistic_limit", "statistic " + name + " would leave its allowed range");
       }
+      BoardIndex::move(c, name, period, before, value);
       out.push_back(StatisticValue{name, value, period});
     }
     return out;
   });
+  for (const auto& [name, delta] : increments) boards_.forget(name);  // committed: the cached tops are old
+  return result;
 }
 
 std::vector<LeaderboardEntry> Store::leaderboard(const std::string& statistic, std::int64_t period, std::int64_t start,
                                                  std::int64_t count) {
-  return db_.transact(false, [&](Connection& c) { return board_page(c, statistic, period, start, count); });
+  if (auto cached = boards_.get(statistic, period, start, count)) return *cached;
+  if (start + count > BoardCache::kTop) {
+    return transact(false, [&](Connection& c) { return board_page(c, statistic, period, start, count); });
+  }
+  std::uint64_t stamp = boards_.stamp(statistic);
+  auto top = transact(false, [&](Connection& c) { return board_page(c, statistic, period, 0, BoardCache::kTop); });
+  std::vector<LeaderboardEntry> page;
+  for (std::int64_t i = start; i < start + count && i < static_cast<std::int64_t>(top.size()); ++i)
+    page.push_back(top[i]);
+  boards_.put(statistic, period, std::move(top), stamp);
+  return page;
+}
+
+std::vector<LeaderboardEntry> Store::leaderboard_after(const std::string& statistic, std::int64_t period,
+                                                       std::int64_t value, const std::string& player,
+                                                       std::int64_t count) {
+  return transact(false, [&](Connection& c) {
+    auto out = neighbours(c, statistic, period, value, player, count, Side::after);
+    if (out.empty()) return out;
+    std::int64_t first = position_of(c, statistic, period, out[0].value, out[0].profile.player_id);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i].position = first + static_cast<std::int64_t>(i);
+    return out;
+  });
 }
 
 std::vector<LeaderboardEntry> Store::leaderboard_around(const std::string& player, const std::string& statistic,
                                                         std::int64_t period, std::int64_t count) {
-  return db_.transact(false, [&](Connection& c) -> std::vector<LeaderboardEntry> {
+  return transact(false, [&](Connection& c) -> std::vector<LeaderboardEntry> {
     auto own = c.query("SELECT value FROM statistics WHERE player_id = $1 AND name = $2 AND period = $3",
                        {player, statistic, period});
     if (own.empty()) return {};
     std::int64_t value = own[0].integer(0);
-    // The player's position under the board's order: higher values first, ties by player id.
-    std::int64_t rank =
-        c.query(
-             "SELECT (SELECT COUNT(*) FROM statistics WHERE name = $1 AND period = $2 AND value > $3)"
-             " + (SELECT COUNT(*) FROM statistics WHERE name = $1 AND period = $2 AND value = $3 AND player_id < $4)",
-             {statistic, period, value, player})
-            .at(0)
-            .integer(0);
+    std::int64_t rank = position_of(c, statistic, period, value, player);
     // The player sits at (count-1)/2 in the window; near the bottom the window fills upwards instead.
     std::int64_t up = std::min(rank, (count - 1) / 2);
-    auto lower = neighbours(c, statistic, period, value, player, count - up, false);
+    auto lower = neighbours(c, statistic, period, value, player, count - up, Side::from);
     up = std::min(rank, count - static_cast<std::int64_t>(lower.size()));
-    auto higher = neighbours(c, statistic, period, value, player, up, true);
+    auto higher = neighbours(c, statistic, period, value, player, up, Side::above);
     std::vector<LeaderboardEntry> out(higher.rbegin(), higher.rend());
     out.insert(out.end(), lower.begin(), lower.end());
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -294,7 +353,7 @@ std::vector<LeaderboardEntry> Store::leaderboard_around(const std::string& playe
 }
 
 bool Store::redeem(const std::string& player, const Redemption& r, std::int64_t now) {
-  return db_.transact(true, [&](Connection& c) {
+  return transact(true, [&](Connection& c) {
     return !c.query(
                  "INSERT INTO receipts (store, token, player_id, product_id, currency_code, purchase_price, created_at)"
                  " VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (store, token) DO NOTHING RETURNING token",
@@ -304,7 +363,7 @@ bool Store::redeem(const std::string& player, const Redemption& r, std::int64_t 
 }
 
 std::optional<std::string> Store::find_player(const std::string& kind, const std::string& external_id) {
-  return db_.transact(false, [&](Connection& c) -> std::optional<std::string> {
+  return transact(false, [&](Connection& c) -> std::optional<std::string> {
     auto rows = c.query("SELECT player_id FROM identities WHERE kind = $1 AND external_id = $2", {kind, external_id});
     if (rows.empty()) return std::nullopt;
     return rows[0].text(0);
@@ -312,7 +371,7 @@ std::optional<std::string> Store::find_player(const std::string& kind, const std
 }
 
 std::optional<PlayerDump> Store::inspect(const std::string& player) {
-  return db_.transact(false, [&](Connection& c) -> std::optional<PlayerDump> {
+  return transact(false, [&](Connection& c) -> std::optional<PlayerDump> {
     auto rows = c.query(std::string("SELECT ") + kProfileColumns + " FROM players p WHERE p.id = $1", {player});
     if (rows.empty()) return std::nullopt;
     PlayerDump d;
@@ -339,7 +398,9 @@ std::optional<PlayerDump> Store::inspect(const std::string& player) {
 }
 
 bool Store::delete_player(const std::string& player) {
-  return db_.transact(true, [&](Connection& c) {
+  return transact(true, [&](Connection& c) {
+    for (const Row& r : c.query("SELECT name, period, value FROM statistics WHERE player_id = $1", {player}))
+      BoardIndex::move(c, r.text(0), r.integer(1), r.integer(2), std::nullopt);
     for (const char* table : {"tickets", "user_data", "balances", "statistics", "identities"}) {
       c.query(std::string("DELETE FROM ") + table + " WHERE player_id = $1", {player});
     }
@@ -348,7 +409,7 @@ bool Store::delete_player(const std::string& player) {
 }
 
 bool Store::ping() {
-  return db_.transact(false, [](Connection& c) { return c.query("SELECT 1", {}).size() == 1; });
+  return transact(false, [](Connection& c) { return c.query("SELECT 1", {}).size() == 1; });
 }
 
 }  // namespace golf::backend

@@ -7,74 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "board_cache.hpp"
 #include "config.hpp"
 #include "db.hpp"
+#include "records.hpp"
 
 namespace golf::backend {
 
-struct Location {
-  std::string country_code;
-  std::string continent_code;
-};
-
-struct Identity {
-  std::string kind;  // "android", "ios", "custom", "apple"
-  std::string external_id;
-  std::string device_os;
-  std::string device_model;
-};
-
-struct SignIn {
-  std::string player_id;
-  bool newly_created = false;
-};
-
-struct Profile {
-  std::string player_id;
-  std::optional<std::string> display_name;
-  std::optional<std::string> avatar_url;
-  std::optional<Location> location;
-  std::int64_t created_at = 0;
-};
-
-struct UserDataEntry {
-  std::string value;
-  std::string permission;
-  std::int64_t updated_at = 0;
-};
-
-struct StatisticValue {
-  std::string name;
-  std::int64_t value = 0;
-  std::int64_t period = 0;
-};
-
-struct LeaderboardEntry {
-  std::int64_t position = 0;
-  std::int64_t value = 0;
-  Profile profile;
-};
-
-struct Redemption {
-  std::string store;  // "google_play" or "app_store"
-  std::string token;  // purchase token or transaction id: redeemable once
-  std::string product_id;
-  std::string currency_code;
-  std::int64_t purchase_price = 0;
-};
-
-struct PlayerDump {
-  Profile profile;
-  std::vector<Identity> identities;
-  std::map<std::string, std::int64_t> balances;
-  std::map<std::string, UserDataEntry> user_data;
-  std::vector<StatisticValue> statistics;  // every period kept
-  std::int64_t live_tickets = 0;
-};
-
 class Store {
  public:
-  Store(Database& db, const TitleConfig& title) : db_(db), title_(title) {}
+  Store(Database& db, const TitleConfig& title)
+      : db_(db), title_(title), boards_(std::chrono::milliseconds(title.limits.leaderboard_cache_ms)) {}
 
   // Finds the account of an identity, or creates it (with the starting balances) when `create` is set;
   // nullopt when it does not exist and `create` is not set. Stores the ticket hash in the same transaction.
@@ -86,8 +29,9 @@ class Store {
   bool set_avatar_url(const std::string& player, const std::string& url);
   std::optional<Profile> profile(const std::string& player);
 
-  std::map<std::string, UserDataEntry> user_data(const std::string& player, bool include_private,
-                                                 const std::vector<std::string>& keys);
+  // nullopt when the player does not exist.
+  std::optional<std::map<std::string, UserDataEntry>> user_data(const std::string& player, bool include_private,
+                                                                const std::vector<std::string>& keys);
   // A missing value deletes the key. Throws ApiError when the player would hold too many keys.
   void update_user_data(const std::string& player, const std::map<std::string, std::optional<std::string>>& changes,
                         const std::string& permission, std::int64_t now);
@@ -102,8 +46,12 @@ class Store {
   std::vector<StatisticValue> add_statistics(const std::string& player,
                                              const std::map<std::string, std::int64_t>& increments, std::int64_t now);
 
+  // Entries from position `start`; the top BoardCache::kTop come from the cache while it is fresh.
   std::vector<LeaderboardEntry> leaderboard(const std::string& statistic, std::int64_t period, std::int64_t start,
                                             std::int64_t count);
+  // Keyset page: the entries after (value, player) in board order, whether or not that entry still exists.
+  std::vector<LeaderboardEntry> leaderboard_after(const std::string& statistic, std::int64_t period, std::int64_t value,
+                                                  const std::string& player, std::int64_t count);
   std::vector<LeaderboardEntry> leaderboard_around(const std::string& player, const std::string& statistic,
                                                    std::int64_t period, std::int64_t count);
 
@@ -117,8 +65,17 @@ class Store {
   bool ping();
 
  private:
+  // Runs a call on db_, with a database that is down or has no connection free answered as 503 unavailable.
+  template <class F>
+  auto guarded(F&& call);
+  template <class F>
+  auto transact(bool write, F&& fn) {
+    return guarded([&] { return db_.transact(write, fn); });
+  }
+
   Database& db_;
   const TitleConfig& title_;
+  BoardCache boards_;
 };
 
 }  // namespace golf::backend

@@ -9,20 +9,12 @@
 namespace golf::backend::test {
 namespace {
 
-class ApiTest : public ServerTest {
+class ApiTest : public LiveServerTest {
  protected:
-  void SetUp() override {
-    ServerTest::SetUp();
-    if (IsSkipped()) return;
-    server_.emplace(start_server());
-    client_.emplace(server_->port());
-  }
   json title_patch() const override {
     return {{"limits", {{"max_balance", 1'000'000}, {"max_user_data_keys", 20}, {"max_tickets_per_player", 3}}}};
   }
 
-  Client& c() { return *client_; }
-  Player player(const std::string& device) { return sign_in(c(), device + "-" + random_hex(4)); }
   json balances(const Player& p) { return c().get("/v1/currency", p.ticket).body["balances"]; }
   json user_data(const Player& p, const std::string& of = "") {
     return c().get("/v1/player/data" + (of.empty() ? "" : "?player_id=" + of), p.ticket).body["data"];
@@ -38,26 +30,8 @@ class ApiTest : public ServerTest {
     EXPECT_EQ(r.status, 200) << r.body.dump();
     return r.body;
   }
-
-  std::optional<ServerProcess> server_;
-  std::optional<Client> client_;
 };
 GOLF_INSTANTIATE_ENGINES(ApiTest);
-
-// One request and the error it must get.
-struct RouteCase {
-  const char* path;
-  json body;
-  int status;
-  const char* code;
-};
-
-void expect_error(const Response& r, int status, const std::string& code, const std::string& context) {
-  EXPECT_EQ(r.status, status) << context << ": " << r.body.dump();
-  ASSERT_TRUE(r.body.is_object()) << context;
-  EXPECT_EQ(r.body.value("error", ""), code) << context << ": " << r.body.dump();
-  EXPECT_FALSE(r.body.value("message", "").empty()) << context;
-}
 
 // --- sign-in -------------------------------------------------------------------------------------------------------
 

@@ -85,6 +85,13 @@ std::optional<DatabaseTarget> database_for(Engine engine, const std::filesystem:
   return DatabaseTarget{url, "t_" + random_hex(8)};  // a schema of its own keeps parallel tests apart
 }
 
+void expect_error(const Response& r, int status, const std::string& code, const std::string& context) {
+  EXPECT_EQ(r.status, status) << context << ": " << r.body.dump();
+  ASSERT_TRUE(r.body.is_object()) << context;
+  EXPECT_EQ(r.body.value("error", ""), code) << context << ": " << r.body.dump();
+  EXPECT_FALSE(r.body.value("message", "").empty()) << context;
+}
+
 Client::Client(int port) : http_("127.0.0.1", port) {
   http_.set_tcp_nodelay(true);
   http_.set_connection_timeout(5);
@@ -198,17 +205,21 @@ void ServerProcess::kill_hard() {
   pid_ = -1;
 }
 
+std::pair<int, std::string> run_command(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+  auto out = dir / "command.out";
+  int status = wait_exit(spawn(args, out, dir / "command.err"));
+  std::ifstream in(out);
+  std::stringstream s;
+  s << in.rdbuf();
+  return {status, s.str()};
+}
+
 std::pair<int, std::string> run_admin(const std::filesystem::path& title, const DatabaseTarget& db,
                                       const std::vector<std::string>& args) {
   std::vector<std::string> all = {GOLF_BACKEND_BINARY, "admin", "--title", title.string()};
   for (const auto& a : db.args()) all.push_back(a);
   all.insert(all.end(), args.begin(), args.end());
-  auto out = title.parent_path() / "admin.out";
-  int status = wait_exit(spawn(all, out, title.parent_path() / "admin.err"));
-  std::ifstream in(out);
-  std::stringstream s;
-  s << in.rdbuf();
-  return {status, s.str()};
+  return run_command(all, title.parent_path());
 }
 
 Player sign_in(Client& c, const std::string& device_id, bool create) {
@@ -239,6 +250,13 @@ void ServerTest::SetUp() {
   if (!db) GTEST_SKIP() << "GOLF_TEST_PG_URL is not set; scripts/test starts PostgreSQL for these tests";
   db_ = *db;
   title_ = write_title(dir_.path(), title_patch());
+}
+
+void LiveServerTest::SetUp() {
+  ServerTest::SetUp();
+  if (IsSkipped()) return;
+  server_.emplace(start_server());
+  client_.emplace(server_->port());
 }
 
 std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }

@@ -55,6 +55,17 @@ struct Response {
   json body;
 };
 
+// One request and the error it must get.
+struct RouteCase {
+  const char* path;
+  json body;
+  int status;
+  const char* code;
+};
+
+// Checks an error answer: its status, its `error` code and a message for people.
+void expect_error(const Response& r, int status, const std::string& code, const std::string& context);
+
 class Client {
  public:
   explicit Client(int port);
@@ -85,6 +96,9 @@ class ServerProcess {
   pid_t pid_ = -1;
   int port_ = 0;
 };
+
+// Runs a program to its end; returns exit status and standard output (standard error goes to dir/command.err).
+std::pair<int, std::string> run_command(const std::vector<std::string>& args, const std::filesystem::path& dir);
 
 // Runs `golf-backend admin ...`; returns exit status and standard output.
 std::pair<int, std::string> run_admin(const std::filesystem::path& title, const DatabaseTarget& db,
@@ -118,6 +132,18 @@ class ServerTest : public testing::TestWithParam<Engine> {
   TempDir dir_;
   DatabaseTarget db_;
   std::filesystem::path title_;
+};
+
+// A ServerTest with one server started and a client connected to it.
+class LiveServerTest : public ServerTest {
+ protected:
+  void SetUp() override;
+  Client& c() { return *client_; }
+  // A fresh signed-in player whose device id starts with `device`.
+  Player player(const std::string& device) { return sign_in(c(), device + "-" + random_hex(4)); }
+
+  std::optional<ServerProcess> server_;
+  std::optional<Client> client_;
 };
 
 #define GOLF_INSTANTIATE_ENGINES(suite) \

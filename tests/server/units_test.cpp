@@ -70,6 +70,23 @@ TEST(InputChecks, CleanTextRejectsControlCharactersAndBrokenUtf8) {
   for (const auto& [text, clean] : cases) EXPECT_EQ(clean_text(text), clean) << text;
 }
 
+TEST(InputChecks, LengthsCountCodePointsAndEdgesRejectInvisibleBlanks) {
+  const std::pair<std::string, std::size_t> lengths[] = {{"", 0}, {"abc", 3}, {"Zoë", 3}, {"€€", 2}, {"🏌x", 2}};
+  for (const auto& [text, n] : lengths) EXPECT_EQ(utf8_length(text), n) << text;
+  const std::pair<std::string, bool> edges[] = {
+      {"Name", false},         {" Name", true},
+      {"Name ", true},         {"\u00a0Name", true},
+      {"Name\u3000", true},    {"\u200bName", true},
+      {"Name\u2028", true},    {"\ufeffName", true},
+      {"Mid\u00a0dle", false}, {"Love \u2764\ufe0f", false},
+      {"\u2764", false},       {"\u00a0", true},
+  };
+  for (const auto& [escaped, blank] : edges) {
+    std::string text = json::parse("\"" + escaped + "\"").get<std::string>();
+    EXPECT_EQ(blank_at_edge(text), blank) << escaped;
+  }
+}
+
 TEST(InputChecks, ParseBodyAcceptsOnlyShallowObjects) {
   EXPECT_NO_THROW(parse_body("{\"a\":{\"b\":1}}", 2));
   for (const char* bad : {"{\"a\":{\"b\":{}}}", "[1]", "\"x\"", "{\"a\":", ""}) {
@@ -112,6 +129,7 @@ TEST(TitleConfigFile, BrokenFilesAreRefusedWithTheReason) {
       {{{"receipts", {{"google_play", {{"package_name", "x"}, {"public_key", "missing.pem"}}}}}}, "missing.pem"},
       {{{"limits", {{"max_balance", -1}}}}, "max_balance"},
       {{{"ticket_ttl_seconds", "long"}}, "wrong type"},
+      {{{"country_codes", "no-such-list.json"}}, "no-such-list.json"},
   };
   for (const auto& [patch, reason] : cases) {
     TempDir dir;
@@ -169,6 +187,10 @@ TEST_F(AppleToken, ForgedOrStaleTokensAreRejected) {
       {unsigned_part, "not a JWT"},
       {"a.b.c.d", "not a JWT"},
       {"!!.??.**", "base64url"},
+      {apple_token(with(header(), "alg", 256), claims(), good), "RS256"},
+      {apple_token(with(header(), "kid", json::array()), claims(), good), "unknown key"},
+      {apple_token(header(), with(claims(), "iss", 1), good), "issuer"},
+      {apple_token(header(), with(claims(), "sub", 42), good), "subject"},
   };
   for (const auto& [token, reason] : cases) {
     try {
