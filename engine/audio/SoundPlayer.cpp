@@ -3,10 +3,10 @@
 #include <map>
 #include <set>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"
-#include "engine/audio/AudioOutput.h"
 
 namespace eng::audio {
 namespace {
