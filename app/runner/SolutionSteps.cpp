@@ -24,7 +24,9 @@ StepError SolutionStep(Runner& runner, const nlohmann::json& step) {
     if (!parsed.ok()) return "solution: " + parsed.error;
     if (!parsed.course->solution) return "solution: " + name + " has no recorded solution";
     const SolutionData& solution = *parsed.course->solution;
-    SolutionPlayer player(solution, loadFrame, ShotCommands::DirectShot);
+    SolutionPlayer player(solution, loadFrame, [](const eng::Vector3& direction, float value) {
+        return ShotCommands::DirectShot(direction, value);
+    });
     double since = eng::Time::time;
     while (true) {
         switch (player.BeforeFrame()) {

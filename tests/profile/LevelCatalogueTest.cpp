@@ -76,7 +76,9 @@ TEST(LevelCatalogueTest, EveryLevelHasItsNumberWorldMapHoleNameAndPar) {
             EXPECT_EQ(e->par, oneShot ? 2 : row.par[size_t(hole - 1)]) << name;
             auto diff = kDifferences.find(name);
             EXPECT_EQ(e->tablePar, diff == kDifferences.end() ? e->par : diff->second.second) << name;
-            if (diff != kDifferences.end()) EXPECT_EQ(e->par, diff->second.first) << name;
+            if (diff != kDifferences.end()) {
+                EXPECT_EQ(e->par, diff->second.first) << name;
+            }
         }
     }
     EXPECT_EQ(c.Find(0), nullptr);

@@ -10,7 +10,6 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/kit/NavigationGraph.h"
 #include "game/match/MatchInfo.h"
-#include "game/play/ball/BallReports.h"
 #include "game/play/level/GameController.h"
 #include "game/play/shot/SolutionPlayer.h"
 #include "game/scenes/SingleMatchModeScene.h"
@@ -28,7 +27,6 @@ ReplayResult ReplaySolution(const std::string& course, int levelNumber, const So
     eng::PlayerPrefs::Use(std::make_shared<eng::MemorySettingsStore>());
     eng::Screen::SetSize(1600, 900);
     MatchInfo::Reset();
-    BallReports::Reset();
     MatchInfo::SetModeType = MatchInfo::ModeType::SinglePlayer;
     MatchInfo::LevelToLoad = course;
     MatchInfo::LevelIntLoad = levelNumber;
