@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <random>
+#include <thread>
 
+#include "board_cache.hpp"
 #include "board_index.hpp"
 #include "harness.hpp"
 #include "store.hpp"
@@ -133,6 +135,44 @@ TEST_P(BoardTest, DeletedPlayersLeaveTheCountedIndex) {
   values.erase(a);
   EXPECT_EQ(count_above(15), 1);
   expect_board(store->leaderboard_around(c, "Level50", 0, 1), expected(), 1, "c moved up");
+}
+
+std::vector<LeaderboardEntry> entries(int n) {
+  std::vector<LeaderboardEntry> out(n);
+  for (int i = 0; i < n; ++i) out[i].position = i;
+  return out;
+}
+
+TEST(BoardCache, ServesSlicesOfTheTopAndRefusesAReadThatAWriteOvertook) {
+  using namespace std::chrono_literals;
+  BoardCache cache(60s);
+  std::uint64_t stamp = cache.stamp("Level1");
+  cache.put("Level1", 7, entries(30), stamp);
+  auto page = cache.get("Level1", 7, 5, 10);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->size(), 10u);
+  EXPECT_EQ(page->front().position, 5);
+  EXPECT_EQ(cache.get("Level1", 7, 25, 10)->size(), 5u) << "the board is shorter than the page";
+  EXPECT_FALSE(cache.get("Level1", 7, 95, 10)) << "beyond the kept top";
+  EXPECT_FALSE(cache.get("Level1", 6, 0, 10)) << "another period";
+
+  std::uint64_t before = cache.stamp("Level1");
+  cache.forget("Level1");
+  EXPECT_FALSE(cache.get("Level1", 7, 0, 10)) << "a write drops the board";
+  cache.put("Level1", 7, entries(30), before);  // read before the write, finished after it
+  EXPECT_FALSE(cache.get("Level1", 7, 0, 10)) << "an overtaken read is not kept";
+  cache.put("Level1", 7, entries(30), cache.stamp("Level1"));
+  EXPECT_TRUE(cache.get("Level1", 7, 0, 10));
+}
+
+TEST(BoardCache, ALifetimeOfZeroKeepsNothingAndExpiredBoardsAreNotServed) {
+  using namespace std::chrono_literals;
+  BoardCache off(0ms), brief(1ms);
+  off.put("Level1", 0, entries(3), off.stamp("Level1"));
+  EXPECT_FALSE(off.get("Level1", 0, 0, 3));
+  brief.put("Level1", 0, entries(3), brief.stamp("Level1"));
+  std::this_thread::sleep_for(5ms);
+  EXPECT_FALSE(brief.get("Level1", 0, 0, 3)) << "expired";
 }
 
 }  // namespace
