@@ -137,6 +137,24 @@ TEST_P(BoardTest, DeletedPlayersLeaveTheCountedIndex) {
   expect_board(store->leaderboard_around(c, "Level50", 0, 1), expected(), 1, "c moved up");
 }
 
+TEST_P(BoardTest, ARecountFromTheStatisticsAgreesWithTheCountsTheWritesKept) {
+  std::mt19937_64 rng(11);
+  for (int i = 0; i < 30; ++i) add(new_player(), static_cast<std::int64_t>(rng() % 200) - 100);
+  for (int i = 0; i < 30; ++i) {
+    auto it = std::next(values.begin(), static_cast<long>(rng() % values.size()));
+    add(it->first, static_cast<std::int64_t>(rng() % 41) - 20);
+  }
+  const std::int64_t thresholds[] = {-101, -50, -1, 0, 1, 17, 99, 150};
+  std::vector<std::int64_t> kept;
+  for (std::int64_t t : thresholds) kept.push_back(count_above(t));
+  db->transact(true, [](Connection& c) { BoardIndex::rebuild(c); });  // as migration 2 and bulk loads do
+  for (std::size_t i = 0; i < std::size(thresholds); ++i) {
+    std::int64_t want = std::count_if(values.begin(), values.end(), [&](auto& e) { return e.second > thresholds[i]; });
+    EXPECT_EQ(kept[i], want) << "kept counts above " << thresholds[i];
+    EXPECT_EQ(count_above(thresholds[i]), want) << "recounted above " << thresholds[i];
+  }
+}
+
 std::vector<LeaderboardEntry> entries(int n) {
   std::vector<LeaderboardEntry> out(n);
   for (int i = 0; i < n; ++i) out[i].position = i;
