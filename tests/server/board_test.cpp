@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <random>
+#include <thread>
 
+#include "board_cache.hpp"
 #include "board_index.hpp"
 #include "harness.hpp"
 #include "store.hpp"
@@ -133,6 +135,62 @@ TEST_P(BoardTest, DeletedPlayersLeaveTheCountedIndex) {
   values.erase(a);
   EXPECT_EQ(count_above(15), 1);
   expect_board(store->leaderboard_around(c, "Level50", 0, 1), expected(), 1, "c moved up");
+}
+
+TEST_P(BoardTest, ARecountFromTheStatisticsAgreesWithTheCountsTheWritesKept) {
+  std::mt19937_64 rng(11);
+  for (int i = 0; i < 30; ++i) add(new_player(), static_cast<std::int64_t>(rng() % 200) - 100);
+  for (int i = 0; i < 30; ++i) {
+    auto it = std::next(values.begin(), static_cast<long>(rng() % values.size()));
+    add(it->first, static_cast<std::int64_t>(rng() % 41) - 20);
+  }
+  const std::int64_t thresholds[] = {-101, -50, -1, 0, 1, 17, 99, 150};
+  std::vector<std::int64_t> kept;
+  for (std::int64_t t : thresholds) kept.push_back(count_above(t));
+  db->transact(true, [](Connection& c) { BoardIndex::rebuild(c); });  // as migration 2 and bulk loads do
+  for (std::size_t i = 0; i < std::size(thresholds); ++i) {
+    std::int64_t want = std::count_if(values.begin(), values.end(), [&](auto& e) { return e.second > thresholds[i]; });
+    EXPECT_EQ(kept[i], want) << "kept counts above " << thresholds[i];
+    EXPECT_EQ(count_above(thresholds[i]), want) << "recounted above " << thresholds[i];
+  }
+}
+
+std::vector<LeaderboardEntry> entries(int n) {
+  std::vector<LeaderboardEntry> out(n);
+  for (int i = 0; i < n; ++i) out[i].position = i;
+  return out;
+}
+
+TEST(BoardCache, ServesSlicesOfTheTopAndRefusesAReadThatAWriteOvertook) {
+  using namespace std::chrono_literals;
+  BoardCache cache(60s);
+  std::uint64_t stamp = cache.stamp("Level1");
+  cache.put("Level1", 7, entries(30), stamp);
+  auto page = cache.get("Level1", 7, 5, 10);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->size(), 10u);
+  EXPECT_EQ(page->front().position, 5);
+  EXPECT_EQ(cache.get("Level1", 7, 25, 10)->size(), 5u) << "the board is shorter than the page";
+  EXPECT_FALSE(cache.get("Level1", 7, 95, 10)) << "beyond the kept top";
+  EXPECT_FALSE(cache.get("Level1", 6, 0, 10)) << "another period";
+
+  std::uint64_t before = cache.stamp("Level1");
+  cache.forget("Level1");
+  EXPECT_FALSE(cache.get("Level1", 7, 0, 10)) << "a write drops the board";
+  cache.put("Level1", 7, entries(30), before);  // read before the write, finished after it
+  EXPECT_FALSE(cache.get("Level1", 7, 0, 10)) << "an overtaken read is not kept";
+  cache.put("Level1", 7, entries(30), cache.stamp("Level1"));
+  EXPECT_TRUE(cache.get("Level1", 7, 0, 10));
+}
+
+TEST(BoardCache, ALifetimeOfZeroKeepsNothingAndExpiredBoardsAreNotServed) {
+  using namespace std::chrono_literals;
+  BoardCache off(0ms), brief(1ms);
+  off.put("Level1", 0, entries(3), off.stamp("Level1"));
+  EXPECT_FALSE(off.get("Level1", 0, 0, 3));
+  brief.put("Level1", 0, entries(3), brief.stamp("Level1"));
+  std::this_thread::sleep_for(5ms);
+  EXPECT_FALSE(brief.get("Level1", 0, 0, 3)) << "expired";
 }
 
 }  // namespace
