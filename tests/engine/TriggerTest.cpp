@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -238,7 +240,20 @@ INSTANTIATE_TEST_SUITE_P(
                                      OverlapCase{"edge, just reaching in", FromCorner({1, 1, 0}, kR - 0.003f), true},
                                      OverlapCase{"corner, just reaching in", FromCorner({1, -1, 1}, kR - 0.003f), true},
                                      OverlapCase{"corner, just apart", FromCorner({-1, 1, -1}, kR + 0.003f), false}),
-                     testing::Bool()));
+                     testing::Bool()),
+    [](const auto& info) {
+        std::string name;
+        bool upper = true;
+        for (char ch : std::string(std::get<0>(info.param).what)) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) {
+                upper = true;
+                continue;
+            }
+            name += upper ? char(std::toupper(static_cast<unsigned char>(ch))) : ch;
+            upper = false;
+        }
+        return name + (std::get<1>(info.param) ? "BallFirst" : "ZoneFirst");
+    });
 
 // A kinematic element is heard by the triggers it crosses but has no solid pairs with static colliders, so a
 // platform sliding through a wall costs nothing and reports nothing.
