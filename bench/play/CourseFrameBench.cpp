@@ -11,6 +11,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <variant>
@@ -217,7 +218,18 @@ void BM_HoleFrame(benchmark::State& state, const char* course) {
     state.counters["same_us_per_frame"] = sameSeconds * 1e6 / double(state.iterations());
 }
 
-BENCHMARK_CAPTURE(BM_HoleFrame, Test_Platforms, "Test_Platforms")->UseManualTime()->MinTime(2.0);
-BENCHMARK_CAPTURE(BM_HoleFrame, Test_Pads, "Test_Pads")->UseManualTime()->MinTime(2.0);
+// GOLF_BENCH_FRAMES=N runs exactly N frames instead of two seconds, so that instruction counts (callgrind) of two
+// runs can be subtracted to leave out the hole's loading.
+const bool registered = [] {
+    for (const char* course : {"Test_Platforms", "Test_Pads"}) {
+        auto* b = benchmark::RegisterBenchmark(("BM_HoleFrame/" + std::string(course)).c_str(), BM_HoleFrame, course);
+        b->UseManualTime();
+        if (const char* frames = std::getenv("GOLF_BENCH_FRAMES"))
+            b->Iterations(std::atoi(frames));
+        else
+            b->MinTime(2.0);
+    }
+    return true;
+}();
 
 }  // namespace

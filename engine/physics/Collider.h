@@ -38,7 +38,8 @@ public:
     void OnDisable() override;
 
 protected:
-    // The shape in the collider's own frame with the transform's scale applied, centred on the origin.
+    // The shape in the collider's own frame with the transform's scale applied, centred on the origin. It may be
+    // shared with other colliders, so nobody changes it once made.
     virtual std::shared_ptr<btCollisionShape> CreateShape(const Vector3& scale) const = 0;
     // Offset of the shape from the transform, before scaling.
     virtual Vector3 center() const = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -213,18 +215,23 @@ constexpr float kR = physics_test::kBallRadius;
 
 class TriggerOverlap : public testing::TestWithParam<std::tuple<OverlapCase, bool>> {};
 
+// Either side may be the trigger: a trigger box and a kinematic ball, or a trigger sphere (a bot's target) and a
+// kinematic box body; Bullet then hands the pair over in the other order.
 TEST_P(TriggerOverlap, MatchesTheBoxExactly) {
-    const auto& [c, ballFirst] = GetParam();
+    const auto& [c, sphereIsTrigger] = GetParam();
     Scene s;
     s.physics.SetGravity(vec3::zero);
     const Quaternion turn = Euler({0, 30, 0});
     const Vector3 at(1, 2, 3);
-    GameObject* ball = ballFirst ? &s.Ball(at + turn * c.local) : nullptr;  // the pair's order follows creation
-    GameObject& zone = s.Box("zone", at, {2 * kZoneHalf[0], 2 * kZoneHalf[1], 2 * kZoneHalf[2]}, true);
-    zone.transform().SetRotation(turn);
-    auto& heard = zone.AddComponent<Recorder>();
-    if (!ball) ball = &s.Ball(at + turn * c.local);
-    Body(*ball).SetKinematic(true);
+    GameObject& box = s.Box("box", at, {2 * kZoneHalf[0], 2 * kZoneHalf[1], 2 * kZoneHalf[2]}, !sphereIsTrigger);
+    box.transform().SetRotation(turn);
+    GameObject& sphere = s.world.CreateObject("sphere");
+    sphere.transform().SetPosition(at + turn * c.local);
+    auto& collider = sphere.AddComponent<SphereCollider>();
+    collider.SetRadius(kR);
+    collider.SetTrigger(sphereIsTrigger);
+    (sphereIsTrigger ? box : sphere).AddComponent<Rigidbody>().SetKinematic(true);
+    auto& heard = box.AddComponent<Recorder>();
     s.world.Step(Time::fixedDeltaTime);
     EXPECT_EQ(heard.Count('E'), c.overlaps ? 1 : 0) << c.what;
 }
@@ -238,7 +245,20 @@ INSTANTIATE_TEST_SUITE_P(
                                      OverlapCase{"edge, just reaching in", FromCorner({1, 1, 0}, kR - 0.003f), true},
                                      OverlapCase{"corner, just reaching in", FromCorner({1, -1, 1}, kR - 0.003f), true},
                                      OverlapCase{"corner, just apart", FromCorner({-1, 1, -1}, kR + 0.003f), false}),
-                     testing::Bool()));
+                     testing::Bool()),
+    [](const auto& info) {
+        std::string name;
+        bool upper = true;
+        for (char ch : std::string(std::get<0>(info.param).what)) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) {
+                upper = true;
+                continue;
+            }
+            name += upper ? char(std::toupper(static_cast<unsigned char>(ch))) : ch;
+            upper = false;
+        }
+        return name + (std::get<1>(info.param) ? "TriggerSphere" : "TriggerBox");
+    });
 
 // A kinematic element is heard by the triggers it crosses but has no solid pairs with static colliders, so a
 // platform sliding through a wall costs nothing and reports nothing.
