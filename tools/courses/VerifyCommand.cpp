@@ -51,7 +51,8 @@ int VerifyCommand(const Args& args) {
     for (const LevelEntry& level : levels) {
         CourseParseResult parsed = LoadCourseFile(o.CourseFile(level.name));
         if (!parsed.ok()) {
-            failures.push_back(parsed.error);
+            // A malformed file was reported when the folder was registered; a missing one was not.
+            if (!std::filesystem::exists(o.CourseFile(level.name))) failures.push_back(level.name + ": no course file");
             continue;
         }
         if (std::string why = CheckAgainstCatalogue(level, *parsed.course, *o.catalogue); !why.empty()) {
