@@ -219,6 +219,21 @@ TEST_F(HeadlessExecutable, PlaysAHoleByPullAndByDirectShot) {
     EXPECT_EQ(out["nodes"], json::array({"PlayNode"}));
 }
 
+// The solution step plays a map hole's recorded strokes; a hole without a recorded solution is a clear failure.
+TEST_F(HeadlessExecutable, PlaysARecordedSolutionAndRefusesAHoleWithout) {
+    ASSERT_EQ(Run(R"({"steps": [
+        {"debug": "SetLevel", "args": {"name": "River1_2", "number": 2}},
+        {"load": "SingleMatchMode"}, {"solution": true}, {"until": {"node": "FinishNode"}, "timeout": 60}]})"),
+              0)
+        << out.dump();
+    EXPECT_EQ(out["store"]["Level.002.StarsCount"], 3);
+
+    EXPECT_EQ(Run(R"({"steps": [{"load": "SingleMatchMode"}, {"solution": true}]})"), 1);
+    EXPECT_EQ(out["error"], "steps[1]: solution: Test_Flat has no recorded solution");
+    EXPECT_EQ(Run(R"({"steps": [{"load": "SingleMatchMode"}, {"solution": 1}]})"), 1);
+    EXPECT_EQ(out["error"], "steps[1]: solution: expected true");
+}
+
 }  // namespace
 
 namespace {

@@ -27,6 +27,18 @@ std::vector<fs::path> ShippedCourses() {
     return out;
 }
 
+// Every value swapped is slow on the 152 generated map holes, which all come out of one writer: the hand-written
+// test holes and one generated hole per world stand for them.
+std::vector<fs::path> CoursesToMutate() {
+    std::vector<fs::path> out;
+    for (const fs::path& file : ShippedCourses()) {
+        const std::string stem = file.stem().string();
+        if (stem.rfind("Test_", 0) == 0 || (stem.size() > 4 && stem.substr(stem.size() - 4) == "1_8"))
+            out.push_back(file);
+    }
+    return out;
+}
+
 // Every place in the document, as JSON pointers.
 void Paths(const json& v, const json::json_pointer& at, std::vector<json::json_pointer>& out) {
     out.push_back(at);
@@ -42,7 +54,7 @@ TEST(CourseRobustness, EveryFieldSwappedForAWrongValueIsAnErrorOrStillACourse) {
     const json wrong[] = {nullptr, "text", json::array(), json::object(), -1,
                           0,       1e12,   1e300,         true,           json::array({1, 2})};
     eng::Log::SetEcho(false);
-    for (const fs::path& file : ShippedCourses()) {
+    for (const fs::path& file : CoursesToMutate()) {
         std::ifstream in(file);
         json doc = json::parse(in);
         std::vector<json::json_pointer> paths;

@@ -10,24 +10,20 @@ namespace golf::courses {
 
 namespace {
 
-const char* ElementKind(const ElementSettings& s) {
-    switch (s.index()) {
-        case 0:
-            return "moving platform";
-        case 1:
-            return "direction booster";
-        case 2:
-            return "jump pad";
-        case 3:
-            return "push pad";
-        case 4:
-            return "teleporter";
-        case 5:
-            return "spinner";
-        default:
-            return "facing sign";
-    }
-}
+struct KindOf {
+    const char* operator()(const MovingPlatformData&) const { return "moving platform"; }
+    const char* operator()(const ForwardBoosterData&) const { return "direction booster"; }
+    const char* operator()(const JumpBoosterData&) const { return "jump pad"; }
+    const char* operator()(const BoosterData&) const { return "push pad"; }
+    const char* operator()(const TeleporterData&) const { return "teleporter"; }
+    const char* operator()(const RotateObjectData&) const { return "spinner"; }
+    const char* operator()(const RotateToData&) const { return "facing sign"; }
+};
+const char* ElementKind(const ElementSettings& s) { return std::visit(KindOf{}, s); }
+
+// Obstacles the generator builds from blocks, by the prefix of their names.
+constexpr std::pair<const char*, const char*> kObstacles[] = {
+    {"Bumper", "bumper"}, {"Gate", "narrow gap"}, {"Hurdle", "hurdle"}};
 
 std::string R(float v) {
     std::ostringstream s;

@@ -19,9 +19,7 @@ public:
     int TileOf(const eng::Vector3& ball) const;
     // Where a ball on tile `k` heads next: the following point of the route, or the teleporter.
     eng::Vector3 NextTarget(int k) const;
-    size_t tiles() const { return points_.size() - 1; }
     const std::vector<eng::Vector3>& points() const { return points_; }
-    float Length() const { return rest_.empty() ? 0 : rest_.front(); }
 
 private:
     std::vector<eng::Vector3> points_;   // tile centres, then the cup

@@ -6,9 +6,9 @@
 #include "game/play/course/CourseParser.h"
 #include "game/play/course/CourseRegistry.h"
 #include "tools/courses/CommandOptions.h"
+#include "tools/courses/HoleMaker.h"
 #include "tools/courses/HoleStats.h"
 #include "tools/courses/ParallelRun.h"
-#include "tools/courses/SolutionReplay.h"
 
 namespace golf::courses {
 
@@ -51,7 +51,8 @@ int VerifyCommand(const Args& args) {
     for (const LevelEntry& level : levels) {
         CourseParseResult parsed = LoadCourseFile(o.CourseFile(level.name));
         if (!parsed.ok()) {
-            failures.push_back(parsed.error);
+            // A malformed file was reported when the folder was registered; a missing one was not.
+            if (!std::filesystem::exists(o.CourseFile(level.name))) failures.push_back(level.name + ": no course file");
             continue;
         }
         if (std::string why = CheckAgainstCatalogue(level, *parsed.course, *o.catalogue); !why.empty()) {
@@ -66,8 +67,10 @@ int VerifyCommand(const Args& args) {
     const std::vector<std::string> results = RunParallel(int(replays.size()), o.jobs, [&](int i) {
         const LevelEntry& level = *replays[size_t(i)];
         CourseParseResult parsed = LoadCourseFile(o.CourseFile(level.name));
-        const ReplayResult r = ReplaySolution(level.name, level.number, *parsed.course->solution);
-        return r.threeStars() ? std::string("ok") : "replay: " + r.failure;
+        // As the generator proved it: at every offset of the physics steps against the frames, since a script
+        // may load the hole at any of them.
+        const std::string failure = ProveSolution(level, *parsed.course->solution);
+        return failure.empty() ? std::string("ok") : failure;
     });
     size_t replayed = 0;
     for (size_t i = 0; i < results.size(); ++i) {
@@ -77,8 +80,10 @@ int VerifyCommand(const Args& args) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const std::string& f : failures) std::printf("FAIL %s\n", f.c_str());
-    std::printf("verify: %zu course files, %zu map holes replayed to three stars, %zu failures, %.1f s on %d jobs\n",
-                registered.registered.size() + registered.errors.size(), replayed, failures.size(), seconds, o.jobs);
+    std::printf(
+        "verify: %zu course files, %zu map holes replayed to three stars at every step offset, %zu failures, %.1f s on "
+        "%d jobs\n",
+        registered.registered.size() + registered.errors.size(), replayed, failures.size(), seconds, o.jobs);
     return failures.empty() ? 0 : 1;
 }
 

@@ -24,18 +24,11 @@ Json Box(const char* name, float x, float y, float z, float sx, float sy, float 
     return b;
 }
 
-const float kCactus[3] = {0.3f, 0.55f, 0.25f};
-const float kDune[3] = {0.93f, 0.78f, 0.5f};
-const float kTrunk[3] = {0.55f, 0.38f, 0.2f};
-const float kFrond[3] = {0.2f, 0.65f, 0.3f};
-const float kSand[3] = {0.96f, 0.9f, 0.7f};
-const float kWater[3] = {0.25f, 0.5f, 0.85f};
-const float kBank[3] = {0.45f, 0.35f, 0.2f};
-const float kReed[3] = {0.45f, 0.6f, 0.25f};
-const float kRock[3] = {0.45f, 0.42f, 0.5f};
-const float kStar[3] = {1.0f, 0.95f, 0.6f};
-const float kStone[3] = {0.62f, 0.6f, 0.58f};
-const float kRoof[3] = {0.55f, 0.2f, 0.2f};
+enum PropColour { Cactus, Dune, Trunk, Frond, Sand, Water, Bank, Reed, Rock, Star, Stone, Roof };
+constexpr float kPropColours[][3] = {
+    {0.3f, 0.55f, 0.25f}, {0.93f, 0.78f, 0.5f}, {0.55f, 0.38f, 0.2f}, {0.2f, 0.65f, 0.3f},
+    {0.96f, 0.9f, 0.7f},  {0.25f, 0.5f, 0.85f}, {0.45f, 0.35f, 0.2f}, {0.45f, 0.6f, 0.25f},
+    {0.45f, 0.42f, 0.5f}, {1.0f, 0.95f, 0.6f},  {0.62f, 0.6f, 0.58f}, {0.55f, 0.2f, 0.2f}};  // in PropColour order
 
 // One prop of the world at (x, z) on the ground; `i` varies the kind.
 void Prop(Json& out, const std::string& world, int i, float x, float z, Rng& rng) {
@@ -43,31 +36,33 @@ void Prop(Json& out, const std::string& world, int i, float x, float z, Rng& rng
     if (world == "Desert") {
         if (i % 2 == 0) {
             const float h = rng.Range(1.5f, 3.0f);
-            out.push_back(Box("Cactus", x, g + h / 2, z, 0.4f, h, 0.4f, kCactus));
-            out.push_back(Box("CactusArm", x + 0.4f, g + h * 0.6f, z, 0.6f, 0.25f, 0.25f, kCactus));
-            out.push_back(Box("CactusArmTip", x + 0.6f, g + h * 0.6f + 0.35f, z, 0.25f, 0.7f, 0.25f, kCactus));
-        } else {
+            out.push_back(Box("Cactus", x, g + h / 2, z, 0.4f, h, 0.4f, kPropColours[Cactus]));
+            out.push_back(Box("CactusArm", x + 0.4f, g + h * 0.6f, z, 0.6f, 0.25f, 0.25f, kPropColours[Cactus]));
             out.push_back(
-                Box("Dune", x, g + 0.3f, z, rng.Range(4, 7), 0.6f, rng.Range(2, 3), kDune, rng.Range(0, 180)));
+                Box("CactusArmTip", x + 0.6f, g + h * 0.6f + 0.35f, z, 0.25f, 0.7f, 0.25f, kPropColours[Cactus]));
+        } else {
+            out.push_back(Box("Dune", x, g + 0.3f, z, rng.Range(4, 7), 0.6f, rng.Range(2, 3), kPropColours[Dune],
+                              rng.Range(0, 180)));
         }
     } else if (world == "Beach") {
         if (i % 2 == 0) {
             const float h = rng.Range(2.5f, 4.0f);
-            out.push_back(Box("PalmTrunk", x, g + h / 2, z, 0.3f, h, 0.3f, kTrunk, rng.Range(0, 90)));
-            out.push_back(Box("PalmFrond", x, g + h, z, 2.2f, 0.1f, 0.5f, kFrond, 30));
-            out.push_back(Box("PalmFrond", x, g + h, z, 2.2f, 0.1f, 0.5f, kFrond, 120));
+            out.push_back(Box("PalmTrunk", x, g + h / 2, z, 0.3f, h, 0.3f, kPropColours[Trunk], rng.Range(0, 90)));
+            out.push_back(Box("PalmFrond", x, g + h, z, 2.2f, 0.1f, 0.5f, kPropColours[Frond], 30));
+            out.push_back(Box("PalmFrond", x, g + h, z, 2.2f, 0.1f, 0.5f, kPropColours[Frond], 120));
         } else {
-            out.push_back(
-                Box("SandMound", x, g + 0.25f, z, rng.Range(3, 5), 0.5f, rng.Range(2, 4), kSand, rng.Range(0, 180)));
+            out.push_back(Box("SandMound", x, g + 0.25f, z, rng.Range(3, 5), 0.5f, rng.Range(2, 4), kPropColours[Sand],
+                              rng.Range(0, 180)));
         }
     } else if (world == "River") {
         if (i % 2 == 0) {
-            out.push_back(Box("RiverBank", x, g + 0.2f, z, 6, 0.4f, 1.2f, kBank, rng.Range(0, 40)));
-            out.push_back(Box("RiverWater", x, g + 0.1f, z + 1.4f, 6, 0.2f, 1.6f, kWater, rng.Range(0, 40)));
+            out.push_back(Box("RiverBank", x, g + 0.2f, z, 6, 0.4f, 1.2f, kPropColours[Bank], rng.Range(0, 40)));
+            out.push_back(
+                Box("RiverWater", x, g + 0.1f, z + 1.4f, 6, 0.2f, 1.6f, kPropColours[Water], rng.Range(0, 40)));
         } else {
             for (int r = 0; r < 3; ++r)
                 out.push_back(Box("Reed", x + 0.3f * float(r), g + 0.8f, z + 0.2f * float(r), 0.08f,
-                                  rng.Range(1.2f, 1.8f), 0.08f, kReed));
+                                  rng.Range(1.2f, 1.8f), 0.08f, kPropColours[Reed]));
         }
     } else if (world == "Space") {
         if (i % 2 == 0) {
@@ -75,20 +70,20 @@ void Prop(Json& out, const std::string& world, int i, float x, float z, Rng& rng
             for (int s = 0; s < 6; ++s) {
                 const float a = float(s) * float(M_PI) / 3;
                 out.push_back(Box("CraterRim", x + std::cos(a) * r, g + 0.25f, z + std::sin(a) * r, 1.4f, 0.5f, 0.5f,
-                                  kRock, -float(s) * 60 + 90));
+                                  kPropColours[Rock], -float(s) * 60 + 90));
             }
         } else {
-            out.push_back(Box("Star", x, rng.Range(4, 9), z, 0.35f, 0.35f, 0.35f, kStar, 45));
+            out.push_back(Box("Star", x, rng.Range(4, 9), z, 0.35f, 0.35f, 0.35f, kPropColours[Star], 45));
         }
     } else {
         if (i % 2 == 0) {
             const float h = rng.Range(3.5f, 5.5f);
-            out.push_back(Box("Tower", x, g + h / 2, z, 1.6f, h, 1.6f, kStone));
-            out.push_back(Box("TowerRoof", x, g + h + 0.4f, z, 1.9f, 0.8f, 1.9f, kRoof, 45));
+            out.push_back(Box("Tower", x, g + h / 2, z, 1.6f, h, 1.6f, kPropColours[Stone]));
+            out.push_back(Box("TowerRoof", x, g + h + 0.4f, z, 1.9f, 0.8f, 1.9f, kPropColours[Roof], 45));
         } else {
-            out.push_back(Box("CastleWall", x, g + 1, z, 5, 2, 0.6f, kStone));
+            out.push_back(Box("CastleWall", x, g + 1, z, 5, 2, 0.6f, kPropColours[Stone]));
             for (int m = 0; m < 5; ++m)
-                out.push_back(Box("Battlement", x - 2 + float(m), g + 2.25f, z, 0.5f, 0.5f, 0.6f, kStone));
+                out.push_back(Box("Battlement", x - 2 + float(m), g + 2.25f, z, 0.5f, 0.5f, 0.6f, kPropColours[Stone]));
         }
     }
 }

@@ -24,11 +24,11 @@ public:
     State BeforeFrame();
 
     size_t strokesTaken() const { return next_; }
-    const SolutionData& solution() const { return solution_; }
+
+private:
     // Frames since the load at which stroke `i` is due.
     int64_t DueFrame(size_t i) const;
 
-private:
     SolutionData solution_;
     int64_t loadFrame_;
     ShotFunction shoot_;
