@@ -276,6 +276,7 @@ void PhysicsWorld::DetachStandalone(Collider* c) {
     if (!c->object_) return;
     bullet_->world.removeRigidBody(c->object_.get());
     c->object_.reset();
+    ResetPoolWhenEmpty();
 }
 
 void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* rb) {
@@ -286,6 +287,13 @@ void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* rb) {
     }
     bullet_->world.removeRigidBody(rb->body_.get());
     rb->inWorld_ = false;
+    ResetPoolWhenEmpty();
+}
+
+// Once the last body is gone the broadphase starts over (tree, pair cache and proxy ids), so a scene loaded
+// into an emptied world pairs and solves its bodies in the same order whatever was played before it.
+void PhysicsWorld::ResetPoolWhenEmpty() {
+    if (bullet_->world.getNumCollisionObjects() == 0) bullet_->broadphase.resetPool(&bullet_->dispatcher);
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody* rb) {

@@ -78,6 +78,7 @@ private:
     void RebuildBody(Rigidbody* rb);
     void ApplyParams(Rigidbody* rb);
     void RemoveBodyFromWorld(Rigidbody* rb);
+    void ResetPoolWhenEmpty();
     void AddBodyToWorld(Rigidbody* rb);
     void SyncPoses(bool forStep);
     void ApplyPendingForces(Rigidbody* rb);
