@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "ChildProcess.h"
+#include "LsanSuppressions.h"
 
 namespace golf::testing {
 namespace {
@@ -40,7 +41,9 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs a golf executable with the script; answers the exit code and keeps its standard error.
-    int Run(const std::string& golf, std::vector<std::string> args, const std::vector<std::string>& env) {
+    int Run(const std::string& golf, std::vector<std::string> args, std::vector<std::string> env) {
+        // A window that fails to start leaves SDL's allocations behind, as every window run does.
+        env.push_back("LSAN_OPTIONS=suppressions=" GOLF_WINDOW_LSAN_SUPPRESSIONS ":print_suppressions=0");
         std::vector<std::string> argv = {golf, "--run", (dir / "script.json").string(), "--store",
                                          (dir / "store.sqlite").string()};
         argv.insert(argv.end(), args.begin(), args.end());
