@@ -46,7 +46,4 @@ private:
     std::vector<Solid> pads_;
 };
 
-// A cell of the zone grid: cells of `size` centred on multiples of `size`, so one cell is centred on the origin.
-Rect2 GridCell(int ix, int iz, float size);
-
 }  // namespace golf::courses

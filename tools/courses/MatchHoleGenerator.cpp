@@ -261,12 +261,13 @@ void LayClosest(Draft& draft, Rng& rng) {
 
 }  // namespace
 
-std::optional<GeneratedHole> GenerateMatchHole(MatchKind kind, int index, uint32_t seed, std::string* error) {
+std::optional<GeneratedHole> GenerateMatchHole(MatchKind kind, int index, uint32_t seed, int variant,
+                                               std::string* error) {
     const bool race = kind == MatchKind::Race;
     const MatchCatalog catalog = DefaultMatchCatalog();
     const auto& names = race ? catalog.raceLevels : catalog.closestLevels;
     GeneratedHole hole{names.at(size_t(index)), Json::object()};
-    Rng rng(seed * 2654435761u + uint32_t(index) * 40503u + (race ? 0u : 7919u));
+    Rng rng(seed * 2654435761u + uint32_t(index) * 40503u + uint32_t(variant) * 97u + (race ? 0u : 7919u));
     const WorldLook& look = kLooks[size_t(index) % std::size(kLooks)];
     Draft draft(look);
     const int par = race ? 3 + index % 3 : 2;

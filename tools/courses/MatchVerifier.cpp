@@ -15,7 +15,8 @@ namespace golf::courses {
 namespace {
 
 // Fewer tee shots than the calibrator takes: verify runs in CI and must stay quick.
-const CoverageSampling kVerifySampling{{0, 3, 5}, {-45, 0, 45}, {0.5f, 1.0f}};
+// The bots' own shots are left to the landing check and the race round.
+const CoverageSampling kVerifySampling{{0, 3, 5}, {-45, 0, 45}, {0.5f, 1.0f}, {}, {}};
 
 void CheckZones(const CourseData& course, const MatchCatalog& catalog, std::vector<std::string>& errors) {
     const MatchArea area(course);
@@ -104,6 +105,8 @@ MatchHoleCheck VerifyMatchHole(const std::filesystem::path& contentDir, const st
     append(CheckRests(sim, course, catalog, kVerifySampling, &check.shots));
     if (std::find(catalog.closestLevels.begin(), catalog.closestLevels.end(), name) != catalog.closestLevels.end())
         CheckClosestSpread(sim, course, catalog, check);
+    else if (auto fault = CheckRaceRound(sim, course, catalog, &check.shots))
+        check.errors.push_back(*fault);
     return check;
 }
 

@@ -2,7 +2,8 @@
 // The checks of one match hole, for `golf-courses verify`: the course file reads as a course; the six tee slots
 // lie on a green and in one zone; the bots' fallback point lies in a zone; every zone has a target and every
 // HitPower lies in (0, 1]; the bot's calibrated shot from each zone ends at its target; a sample of shots from
-// the tee comes to rest inside zones; a closest hole's cup is not dropped by the calibrated shot from every slot.
+// the tee comes to rest inside zones; a bot without error holes out a race hole in its time limit; a closest
+// hole's cup is not dropped by the calibrated shot from every slot.
 // Everything runs the real physics headless; the hole must be registered (RegisterCourses) first.
 #include <filesystem>
 #include <string>
