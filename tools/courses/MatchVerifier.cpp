@@ -18,7 +18,10 @@ namespace {
 // The bots' own shots are left to the landing check and the race round.
 const CoverageSampling kVerifySampling{{0, 3, 5}, {-45, 0, 45}, {0.5f, 1.0f}, {}, {}};
 
-void CheckZones(const CourseData& course, const MatchCatalog& catalog, std::vector<std::string>& errors) {
+}  // namespace
+
+std::vector<std::string> CheckMatchHoleData(const CourseData& course, const MatchCatalog& catalog) {
+    std::vector<std::string> errors;
     const MatchArea area(course);
     const std::string& name = course.name;
     std::set<const AiZoneData*> teeZones;
@@ -44,7 +47,10 @@ void CheckZones(const CourseData& course, const MatchCatalog& catalog, std::vect
                 errors.push_back(name + ": a target of " + zone.name + " has HitPower " + std::to_string(t.HitPower) +
                                  ", outside (0, 1]");
     }
+    return errors;
 }
+
+namespace {
 
 // From every slot, the calibrated shot of the tee zone at its first target: not all of them may drop.
 void CheckClosestSpread(ShotSimulator& sim, const CourseData& course, const MatchCatalog& catalog,
@@ -76,7 +82,7 @@ MatchHoleCheck VerifyMatchHole(const std::filesystem::path& contentDir, const st
         return check;
     }
     const CourseData& course = *parsed.course;
-    CheckZones(course, catalog, check.errors);
+    check.errors = CheckMatchHoleData(course, catalog);
     std::ifstream in(MatchHoleFile(contentDir, name));
     const Json json = Json::parse(in, nullptr, false);
     std::string error;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/play/course/CourseData.h"
 #include "tools/courses/MatchCatalog.h"
 
 namespace golf::courses {
@@ -17,6 +18,10 @@ struct MatchHoleCheck {
     std::vector<std::string> errors;
     int shots = 0;
 };
+
+// The checks that need no physics: slots on the green and in one zone, the fallback point in a zone, targets in
+// every zone and HitPower in (0, 1]. One line per fault.
+std::vector<std::string> CheckMatchHoleData(const CourseData& course, const MatchCatalog& catalog);
 
 MatchHoleCheck VerifyMatchHole(const std::filesystem::path& contentDir, const std::string& name,
                                const MatchCatalog& catalog);
