@@ -149,6 +149,11 @@ int CalibrateCommand(const Args& args) {
             std::fprintf(stderr, "calibrate: %s is not a readable match hole\n", file.string().c_str());
             return 2;
         }
+        // A file the game would refuse is reported and left as it is.
+        if (const CourseParseResult parsed = ParseCourse(name + ".json", FormatJson(course)); !parsed.ok()) {
+            std::fprintf(stderr, "calibrate: %s\n", parsed.error.c_str());
+            return 2;
+        }
         const std::vector<std::string> holeFaults = Calibrate(name, course, *catalog);
         Report(holeFaults);
         if (!Write(file, course)) return 1;
@@ -160,7 +165,11 @@ int CalibrateCommand(const Args& args) {
 // verify-match [--content DIR]: the checks of MatchVerifier on every match hole.
 int VerifyMatchCommand(const Args& args) {
     MatchArgs a;
-    if (!ReadArgs("verify-match", args, false, a) || !a.names.empty()) return 2;
+    if (!ReadArgs("verify-match", args, false, a)) return 2;
+    if (!a.names.empty()) {
+        std::fprintf(stderr, "verify-match: checks every match hole and takes no names\n");
+        return 2;
+    }
     eng::Log::SetEcho(false);
     RegisterCourses(a.content);
     const auto start = std::chrono::steady_clock::now();
