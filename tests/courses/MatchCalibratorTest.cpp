@@ -67,6 +67,13 @@ TEST_F(MatchCalibratorTest, ATargetBeyondAFullShotIsPulledIntoReach) {
     EXPECT_LE(float(target["HitPower"]), 1);
 }
 
+TEST_F(MatchCalibratorTest, ATargetCloserThanTheWeakestShotGetsTheWeakestABotTakes) {
+    Json course = Lane({{0, 0, 0.3f}});
+    const CalibrationResult result = CalibrateMatchHole("Cal_Near", course, DefaultMatchCatalog());
+    EXPECT_EQ(result.errors, std::vector<std::string>{});
+    EXPECT_EQ(float(course["aiZones"][0]["targets"][0]["HitPower"]), 0.1f);
+}
+
 TEST_F(MatchCalibratorTest, ARestOutsideEveryZoneIsAFault) {
     // Only the tee has a zone; full shots from the slots roll far beyond it.
     Json course = Lane({{0, 0, 1.5f}}, true);

@@ -57,8 +57,10 @@ TEST(MatchContentTest, TheDataChecksCatchEachBrokenRule) {
         const char* fault;
     };
     const Case cases[] = {
-        {"HitPower 0", [](Json& j) { j["aiZones"][0]["targets"][0]["HitPower"] = 0; }, "outside (0, 1]"},
-        {"HitPower above 1", [](Json& j) { j["aiZones"][1]["targets"][0]["HitPower"] = 1.5; }, "outside (0, 1]"},
+        {"HitPower 0", [](Json& j) { j["aiZones"][0]["targets"][0]["HitPower"] = 0; }, "outside [0.1, 1]"},
+        {"HitPower below a bot's least", [](Json& j) { j["aiZones"][2]["targets"][0]["HitPower"] = 0.05; },
+         "outside [0.1, 1]"},
+        {"HitPower above 1", [](Json& j) { j["aiZones"][1]["targets"][0]["HitPower"] = 1.5; }, "outside [0.1, 1]"},
         {"the tee zone moved", [](Json& j) { TeeZone(j)["position"][0] = 5; }, "lies in no zone"},
         {"the tee zone too low",
          [](Json& j) {

@@ -11,6 +11,7 @@ namespace golf::courses {
 namespace {
 
 constexpr int kScanSteps = 8;
+constexpr float kMinHitPower = 0.1f;  // a bot clamps its power fraction to at least this
 constexpr int kHalvings = 5;
 constexpr int kAttempts = 5;
 constexpr float kObservedValues[] = {0.5f, 0.35f, 0.7f, 0.25f};
@@ -45,14 +46,14 @@ bool CalibrateTarget(ShotSimulator& still, const MatchArea& area, const eng::Vec
         };
         // The least value of a coarse scan that reaches, then halvings below it: a full shot may bounce
         // back off a far wall, so reaching is not monotonic over the whole range.
-        float lo = 0, hi = 0;
-        for (int step = 1; step <= kScanSteps && hi == 0; ++step)
-            if (Reaches(shoot(float(step) / kScanSteps), from, aim, target.position))
-                hi = float(step) / kScanSteps;
-            else
-                lo = float(step) / kScanSteps;
+        // A bot never shoots below kMinHitPower, so a target that a weaker shot reaches gets that power.
+        float lo = kMinHitPower, hi = 0;
+        for (int step = 0; step <= kScanSteps && hi == 0; ++step) {
+            const float value = kMinHitPower + (1 - kMinHitPower) * float(step) / kScanSteps;
+            (Reaches(shoot(value), from, aim, target.position) ? hi : lo) = value;
+        }
         if (hi == 0) continue;
-        for (int i = 0; i < kHalvings; ++i) {
+        for (int i = 0; i < kHalvings && hi > kMinHitPower; ++i) {
             const float mid = (lo + hi) / 2;
             (Reaches(shoot(mid), from, aim, target.position) ? hi : lo) = mid;
         }

@@ -43,9 +43,10 @@ std::vector<std::string> CheckMatchHoleData(const CourseData& course, const Matc
     for (const AiZoneData& zone : course.aiZones) {
         if (zone.targets.empty()) errors.push_back(name + ": " + zone.name + " has no target");
         for (const AiTargetData& t : zone.targets)
-            if (!(t.HitPower > 0 && t.HitPower <= 1))
+            // A bot clamps a power fraction below 0.1 up to 0.1: such a value would not be the shot calibrated.
+            if (!(t.HitPower >= 0.1f && t.HitPower <= 1))
                 errors.push_back(name + ": a target of " + zone.name + " has HitPower " + std::to_string(t.HitPower) +
-                                 ", outside (0, 1]");
+                                 ", outside [0.1, 1]");
     }
     return errors;
 }
