@@ -5,6 +5,7 @@
 
 #include "game/play/course/CourseParser.h"
 #include "tools/courses/MatchCatalog.h"
+#include "tools/courses/MatchHoleGenerator.h"
 #include "tools/courses/MatchShots.h"
 #include "tools/courses/MatchVerifier.h"
 
@@ -38,6 +39,28 @@ TEST(MatchContentTest, EveryListedHoleIsAFileThatKeepsTheBotsContract) {
         const bool race =
             std::find(catalog.raceLevels.begin(), catalog.raceLevels.end(), name) != catalog.raceLevels.end();
         EXPECT_EQ(course.par >= 3, race) << name;  // race holes are par 3 to 5, closest holes par 2
+    }
+}
+
+// The hole without what the calibrator sets: the targets.
+Json Layout(Json course) {
+    for (Json& zone : course["aiZones"]) zone.erase("targets");
+    return course;
+}
+
+TEST(MatchContentTest, EveryHoleIsALayoutOfTheGeneratorUnderTheSeed) {
+    const MatchCatalog catalog = DefaultMatchCatalog();
+    for (MatchKind kind : {MatchKind::Race, MatchKind::Closest}) {
+        const auto& names = kind == MatchKind::Race ? catalog.raceLevels : catalog.closestLevels;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const Json committed = Layout(ReadHole(names[i]));
+            bool found = false;
+            for (int variant = 0; variant < kMatchVariants && !found; ++variant) {
+                const auto hole = GenerateMatchHole(kind, int(i), kMatchSeed, variant, nullptr);
+                found = hole && Layout(hole->course) == committed;
+            }
+            EXPECT_TRUE(found) << names[i] << " is not what generate-match lays out: run it again";
+        }
     }
 }
 

@@ -14,7 +14,6 @@ struct Rect2 {
     eng::Vector2 min{0, 0};
     eng::Vector2 max{0, 0};
     eng::Vector2 Centre() const { return (min + max) * 0.5f; }
-    bool Contains(eng::Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
 };
 
 class MatchArea {

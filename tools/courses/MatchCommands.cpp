@@ -20,8 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kVariants = 6;
-
 struct MatchArgs {
     fs::path content;
     uint32_t seed = kMatchSeed;
@@ -103,7 +101,7 @@ int GenerateMatchCommand(const Args& args) {
         for (int i = 0; i < count; ++i) {
             std::vector<std::string> holeFaults;
             std::optional<GeneratedHole> hole;
-            for (int variant = 0; variant < kVariants; ++variant) {
+            for (int variant = 0; variant < kMatchVariants; ++variant) {
                 std::string error;
                 hole = GenerateMatchHole(kind, i, a.seed, variant, &error);
                 if (!hole) {

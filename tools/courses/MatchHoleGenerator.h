@@ -27,5 +27,6 @@ std::optional<GeneratedHole> GenerateMatchHole(MatchKind kind, int index, uint32
                                                std::string* error);
 
 inline constexpr uint32_t kMatchSeed = 20261223;
+inline constexpr int kMatchVariants = 6;  // layouts tried per hole
 
 }  // namespace golf::courses
