@@ -99,9 +99,4 @@ float MatchArea::HeightAt(eng::Vector2 p) const {
     return 0;
 }
 
-Rect2 GridCell(int ix, int iz, float size) {
-    const eng::Vector2 c{ix * size, iz * size};
-    return {c - eng::Vector2{size / 2, size / 2}, c + eng::Vector2{size / 2, size / 2}};
-}
-
 }  // namespace golf::courses

@@ -14,7 +14,6 @@ struct Rect2 {
     eng::Vector2 min{0, 0};
     eng::Vector2 max{0, 0};
     eng::Vector2 Centre() const { return (min + max) * 0.5f; }
-    bool Contains(eng::Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
 };
 
 class MatchArea {
@@ -45,8 +44,5 @@ private:
     std::vector<Solid> solids_;
     std::vector<Solid> pads_;
 };
-
-// A cell of the zone grid: cells of `size` centred on multiples of `size`, so one cell is centred on the origin.
-Rect2 GridCell(int ix, int iz, float size);
 
 }  // namespace golf::courses

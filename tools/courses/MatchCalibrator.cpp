@@ -11,6 +11,7 @@ namespace golf::courses {
 namespace {
 
 constexpr int kScanSteps = 8;
+constexpr float kMinHitPower = 0.1f;  // a bot clamps its power fraction to at least this
 constexpr int kHalvings = 5;
 constexpr int kAttempts = 5;
 constexpr float kObservedValues[] = {0.5f, 0.35f, 0.7f, 0.25f};
@@ -26,6 +27,58 @@ bool Reaches(const ShotResult& r, const eng::Vector3& from, const eng::Vector3& 
 
 // As the file will hold it, so the shots aimed at it here are the shots aimed at it later.
 eng::Vector3 Rounded(const eng::Vector3& p) { return {float(Round3(p.x)), float(Round3(p.y)), float(Round3(p.z))}; }
+
+// Sets the target's HitPower, moving the target where needed; false when no shot ends near it.
+bool CalibrateTarget(ShotSimulator& still, const MatchArea& area, const eng::Vector3& from, AiTargetData& target,
+                     int& shots) {
+    const eng::Vector3 planned = target.position;
+    bool done = false;
+    for (int attempt = 0; attempt < kAttempts && !done; ++attempt) {
+        if (attempt) {
+            const float y = target.position.y;
+            target.position = Rounded(from + (target.position - from) * 0.8f);
+            target.position.y = y;
+        }
+        const eng::Vector3 aim = BotAim({from.x, from.z}, {target.position.x, target.position.z});
+        auto shoot = [&](float value) {
+            ++shots;
+            return ShootFrom(still, from, aim, value);
+        };
+        // The least value of a coarse scan that reaches, then halvings below it: a full shot may bounce
+        // back off a far wall, so reaching is not monotonic over the whole range.
+        // A bot never shoots below kMinHitPower, so a target that a weaker shot reaches gets that power.
+        float lo = kMinHitPower, hi = 0;
+        for (int step = 0; step <= kScanSteps && hi == 0; ++step) {
+            const float value = kMinHitPower + (1 - kMinHitPower) * float(step) / kScanSteps;
+            (Reaches(shoot(value), from, aim, target.position) ? hi : lo) = value;
+        }
+        if (hi == 0) continue;
+        for (int i = 0; i < kHalvings && hi > kMinHitPower; ++i) {
+            const float mid = (lo + hi) / 2;
+            (Reaches(shoot(mid), from, aim, target.position) ? hi : lo) = mid;
+        }
+        target.HitPower = float(Round3(hi));
+        done = LandsAtTarget(shoot(target.HitPower), from, target.position);
+    }
+    // Nothing reaches the planned point (a pad or a block bends every roll): the target becomes where a
+    // shot along the original aim, or turned from it, comes to rest, which that shot reaches by
+    // construction.
+    for (float turn : kObservedTurns)
+        for (float value : kObservedValues) {
+            if (done) break;
+            const eng::Vector3 aim =
+                eng::Rotate(eng::Euler(0, turn, 0), BotAim({from.x, from.z}, {planned.x, planned.z}));
+            ++shots;
+            const ShotResult r = ShootFrom(still, from, aim, value);
+            if (r.outcome != ShotOutcome::Rested || glm::length(r.position - from) < 0.5f) continue;
+            target.position = Rounded({r.position.x, area.HeightAt({r.position.x, r.position.z}), r.position.z});
+            target.HitPower = value;
+            ++shots;
+            const eng::Vector3 again = BotAim({from.x, from.z}, {target.position.x, target.position.z});
+            done = LandsAtTarget(ShootFrom(still, from, again, value), from, target.position);
+        }
+    return done;
+}
 
 }  // namespace
 
@@ -59,53 +112,7 @@ CalibrationResult CalibrateMatchHole(const std::string& name, Json& course, cons
         }
         for (size_t t = 0; t < zone.targets.size(); ++t) {
             AiTargetData& target = zone.targets[t];
-            const eng::Vector3 planned = target.position;
-            bool done = false;
-            for (int attempt = 0; attempt < kAttempts && !done; ++attempt) {
-                if (attempt) {
-                    const float y = target.position.y;
-                    target.position = Rounded(*from + (target.position - *from) * 0.8f);
-                    target.position.y = y;
-                }
-                const eng::Vector3 aim = BotAim({from->x, from->z}, {target.position.x, target.position.z});
-                auto shoot = [&](float value) {
-                    ++result.shots;
-                    return ShootFrom(*still, *from, aim, value);
-                };
-                // The least value of a coarse scan that reaches, then halvings below it: a full shot may bounce
-                // back off a far wall, so reaching is not monotonic over the whole range.
-                float lo = 0, hi = 0;
-                for (int step = 1; step <= kScanSteps && hi == 0; ++step)
-                    if (Reaches(shoot(float(step) / kScanSteps), *from, aim, target.position))
-                        hi = float(step) / kScanSteps;
-                    else
-                        lo = float(step) / kScanSteps;
-                if (hi == 0) continue;
-                for (int i = 0; i < kHalvings; ++i) {
-                    const float mid = (lo + hi) / 2;
-                    (Reaches(shoot(mid), *from, aim, target.position) ? hi : lo) = mid;
-                }
-                target.HitPower = float(Round3(hi));
-                done = LandsAtTarget(shoot(target.HitPower), *from, target.position);
-            }
-            // Nothing reaches the planned point (a pad or a block bends every roll): the target becomes where a
-            // shot along the original aim, or turned from it, comes to rest, which that shot reaches by
-            // construction.
-            for (float turn : kObservedTurns)
-                for (float value : kObservedValues) {
-                    if (done) break;
-                    const eng::Vector3 aim =
-                        eng::Rotate(eng::Euler(0, turn, 0), BotAim({from->x, from->z}, {planned.x, planned.z}));
-                    ++result.shots;
-                    const ShotResult r = ShootFrom(*still, *from, aim, value);
-                    if (r.outcome != ShotOutcome::Rested || glm::length(r.position - *from) < 0.5f) continue;
-                    target.position =
-                        Rounded({r.position.x, area.HeightAt({r.position.x, r.position.z}), r.position.z});
-                    target.HitPower = value;
-                    ++result.shots;
-                    const eng::Vector3 again = BotAim({from->x, from->z}, {target.position.x, target.position.z});
-                    done = LandsAtTarget(ShootFrom(*still, *from, again, value), *from, target.position);
-                }
+            const bool done = CalibrateTarget(*still, area, *from, target, result.shots);
             if (!done)
                 result.errors.push_back(name + ": no shot from " + zone.name + " reaches its target " +
                                         std::to_string(t));

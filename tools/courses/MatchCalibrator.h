@@ -1,10 +1,10 @@
 #pragma once
-// Sets the bots' HitPower on a match hole by simulation: for every target of every zone, the least shot value
-// (a scan in eighths, then five halvings, on the real physics) whose shot from the zone's shot point carries the
-// ball as far as the target along the aim, or into the cup. A target that a full shot cannot reach, or whose calibrated
-// shot does not end near it (a block or a moving element in the way), is pulled a fifth of the way towards the zone and
-// tried again, four times at most; failing that, it becomes the rest point of a shot along its aim or turned from it.
-// Then the hole's coverage is sampled (MatchShots).
+// Sets the bots' HitPower on a match hole by simulation: for every target of every zone, the least shot value, from
+// the 0.1 a bot never shoots below (a scan in eighths of the range, then five halvings, on the real physics), whose
+// shot from the zone's shot point carries the ball as far as the target along the aim, or into the cup. A target
+// that a full shot cannot reach, or whose calibrated shot does not end near it (a block or a pad in the way), is
+// pulled a fifth of the way towards the zone and tried again, four times at most; failing that, it becomes the rest
+// point of a shot along its aim or turned from it. Then the hole's coverage is sampled (MatchShots).
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -5,11 +5,13 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "game/play/course/CourseParser.h"
 #include "game/play/course/CourseRegistry.h"
 #include "tools/courses/Commands.h"
 #include "tools/courses/MatchCalibrator.h"
 #include "tools/courses/MatchCatalog.h"
 #include "tools/courses/MatchHoleGenerator.h"
+#include "tools/courses/MatchShots.h"
 #include "tools/courses/MatchVerifier.h"
 
 namespace golf::courses {
@@ -54,24 +56,38 @@ bool WriteText(const fs::path& file, const std::string& text) {
     return bool(out.flush());
 }
 
-// Calibrates the hole held in `course` and writes it; the number of faults.
-size_t CalibrateAndWrite(const fs::path& file, const std::string& name, Json& course, const MatchCatalog& catalog) {
+bool Write(const fs::path& file, const Json& course) {
+    if (WriteText(file, FormatJson(course))) return true;
+    std::fprintf(stderr, "%s: cannot be written\n", file.string().c_str());
+    return false;
+}
+
+// Calibrates the hole held in `course` (registering it as calibrated) and reports; its faults.
+std::vector<std::string> Calibrate(const std::string& name, Json& course, const MatchCatalog& catalog) {
     const auto start = std::chrono::steady_clock::now();
     const CalibrationResult result = CalibrateMatchHole(name, course, catalog);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (const std::string& e : result.errors) std::fprintf(stderr, "  %s\n", e.c_str());
-    if (!WriteText(file, FormatJson(course))) {
-        std::fprintf(stderr, "%s: cannot be written\n", file.string().c_str());
-        return 1;
-    }
     std::printf("%s: %zu zones, %d shots in %.1f s, %zu faults\n", name.c_str(), course["aiZones"].size(), result.shots,
                 s, result.errors.size());
-    return result.errors.size();
+    return result.errors;
+}
+
+// A race hole a bot cannot finish in time is no hole for a race: the fault, if any.
+std::optional<std::string> RaceRound(const std::string& name, const Json& course, const MatchCatalog& catalog) {
+    CourseParseResult parsed = ParseCourse(name + ".json", FormatJson(course));
+    ShotSimulator sim(name);
+    if (!parsed.ok() || !sim.ok()) return name + ": " + (parsed.ok() ? sim.error() : parsed.error);
+    return CheckRaceRound(sim, *parsed.course, catalog);
+}
+
+void Report(const std::vector<std::string>& faults) {
+    for (const std::string& e : faults) std::fprintf(stderr, "  %s\n", e.c_str());
 }
 
 }  // namespace
 
-// generate-match [--seed N] [--content DIR]: lays out, writes and calibrates every match hole and the catalogue.
+// generate-match [--seed N] [--content DIR]: lays out, calibrates and writes every match hole and the catalogue.
+// A layout with faults (a race hole a bot cannot finish in time, a target nothing reaches) is rolled again.
 int GenerateMatchCommand(const Args& args) {
     MatchArgs a;
     if (!ReadArgs("generate-match", args, true, a)) return 2;
@@ -83,14 +99,23 @@ int GenerateMatchCommand(const Args& args) {
     for (MatchKind kind : {MatchKind::Race, MatchKind::Closest}) {
         const int count = kind == MatchKind::Race ? kRaceHoles : kClosestHoles;
         for (int i = 0; i < count; ++i) {
-            std::string error;
-            auto hole = GenerateMatchHole(kind, i, a.seed, &error);
-            if (!hole) {
-                std::fprintf(stderr, "generate-match: %s\n", error.c_str());
-                return 1;
+            std::vector<std::string> holeFaults;
+            std::optional<GeneratedHole> hole;
+            for (int variant = 0; variant < kMatchVariants; ++variant) {
+                std::string error;
+                hole = GenerateMatchHole(kind, i, a.seed, variant, &error);
+                if (!hole) {
+                    std::fprintf(stderr, "generate-match: %s\n", error.c_str());
+                    return 1;
+                }
+                holeFaults = Calibrate(hole->name, hole->course, catalog);
+                if (holeFaults.empty() && kind == MatchKind::Race)
+                    if (auto fault = RaceRound(hole->name, hole->course, catalog)) holeFaults.push_back(*fault);
+                if (holeFaults.empty()) break;
             }
-            const fs::path file = MatchHoleFile(a.content, hole->name);
-            faults += CalibrateAndWrite(file, hole->name, hole->course, catalog);
+            Report(holeFaults);
+            if (!Write(MatchHoleFile(a.content, hole->name), hole->course)) return 1;
+            faults += holeFaults.size();
         }
     }
     if (!WriteText(MatchCatalogFile(a.content), FormatJson(ToJson(catalog)))) {
@@ -122,7 +147,15 @@ int CalibrateCommand(const Args& args) {
             std::fprintf(stderr, "calibrate: %s is not a readable match hole\n", file.string().c_str());
             return 2;
         }
-        faults += CalibrateAndWrite(file, name, course, *catalog);
+        // A file the game would refuse is reported and left as it is.
+        if (const CourseParseResult parsed = ParseCourse(name + ".json", FormatJson(course)); !parsed.ok()) {
+            std::fprintf(stderr, "calibrate: %s\n", parsed.error.c_str());
+            return 2;
+        }
+        const std::vector<std::string> holeFaults = Calibrate(name, course, *catalog);
+        Report(holeFaults);
+        if (!Write(file, course)) return 1;
+        faults += holeFaults.size();
     }
     return faults ? 1 : 0;
 }
@@ -130,7 +163,11 @@ int CalibrateCommand(const Args& args) {
 // verify-match [--content DIR]: the checks of MatchVerifier on every match hole.
 int VerifyMatchCommand(const Args& args) {
     MatchArgs a;
-    if (!ReadArgs("verify-match", args, false, a) || !a.names.empty()) return 2;
+    if (!ReadArgs("verify-match", args, false, a)) return 2;
+    if (!a.names.empty()) {
+        std::fprintf(stderr, "verify-match: checks every match hole and takes no names\n");
+        return 2;
+    }
     eng::Log::SetEcho(false);
     RegisterCourses(a.content);
     const auto start = std::chrono::steady_clock::now();

@@ -154,7 +154,8 @@ void LayRace(Draft& draft, Rng& rng, int par) {
     std::vector<Vector2> p{{0, 0}}, dirs;
     for (int i = 0; i < legs; ++i) {
         Vector2 d{0, 1};
-        double length = i == 0 ? rng.Uniform(4.5, 7) : rng.Uniform(2 * half + 1.4, 7.2);
+        // Long enough that every leg has room for a feature between its corners.
+        double length = i == 0 ? rng.Uniform(5.8, 7.5) : rng.Uniform(2 * half + 1.8, 7.2);
         if (i % 2 == 1) {
             const float x = p.back().x;
             d = {x > 4 ? -1.0f : x < -4 ? 1.0f : (rng.Chance(0.5) ? 1.0f : -1.0f), 0};
@@ -183,14 +184,25 @@ void LayRace(Draft& draft, Rng& rng, int par) {
     const Feature any[] = {Feature::Bumper, Feature::Gate,    Feature::Spinner,
                            Feature::Slider, Feature::PushPad, Feature::Arrow};
     while (deck.size() < size_t(legs)) deck.push_back(any[rng.Int(0, 5)]);
-    for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[size_t(rng.Int(0, int(i)))]);
+    // The required features go to the legs with the most room; a leg too short for any gets none.
+    const size_t n = size_t(legs);
+    std::vector<float> from(n), to(n);
+    std::vector<int> order(n);
     for (int i = 0; i < legs; ++i) {
         const float length = glm::length(p[i + 1] - p[i]);
-        const float from = i == 0 ? 2.8f : half + 0.6f;
-        const float to = length - (i + 1 == legs ? 1.4f : half + 0.6f);
-        Feature f = deck[size_t(i)];
+        from[size_t(i)] = i == 0 ? 2.8f : half + 0.6f;
+        to[size_t(i)] = length - (i + 1 == legs ? 1.4f : half + 0.6f);
+        order[size_t(i)] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return to[size_t(a)] - from[size_t(a)] > to[size_t(b)] - from[size_t(b)]; });
+    std::vector<Feature> onLeg(n);
+    for (size_t k = 0; k < order.size(); ++k) onLeg[size_t(order[k])] = deck[k];
+    for (int i = 0; i < legs; ++i) {
+        Feature f = onLeg[size_t(i)];
         if (f == Feature::Slider && std::abs(dirs[i].y) < 0.5f) f = Feature::Spinner;
-        if (to - from >= 0.4f) PlaceFeature(draft, rng, f, p[i] + dirs[i] * ((from + to) / 2), dirs[i], half);
+        const float a = from[size_t(i)], b = to[size_t(i)];
+        if (b - a >= 0.4f) PlaceFeature(draft, rng, f, p[i] + dirs[i] * ((a + b) / 2), dirs[i], half);
         // The pointer helps aim round the next bend.
         const Vector2 mid = (p[i] + p[i + 1]) * 0.5f;
         Json zone = {{"position", P3(mid.x, 0.5, mid.y)}};
@@ -261,12 +273,13 @@ void LayClosest(Draft& draft, Rng& rng) {
 
 }  // namespace
 
-std::optional<GeneratedHole> GenerateMatchHole(MatchKind kind, int index, uint32_t seed, std::string* error) {
+std::optional<GeneratedHole> GenerateMatchHole(MatchKind kind, int index, uint32_t seed, int variant,
+                                               std::string* error) {
     const bool race = kind == MatchKind::Race;
     const MatchCatalog catalog = DefaultMatchCatalog();
     const auto& names = race ? catalog.raceLevels : catalog.closestLevels;
     GeneratedHole hole{names.at(size_t(index)), Json::object()};
-    Rng rng(seed * 2654435761u + uint32_t(index) * 40503u + (race ? 0u : 7919u));
+    Rng rng(seed * 2654435761u + uint32_t(index) * 40503u + uint32_t(variant) * 97u + (race ? 0u : 7919u));
     const WorldLook& look = kLooks[size_t(index) % std::size(kLooks)];
     Draft draft(look);
     const int par = race ? 3 + index % 3 : 2;

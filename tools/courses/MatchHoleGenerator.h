@@ -21,9 +21,12 @@ struct GeneratedHole {
     Json course;
 };
 
-// `index` counts from 0 within its kind. Fails (with `error`) only when the layout does not parse as a course.
-std::optional<GeneratedHole> GenerateMatchHole(MatchKind kind, int index, uint32_t seed, std::string* error);
+// `index` counts from 0 within its kind; `variant` rolls another layout for the same hole (the generator takes
+// the first variant a bot can finish). Fails (with `error`) only when the layout does not parse as a course.
+std::optional<GeneratedHole> GenerateMatchHole(MatchKind kind, int index, uint32_t seed, int variant,
+                                               std::string* error);
 
 inline constexpr uint32_t kMatchSeed = 20261223;
+inline constexpr int kMatchVariants = 6;  // layouts tried per hole
 
 }  // namespace golf::courses

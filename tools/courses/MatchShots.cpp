@@ -135,4 +135,29 @@ std::vector<std::string> CheckLandings(ShotSimulator& still, const CourseData& c
     return errors;
 }
 
+std::optional<std::string> CheckRaceRound(ShotSimulator& sim, const CourseData& course, const MatchCatalog& catalog,
+                                          int* shots) {
+    constexpr double kSecondsPerPar = 15;
+    constexpr double kBotPause = 2.0;  // a bot's stop rule and aiming take 2.5 to 4.4 s; the ball's rule waits 2
+    const double limit = course.par * kSecondsPerPar;
+    sim.Reset();
+    eng::Vector3 ball = catalog.startLocation[2];
+    sim.PlaceBall(ball);
+    const AiZoneData* zone = nullptr;  // the latest zone entered, as the bot keeps it
+    for (int strokes = 0; sim.time() < limit; ++strokes) {
+        for (const AiZoneData& z : course.aiZones)
+            if (ZoneContains(z, ball)) zone = &z;
+        if (!zone || zone->targets.empty()) break;
+        const AiTargetData& target = zone->targets[size_t(strokes) % zone->targets.size()];
+        sim.WaitUntil(sim.time() + kBotPause);
+        if (shots) ++*shots;
+        const ShotResult r =
+            sim.Play({BotAim({ball.x, ball.z}, {target.position.x, target.position.z}), target.HitPower});
+        if (r.outcome == ShotOutcome::Holed) return std::nullopt;
+        ball = r.position;
+        sim.PlaceBall(ball);
+    }
+    return course.name + ": a bot playing the targets does not hole out within " + std::to_string(int(limit)) + " s";
+}
+
 }  // namespace golf::courses

@@ -50,4 +50,10 @@ std::vector<std::string> CheckRests(ShotSimulator& sim, const CourseData& course
 // One line per calibrated bot shot (no spread) that misses its target; `still` plays the still hole.
 std::vector<std::string> CheckLandings(ShotSimulator& still, const CourseData& course, int* shots = nullptr);
 
+// A bot without aim or power error plays a race hole from the middle tee slot: from wherever the ball lies, a
+// target of the zone holding it (the next one at each stroke, as a bot picks at random) with its HitPower, and a
+// bot's pause between shots. The fault when it has not holed out within the hole's time limit (par x 15 s).
+std::optional<std::string> CheckRaceRound(ShotSimulator& sim, const CourseData& course, const MatchCatalog& catalog,
+                                          int* shots = nullptr);
+
 }  // namespace golf::courses

@@ -15,9 +15,13 @@ namespace golf::courses {
 namespace {
 
 // Fewer tee shots than the calibrator takes: verify runs in CI and must stay quick.
-const CoverageSampling kVerifySampling{{0, 3, 5}, {-45, 0, 45}, {0.5f, 1.0f}};
+// The bots' own shots are left to the landing check and the race round.
+const CoverageSampling kVerifySampling{{0, 3, 5}, {-45, 0, 45}, {0.5f, 1.0f}, {}, {}};
 
-void CheckZones(const CourseData& course, const MatchCatalog& catalog, std::vector<std::string>& errors) {
+}  // namespace
+
+std::vector<std::string> CheckMatchHoleData(const CourseData& course, const MatchCatalog& catalog) {
+    std::vector<std::string> errors;
     const MatchArea area(course);
     const std::string& name = course.name;
     std::set<const AiZoneData*> teeZones;
@@ -39,11 +43,15 @@ void CheckZones(const CourseData& course, const MatchCatalog& catalog, std::vect
     for (const AiZoneData& zone : course.aiZones) {
         if (zone.targets.empty()) errors.push_back(name + ": " + zone.name + " has no target");
         for (const AiTargetData& t : zone.targets)
-            if (!(t.HitPower > 0 && t.HitPower <= 1))
+            // A bot clamps a power fraction below 0.1 up to 0.1: such a value would not be the shot calibrated.
+            if (!(t.HitPower >= 0.1f && t.HitPower <= 1))
                 errors.push_back(name + ": a target of " + zone.name + " has HitPower " + std::to_string(t.HitPower) +
-                                 ", outside (0, 1]");
+                                 ", outside [0.1, 1]");
     }
+    return errors;
 }
+
+namespace {
 
 // From every slot, the calibrated shot of the tee zone at its first target: not all of them may drop.
 void CheckClosestSpread(ShotSimulator& sim, const CourseData& course, const MatchCatalog& catalog,
@@ -75,7 +83,7 @@ MatchHoleCheck VerifyMatchHole(const std::filesystem::path& contentDir, const st
         return check;
     }
     const CourseData& course = *parsed.course;
-    CheckZones(course, catalog, check.errors);
+    check.errors = CheckMatchHoleData(course, catalog);
     std::ifstream in(MatchHoleFile(contentDir, name));
     const Json json = Json::parse(in, nullptr, false);
     std::string error;
@@ -104,6 +112,8 @@ MatchHoleCheck VerifyMatchHole(const std::filesystem::path& contentDir, const st
     append(CheckRests(sim, course, catalog, kVerifySampling, &check.shots));
     if (std::find(catalog.closestLevels.begin(), catalog.closestLevels.end(), name) != catalog.closestLevels.end())
         CheckClosestSpread(sim, course, catalog, check);
+    else if (auto fault = CheckRaceRound(sim, course, catalog, &check.shots))
+        check.errors.push_back(*fault);
     return check;
 }
 

@@ -89,12 +89,11 @@ Json PlanAiZones(const CourseData& course, const std::vector<eng::Vector2>& rout
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
         }
-    const int x0 = int(std::floor(lo.x / kZoneCell + 0.5f)), x1 = int(std::ceil(hi.x / kZoneCell - 0.5f));
-    const int z0 = int(std::floor(lo.y / kZoneCell + 0.5f)), z1 = int(std::ceil(hi.y / kZoneCell - 0.5f));
+    const int x0 = CellIndex(lo.x), x1 = CellIndex(hi.x), z0 = CellIndex(lo.y), z1 = CellIndex(hi.y);
     std::set<std::pair<int, int>> cells;
     for (int iz = z0; iz <= z1; ++iz)
         for (int ix = x0; ix <= x1; ++ix)
-            if (area.ShotPoint(GridCell(ix, iz, kZoneCell))) cells.insert({ix, iz});
+            if (area.ShotPoint(GridCell(ix, iz))) cells.insert({ix, iz});
     auto zone = [&](int ix, int iz) { return cells.count({ix, iz}) > 0; };
     Json zones = Json::array();
     for (int iz = z0; iz <= z1; ++iz)
@@ -102,12 +101,12 @@ Json PlanAiZones(const CourseData& course, const std::vector<eng::Vector2>& rout
             if (!zone(ix, iz)) continue;
             // A strip too thin for the grid to find still holds a ball against a wall: the neighbour's skirt
             // covers it.
-            Rect2 box = GridCell(ix, iz, kZoneCell);
+            Rect2 box = GridCell(ix, iz);
             if (!zone(ix - 1, iz)) box.min.x -= kZoneSkirt;
             if (!zone(ix + 1, iz)) box.max.x += kZoneSkirt;
             if (!zone(ix, iz - 1)) box.min.y -= kZoneSkirt;
             if (!zone(ix, iz + 1)) box.max.y += kZoneSkirt;
-            const Rect2 cell = GridCell(ix, iz, kZoneCell);
+            const Rect2 cell = GridCell(ix, iz);
             auto from = area.ShotPoint(box);
             if (!from) from = area.ShotPoint(cell);
             Json targets = Json::array();
@@ -120,6 +119,20 @@ Json PlanAiZones(const CourseData& course, const std::vector<eng::Vector2>& rout
                              {"targets", targets}});
         }
     return zones;
+}
+
+namespace {
+float CellEdge(int k) {  // the lower edge of cell k
+    return k >= 1 ? kTeeCell / 2 + kZoneCell * float(k - 1) : -kTeeCell / 2 - kZoneCell * float(-k);
+}
+}  // namespace
+
+Rect2 GridCell(int ix, int iz) { return {{CellEdge(ix), CellEdge(iz)}, {CellEdge(ix + 1), CellEdge(iz + 1)}}; }
+
+int CellIndex(float v) {
+    if (v < -kTeeCell / 2) return -int(std::ceil((-kTeeCell / 2 - v) / kZoneCell));
+    if (v < kTeeCell / 2) return 0;
+    return 1 + int(std::floor((v - kTeeCell / 2) / kZoneCell));
 }
 
 Rect2 ZoneCell(const AiZoneData& zone) {
