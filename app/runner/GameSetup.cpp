@@ -71,7 +71,8 @@ void RegisterScenesAndContent() {
     static bool coursesRegistered = false;
     if (coursesRegistered) return;
     coursesRegistered = true;
-    RegisterCourses(FindContentDir());
+    // Each course file is read when its hole is first loaded, so start-up reads none of them.
+    RegisterCourses(FindContentDir(), CourseLoad::OnFirstUse);
 }
 
 }  // namespace

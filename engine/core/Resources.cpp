@@ -28,7 +28,12 @@ GameObject* Resources::Instantiate(const std::string& name, Transform* parent) {
         Log::Error("Resource '" + name + "' was not found");
         return nullptr;
     }
-    return &eng::Instantiate(it->second, parent);
+    World& world = World::Current();
+    world.BeginBuild();
+    GameObject* object = it->second(world);
+    if (object && parent) object->transform().SetParent(parent, false);
+    world.EndBuild();
+    return object;
 }
 
 GameObject& Instantiate(const Prefab& prefab, Transform* parent) {

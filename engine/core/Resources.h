@@ -13,11 +13,12 @@ class World;
 
 class Resources {
 public:
-    using Factory = std::function<GameObject&(World&)>;
+    // Builds the object, or answers null (having logged why) when it cannot.
+    using Factory = std::function<GameObject*(World&)>;
     static void Register(const std::string& name, Factory factory);
     static bool Has(const std::string& name);
     static std::vector<std::string> Names();
-    // Null (and an error in the log) when no resource has that name.
+    // Null (and an error in the log) when no resource has that name or its factory could not build it.
     static GameObject* Instantiate(const std::string& name, Transform* parent = nullptr);
 };
 

@@ -211,11 +211,11 @@ TEST_F(WorldTest, UnknownSceneAndResourceAreLoggedNotFatal) {
 }
 
 TEST_F(WorldTest, ResourcesBuildObjectsByName) {
-    eng::Resources::Register("TestCourse", [](World& w) -> GameObject& {
+    eng::Resources::Register("TestCourse", [](World& w) -> GameObject* {
         GameObject& course = w.CreateObject("TestCourse");
         w.CreateObject("Cup", &course.transform());
         course.AddComponent<Recorder>();
-        return course;
+        return &course;
     });
     World world;
     GameObject* course = eng::Resources::Instantiate("TestCourse");

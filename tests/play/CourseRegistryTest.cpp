@@ -55,6 +55,32 @@ TEST_F(CourseRegistryTest, SubfoldersAreRegisteredAndASecondFileOfOneNameIsRefus
     EXPECT_TRUE(eng::Resources::Has("Reg_Nested"));
 }
 
+// Registered by name only: a file is read at its first load, so what it says then is what gets built, and a
+// malformed one gives no course (and its error in the log) instead of a course missing parts.
+TEST_F(CourseRegistryTest, OnFirstUseReadsEachFileAtItsFirstLoad) {
+    testing_support::TempDir dir;
+    fs::create_directories(dir / "courses");
+    fs::copy_file("tests/play/fixtures/platform_speed_text.json", dir / "courses/Lazy_Good.json");
+    fs::copy_file("tests/play/fixtures/platform_speed_text.json", dir / "courses/Lazy_Bad.json");
+
+    auto result = golf::RegisterCourses(dir.Path(), golf::CourseLoad::OnFirstUse);
+    EXPECT_EQ(result.registered, (std::vector<std::string>{"Lazy_Bad", "Lazy_Good"}));
+    EXPECT_TRUE(result.errors.empty());
+    EXPECT_FALSE(eng::Log::Contains("Lazy_Bad.json"));  // nothing read yet
+
+    fs::copy_file("tests/play/fixtures/valid_minimal.json", dir / "courses/Lazy_Good.json",
+                  fs::copy_options::overwrite_existing);
+    eng::World world;
+    GameObject* good = eng::Resources::Instantiate("Lazy_Good");
+    ASSERT_NE(good, nullptr);
+    EXPECT_NE(good->transform().Find("Cup"), nullptr);
+    EXPECT_EQ(eng::Resources::Instantiate("Lazy_Bad"), nullptr);
+    EXPECT_TRUE(eng::Log::Contains("Lazy_Bad.json: elements[1].SpeedX: expected a number, found a string"));
+
+    fs::remove(dir / "courses/Lazy_Good.json");  // a second load reuses the first one's reading
+    EXPECT_NE(eng::Resources::Instantiate("Lazy_Good"), nullptr);
+}
+
 TEST_F(CourseRegistryTest, MissingFolderIsAnErrorNotACrash) {
     testing_support::TempDir dir;
     auto result = golf::RegisterCourses(dir / "nothing-here");

@@ -4,9 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Resources.h"
-#include "game/play/course/CourseBuilder.h"
 #include "game/play/course/CourseParser.h"
+#include "game/play/course/CourseRegistry.h"
 
 namespace golf::courses {
 
@@ -36,8 +35,7 @@ CheckedCourse RegisterCourseText(const std::string& name, const std::string& tex
     CourseParseResult parsed = ParseCourse(name + ".json", text);
     if (!parsed.ok()) return {nullptr, parsed.error};
     auto course = std::make_shared<const CourseData>(std::move(*parsed.course));
-    eng::Resources::Register(
-        name, [course](eng::World& world) -> eng::GameObject& { return CourseBuilder::Build(world, *course); });
+    RegisterCourse(course);
     return {course, {}};
 }
 

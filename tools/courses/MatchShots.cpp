@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/core/Resources.h"
 #include "game/play/ball/BallBehaviour.h"
-#include "game/play/course/CourseBuilder.h"
 #include "game/play/course/CourseParser.h"
+#include "game/play/course/CourseRegistry.h"
 #include "tools/courses/MatchZones.h"
 
 namespace golf::courses {
@@ -33,9 +32,7 @@ bool RegisterCourseJson(const std::string& name, const Json& course, std::string
         if (error) *error = parsed.error;
         return false;
     }
-    auto data = std::make_shared<const CourseData>(std::move(*parsed.course));
-    eng::Resources::Register(
-        name, [data](eng::World& world) -> eng::GameObject& { return CourseBuilder::Build(world, *data); });
+    RegisterCourse(std::make_shared<const CourseData>(std::move(*parsed.course)));
     return true;
 }
 

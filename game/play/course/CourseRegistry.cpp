@@ -36,6 +36,13 @@ fs::path FindContentDir() {
     return fs::path(GOLF_SOURCE_CONTENT_DIR);
 }
 
+void RegisterCourse(std::shared_ptr<const CourseData> course) {
+    auto geometry = std::make_shared<const CourseGeometry>(*course);
+    eng::Resources::Register(course->name, [course, geometry](eng::World& world) -> eng::GameObject* {
+        return &CourseBuilder::Build(world, *geometry);
+    });
+}
+
 bool RegisterCourseFile(const fs::path& file, std::string* error) {
     CourseParseResult parsed = LoadCourseFile(file);
     if (!parsed.ok()) {
@@ -43,16 +50,38 @@ bool RegisterCourseFile(const fs::path& file, std::string* error) {
         if (error) *error = parsed.error;
         return false;
     }
-    auto course = std::make_shared<const CourseData>(std::move(*parsed.course));
-    // Every build of the course (each Retry, each reload) shares one geometry.
-    auto geometry = std::make_shared<const CourseGeometry>(*course);
-    eng::Resources::Register(course->name, [course, geometry](eng::World& world) -> eng::GameObject& {
-        return CourseBuilder::Build(world, *geometry);
-    });
+    RegisterCourse(std::make_shared<const CourseData>(std::move(*parsed.course)));
     return true;
 }
 
-CourseRegistration RegisterCourses(const fs::path& contentDir) {
+namespace {
+// The resource of a file not read yet: its first load parses it, and later loads share what that made.
+void RegisterOnFirstUse(const fs::path& file) {
+    struct Loaded {
+        std::shared_ptr<const CourseData> course;  // outlives the geometry, which refers to it
+        std::shared_ptr<const CourseGeometry> geometry;
+        std::string error;
+    };
+    auto loaded = std::make_shared<Loaded>();
+    eng::Resources::Register(file.stem().string(), [file, loaded](eng::World& world) -> eng::GameObject* {
+        if (!loaded->geometry && loaded->error.empty()) {
+            CourseParseResult parsed = LoadCourseFile(file);
+            if (parsed.ok()) {
+                loaded->course = std::make_shared<const CourseData>(std::move(*parsed.course));
+                loaded->geometry = std::make_shared<const CourseGeometry>(*loaded->course);
+            } else
+                loaded->error = parsed.error;
+        }
+        if (!loaded->geometry) {
+            eng::Log::Error("Course not loaded: " + loaded->error);
+            return nullptr;
+        }
+        return &CourseBuilder::Build(world, *loaded->geometry);
+    });
+}
+}  // namespace
+
+CourseRegistration RegisterCourses(const fs::path& contentDir, CourseLoad load) {
     CourseRegistration result;
     std::error_code ec;
     std::vector<fs::path> files;
@@ -71,10 +100,14 @@ CourseRegistration RegisterCourses(const fs::path& contentDir) {
         if (!names.insert(file.stem().string()).second) {
             result.errors.push_back(file.filename().string() + ": another course file has the same name");
             eng::Log::Error("Course not loaded: " + result.errors.back());
-        } else if (RegisterCourseFile(file, &error))
+        } else if (load == CourseLoad::OnFirstUse) {
+            RegisterOnFirstUse(file);
             result.registered.push_back(file.stem().string());
-        else
+        } else if (RegisterCourseFile(file, &error)) {
+            result.registered.push_back(file.stem().string());
+        } else {
             result.errors.push_back(error);
+        }
     }
     eng::Log::Info("Courses registered: " + std::to_string(result.registered.size()));
     return result;
