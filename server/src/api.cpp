@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apple.hpp"
+#include "board_json.hpp"
 #include "http_server.hpp"
 #include "log.hpp"
 #include "receipts.hpp"
@@ -38,7 +39,15 @@ struct Call {
   std::string player;  // set when the route needs a session ticket
 };
 
-using Handler = std::function<json(Call&)>;
+// What a route answers: a value to serialise, or a body serialised already (leaderboard pages).
+struct Reply {
+  Reply(json v) : value(std::move(v)) {}  // implicit: most routes just return their json
+  explicit Reply(std::string body) : text(std::move(body)) {}
+  json value;
+  std::optional<std::string> text;
+};
+
+using Handler = std::function<Reply(Call&)>;
 
 json error_body(const std::string& code, const std::string& message) {
   return json{{"error", code}, {"message", message}};
@@ -47,6 +56,12 @@ json error_body(const std::string& code, const std::string& message) {
 void send(HttpResponse& res, int status, const json& body) {
   res.status = status;
   res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
+}
+
+void send(HttpResponse& res, Reply reply) {
+  if (!reply.text) return send(res, 200, reply.value);
+  res.status = 200;
+  res.set_content(std::move(*reply.text), "application/json");
 }
 
 std::string bearer_ticket(const HttpRequest& req) {
@@ -79,15 +94,6 @@ std::int64_t query_int(const HttpRequest& req, const char* name, std::int64_t mi
     throw bad_request(std::string(name) + " must be an integer from " + std::to_string(min) + " to " +
                       std::to_string(max));
   return v;
-}
-
-json text_or_null(const std::optional<std::string>& s) { return s ? json(*s) : json(nullptr); }
-
-json locations_json(const Profile& p) {
-  json locations = json::array();
-  if (p.location)
-    locations.push_back({{"country_code", p.location->country_code}, {"continent_code", p.location->continent_code}});
-  return locations;
 }
 
 json profile_json(const Profile& p) {
@@ -133,7 +139,7 @@ class Routes {
         Call call{req, json::object(), {}};
         if (req.method == "POST") call.body = parse_body(req.body, ctx.title.limits.max_json_depth);
         if (needs_ticket) call.player = authenticate(ctx, req);
-        send(res, 200, handler(call));
+        send(res, handler(call));
       } catch (const ApiError& e) {
         send(res, e.status(), error_body(e.code(), e.what()));
       } catch (const json::exception& e) {
@@ -189,28 +195,6 @@ std::vector<SignInKind> sign_in_kinds() {
          return Identity{"apple", verify_apple_token(*title.apple, token, now), "", ""};
        }},
   };
-}
-
-json leaderboard_json(const std::string& statistic, std::int64_t period, const std::vector<LeaderboardEntry>& entries) {
-  // Built in place and moved, never copied: a page of 100 entries is the largest answer the service gives.
-  json list = json::array();
-  list.get_ref<json::array_t&>().reserve(entries.size());
-  for (const LeaderboardEntry& e : entries) {
-    json entry = json::object();
-    entry["position"] = e.position;
-    entry["player_id"] = e.profile.player_id;
-    entry["display_name"] = text_or_null(e.profile.display_name);
-    entry["value"] = e.value;
-    json& profile = entry["profile"];
-    profile["avatar_url"] = text_or_null(e.profile.avatar_url);
-    profile["locations"] = locations_json(e.profile);
-    list.push_back(std::move(entry));
-  }
-  json out = json::object();
-  out["statistic"] = statistic;
-  out["version"] = period;
-  out["entries"] = std::move(list);
-  return out;
 }
 
 }  // namespace
@@ -377,16 +361,16 @@ void install_api(HttpServer& server, ApiContext& ctx) {
         throw bad_request("after_value and after_player go together, without start");
       std::int64_t value =
           query_int(call.req, "after_value", -limits.max_statistic_value, limits.max_statistic_value, 0);
-      return leaderboard_json(name, period, ctx.store.leaderboard_after(name, period, value, *after_player, max));
+      return Reply(page_json(name, period, ctx.store.leaderboard_after(name, period, value, *after_player, max)));
     }
     std::int64_t start = query_int(call.req, "start", 0, kMaxLeaderboardStart, 0);
-    return leaderboard_json(name, period, ctx.store.leaderboard(name, period, start, max));
+    return Reply(ctx.store.leaderboard_page(name, period, start, max));
   });
 
   routes.add("GET", "/v1/leaderboard/around", true, [&ctx, &limits, board_request](Call& call) {
     auto [name, period] = board_request(call);
     std::int64_t max = query_int(call.req, "max", 1, limits.max_leaderboard_entries, 1);
-    return leaderboard_json(name, period, ctx.store.leaderboard_around(call.player, name, period, max));
+    return Reply(page_json(name, period, ctx.store.leaderboard_around(call.player, name, period, max)));
   });
 
   // Receipt validation: the store-specific part only finds the signed text and its signature.

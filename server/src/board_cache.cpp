@@ -1,6 +1,6 @@
 #include "board_cache.hpp"
 
-#include <algorithm>
+#include "board_json.hpp"
 
 namespace golf::backend {
 
@@ -10,30 +10,30 @@ std::uint64_t BoardCache::stamp(const std::string& statistic) const {
   return it == writes_.end() ? 0 : it->second;
 }
 
-std::optional<std::vector<LeaderboardEntry>> BoardCache::get(const std::string& statistic, std::int64_t period,
-                                                             std::int64_t start, std::int64_t count) const {
-  if (start + count > kTop) return std::nullopt;
+std::shared_ptr<const BoardCache::Top> BoardCache::get(const std::string& statistic, std::int64_t period) const {
   std::lock_guard lock(mutex_);
   auto it = boards_.find({statistic, period});
-  if (it == boards_.end() || it->second.expires <= Clock::now()) return std::nullopt;
-  const auto& top = it->second.top;
-  auto first = std::min<std::size_t>(top.size(), static_cast<std::size_t>(start));
-  auto last = std::min<std::size_t>(top.size(), static_cast<std::size_t>(start + count));
-  return std::vector<LeaderboardEntry>(top.begin() + first, top.begin() + last);
+  if (it == boards_.end() || it->second.expires <= Clock::now()) return nullptr;
+  return it->second.top;
 }
 
-void BoardCache::put(const std::string& statistic, std::int64_t period, std::vector<LeaderboardEntry> top,
-                     std::uint64_t stamp) {
-  if (lifetime_.count() <= 0) return;
+std::shared_ptr<const BoardCache::Top> BoardCache::put(const std::string& statistic, std::int64_t period,
+                                                       std::vector<LeaderboardEntry> entries, std::uint64_t stamp) {
+  auto top = std::make_shared<Top>();
+  top->wire.reserve(entries.size());
+  for (const LeaderboardEntry& e : entries) top->wire.push_back(entry_json(e));
+  top->entries = std::move(entries);
+  if (lifetime_.count() <= 0) return top;
   auto now = Clock::now();
   std::lock_guard lock(mutex_);
   auto written = writes_.find(statistic);
-  if ((written == writes_.end() ? 0 : written->second) != stamp) return;  // a write committed while we read
+  if ((written == writes_.end() ? 0 : written->second) != stamp) return top;  // a write committed while we read
   if (boards_.size() >= kMaxBoards && !boards_.count({statistic, period})) {
     std::erase_if(boards_, [&](const auto& b) { return b.second.expires <= now; });
-    if (boards_.size() >= kMaxBoards) return;  // many old periods read at once: serve them uncached
+    if (boards_.size() >= kMaxBoards) return top;  // many old periods read at once: serve them uncached
   }
-  boards_[{statistic, period}] = Board{now + lifetime_, std::move(top)};
+  boards_[{statistic, period}] = Board{now + lifetime_, top};
+  return top;
 }
 
 void BoardCache::forget(const std::string& statistic) {

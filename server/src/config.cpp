@@ -41,7 +41,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Limits, max_body_bytes, max_json
                                                 max_value_length, max_user_data_keys, max_user_data_updates,
                                                 max_statistic_updates, max_currency_amount, max_balance,
                                                 max_statistic_increment, max_statistic_value, max_leaderboard_entries,
-                                                max_tickets_per_player, leaderboard_cache_ms)
+                                                max_tickets_per_player, leaderboard_cache_ms, ticket_cache_ms)
 
 namespace {
 

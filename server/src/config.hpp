@@ -39,6 +39,7 @@ struct Limits {
   int max_leaderboard_entries = 100;
   std::size_t max_tickets_per_player = 20;
   int leaderboard_cache_ms = 1000;  // how long an instance serves the top of a board from memory
+  int ticket_cache_ms = 1000;       // how long an instance trusts a ticket it found valid without asking again
 };
 
 struct AppleSignIn {

@@ -1,6 +1,9 @@
 #include "log.hpp"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
@@ -21,9 +24,17 @@ void log_event(const std::string& level, const std::string& message, nlohmann::j
   fields["msg"] = message;
   // Replacement keeps a hostile byte in a logged field from breaking the line's JSON.
   std::string line = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  // One write() of at most PIPE_BUF bytes is never interleaved with another, so the request lines that every
+  // worker writes need no lock between them; only longer lines take it.
+  std::size_t written = 0;
+  if (line.size() <= PIPE_BUF) {
+    ssize_t n = ::write(STDERR_FILENO, line.data(), line.size());
+    if (n > 0) written = static_cast<std::size_t>(n);
+    if (written == line.size()) return;
+  }
   static std::mutex mutex;
   std::lock_guard lock(mutex);
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fwrite(line.data() + written, 1, line.size() - written, stderr);
   std::fflush(stderr);
 }
 

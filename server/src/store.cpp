@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "board_index.hpp"
+#include "board_json.hpp"
 #include "log.hpp"
 #include "validate.hpp"
 
@@ -102,7 +103,7 @@ auto Store::guarded(F&& call) {
 
 std::optional<SignIn> Store::sign_in(const Identity& id, bool create, const std::optional<Location>& location,
                                      const std::string& ticket_hash, std::int64_t now) {
-  return transact(true, [&](Connection& c) -> std::optional<SignIn> {
+  auto signed_in = transact(true, [&](Connection& c) -> std::optional<SignIn> {
     SignIn result;
     auto found =
         c.query("SELECT player_id FROM identities WHERE kind = $1 AND external_id = $2", {id.kind, id.external_id});
@@ -148,14 +149,21 @@ std::optional<SignIn> Store::sign_in(const Identity& id, bool create, const std:
         {result.player_id, static_cast<std::int64_t>(title_.limits.max_tickets_per_player)});
     return result;
   });
+  if (signed_in) tickets_.forget_player(signed_in->player_id);  // the oldest tickets may have ended
+  return signed_in;
 }
 
 std::optional<std::string> Store::player_for_ticket(const std::string& ticket_hash, std::int64_t now) {
-  // Every authenticated request starts here: one round trip, no transaction around it.
+  auto moment = TicketCache::Clock::now();
+  if (auto player = tickets_.get(ticket_hash, now, moment)) return player;
+  // Every authenticated request not answered above starts here: one round trip, no transaction around it.
+  std::uint64_t stamp = tickets_.stamp();
   auto rows = guarded([&] {
-    return db_.read_alone("SELECT player_id FROM tickets WHERE hash = $1 AND expires_at > $2", {ticket_hash, now});
+    return db_.read_alone("SELECT player_id, expires_at FROM tickets WHERE hash = $1 AND expires_at > $2",
+                          {ticket_hash, now});
   });
   if (rows.empty()) return std::nullopt;
+  tickets_.put(ticket_hash, rows[0].text(0), rows[0].integer(1), stamp, moment);
   return rows[0].text(0);
 }
 
@@ -303,19 +311,33 @@ std::vector<StatisticValue> Store::add_statistics(const std::string& player,
   return result;
 }
 
+std::shared_ptr<const BoardCache::Top> Store::top_of(const std::string& statistic, std::int64_t period) {
+  if (auto cached = boards_.get(statistic, period)) return cached;
+  std::uint64_t stamp = boards_.stamp(statistic);
+  auto top = transact(false, [&](Connection& c) { return board_page(c, statistic, period, 0, BoardCache::kTop); });
+  return boards_.put(statistic, period, std::move(top), stamp);
+}
+
 std::vector<LeaderboardEntry> Store::leaderboard(const std::string& statistic, std::int64_t period, std::int64_t start,
                                                  std::int64_t count) {
-  if (auto cached = boards_.get(statistic, period, start, count)) return *cached;
   if (start + count > BoardCache::kTop) {
     return transact(false, [&](Connection& c) { return board_page(c, statistic, period, start, count); });
   }
-  std::uint64_t stamp = boards_.stamp(statistic);
-  auto top = transact(false, [&](Connection& c) { return board_page(c, statistic, period, 0, BoardCache::kTop); });
-  std::vector<LeaderboardEntry> page;
-  for (std::int64_t i = start; i < start + count && i < static_cast<std::int64_t>(top.size()); ++i)
-    page.push_back(top[i]);
-  boards_.put(statistic, period, std::move(top), stamp);
-  return page;
+  auto top = top_of(statistic, period);
+  auto first = std::min<std::size_t>(top->entries.size(), static_cast<std::size_t>(start));
+  auto last = std::min<std::size_t>(top->entries.size(), static_cast<std::size_t>(start + count));
+  return {top->entries.begin() + static_cast<std::ptrdiff_t>(first),
+          top->entries.begin() + static_cast<std::ptrdiff_t>(last)};
+}
+
+std::string Store::leaderboard_page(const std::string& statistic, std::int64_t period, std::int64_t start,
+                                    std::int64_t count) {
+  if (start + count > BoardCache::kTop)
+    return page_json(statistic, period, leaderboard(statistic, period, start, count));
+  auto top = top_of(statistic, period);
+  auto first = std::min<std::size_t>(top->wire.size(), static_cast<std::size_t>(start));
+  auto last = std::min<std::size_t>(top->wire.size(), static_cast<std::size_t>(start + count));
+  return page_json(statistic, period, top->wire.data() + first, last - first);
 }
 
 std::vector<LeaderboardEntry> Store::leaderboard_after(const std::string& statistic, std::int64_t period,
@@ -398,7 +420,7 @@ std::optional<PlayerDump> Store::inspect(const std::string& player) {
 }
 
 bool Store::delete_player(const std::string& player) {
-  return transact(true, [&](Connection& c) {
+  bool deleted = transact(true, [&](Connection& c) {
     for (const Row& r : c.query("SELECT name, period, value FROM statistics WHERE player_id = $1", {player}))
       BoardIndex::move(c, r.text(0), r.integer(1), r.integer(2), std::nullopt);
     for (const char* table : {"tickets", "user_data", "balances", "statistics", "identities"}) {
@@ -406,6 +428,8 @@ bool Store::delete_player(const std::string& player) {
     }
     return !c.query("DELETE FROM players WHERE id = $1 RETURNING id", {player}).empty();
   });
+  tickets_.forget_player(player);
+  return deleted;
 }
 
 bool Store::ping() {

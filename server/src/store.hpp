@@ -11,18 +11,23 @@
 #include "config.hpp"
 #include "db.hpp"
 #include "records.hpp"
+#include "ticket_cache.hpp"
 
 namespace golf::backend {
 
 class Store {
  public:
   Store(Database& db, const TitleConfig& title)
-      : db_(db), title_(title), boards_(std::chrono::milliseconds(title.limits.leaderboard_cache_ms)) {}
+      : db_(db),
+        title_(title),
+        boards_(std::chrono::milliseconds(title.limits.leaderboard_cache_ms)),
+        tickets_(std::chrono::milliseconds(title.limits.ticket_cache_ms)) {}
 
   // Finds the account of an identity, or creates it (with the starting balances) when `create` is set;
   // nullopt when it does not exist and `create` is not set. Stores the ticket hash in the same transaction.
   std::optional<SignIn> sign_in(const Identity& id, bool create, const std::optional<Location>& location,
                                 const std::string& ticket_hash, std::int64_t now);
+  // The ticket's player while the ticket is live; a recent answer is trusted for `ticket_cache_ms` (TicketCache).
   std::optional<std::string> player_for_ticket(const std::string& ticket_hash, std::int64_t now);
 
   std::optional<std::string> set_display_name(const std::string& player, const std::string& name);
@@ -49,6 +54,9 @@ class Store {
   // Entries from position `start`; the top BoardCache::kTop come from the cache while it is fresh.
   std::vector<LeaderboardEntry> leaderboard(const std::string& statistic, std::int64_t period, std::int64_t start,
                                             std::int64_t count);
+  // The same page as its JSON answer (board_json.hpp); a page of the top is joined from the cached entry texts.
+  std::string leaderboard_page(const std::string& statistic, std::int64_t period, std::int64_t start,
+                               std::int64_t count);
   // Keyset page: the entries after (value, player) in board order, whether or not that entry still exists.
   std::vector<LeaderboardEntry> leaderboard_after(const std::string& statistic, std::int64_t period, std::int64_t value,
                                                   const std::string& player, std::int64_t count);
@@ -73,9 +81,13 @@ class Store {
     return guarded([&] { return db_.transact(write, fn); });
   }
 
+  // The cached top of the board, read and kept when missing or stale.
+  std::shared_ptr<const BoardCache::Top> top_of(const std::string& statistic, std::int64_t period);
+
   Database& db_;
   const TitleConfig& title_;
   BoardCache boards_;
+  TicketCache tickets_;
 };
 
 }  // namespace golf::backend

@@ -156,7 +156,11 @@ TEST_P(ApiTest, EveryPlayerRouteNeedsAValidTicket) {
 TEST_P(ApiTest, RepeatedSignInsRetireTheOldestTickets) {
   std::string device = "many-" + random_hex(4);
   std::vector<Player> sessions;
-  for (int i = 0; i < 5; ++i) sessions.push_back(sign_in(c(), device));
+  // Each ticket is used once as it is made, so the server has it cached when a later sign-in retires it.
+  for (int i = 0; i < 5; ++i) {
+    sessions.push_back(sign_in(c(), device));
+    ASSERT_EQ(c().get("/v1/currency", sessions.back().ticket).status, 200) << "session " << i;
+  }
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(c().get("/v1/currency", sessions[i].ticket).status, i < 2 ? 401 : 200) << "session " << i;
   }
@@ -644,6 +648,9 @@ TEST_P(ApiTest, AdminInspectsAndDeletesAPlayerWhoThenIsNotFound) {
   EXPECT_NE(run_admin(title_, db_, {"delete", p.id}).first, 0) << "deleting twice reports the missing player";
   EXPECT_NE(run_admin(title_, db_, {"explode"}).first, 0);
 
+  // The admin deleted the player through another process: the server trusted the ticket it checked last for at
+  // most ticket_cache_ms (1 s), counted from that check.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   expect_error(c().get("/v1/currency", p.ticket), 401, "unauthorized", "ticket of a deleted player");
   Response gone = c().post("/v1/login/android", {{"title_id", "GOLFTEST"}, {"device_id", device}});
   expect_error(gone, 404, "user_not_found", "deleted account");

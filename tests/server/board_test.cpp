@@ -8,6 +8,7 @@
 
 #include "board_cache.hpp"
 #include "board_index.hpp"
+#include "board_json.hpp"
 #include "harness.hpp"
 #include "store.hpp"
 
@@ -161,36 +162,45 @@ std::vector<LeaderboardEntry> entries(int n) {
   return out;
 }
 
-TEST(BoardCache, ServesSlicesOfTheTopAndRefusesAReadThatAWriteOvertook) {
+TEST(BoardCache, KeepsTheTopWithItsWireTextAndRefusesAReadThatAWriteOvertook) {
   using namespace std::chrono_literals;
   BoardCache cache(60s);
   std::uint64_t stamp = cache.stamp("Level1");
   cache.put("Level1", 7, entries(30), stamp);
-  auto page = cache.get("Level1", 7, 5, 10);
-  ASSERT_TRUE(page);
-  ASSERT_EQ(page->size(), 10u);
-  EXPECT_EQ(page->front().position, 5);
-  EXPECT_EQ(cache.get("Level1", 7, 25, 10)->size(), 5u) << "the board is shorter than the page";
-  EXPECT_FALSE(cache.get("Level1", 7, 95, 10)) << "beyond the kept top";
-  EXPECT_FALSE(cache.get("Level1", 6, 0, 10)) << "another period";
+  auto top = cache.get("Level1", 7);
+  ASSERT_TRUE(top);
+  ASSERT_EQ(top->entries.size(), 30u);
+  ASSERT_EQ(top->wire.size(), 30u);
+  EXPECT_EQ(top->wire[5], entry_json(top->entries[5]));
+  EXPECT_FALSE(cache.get("Level1", 6)) << "another period";
 
   std::uint64_t before = cache.stamp("Level1");
   cache.forget("Level1");
-  EXPECT_FALSE(cache.get("Level1", 7, 0, 10)) << "a write drops the board";
-  cache.put("Level1", 7, entries(30), before);  // read before the write, finished after it
-  EXPECT_FALSE(cache.get("Level1", 7, 0, 10)) << "an overtaken read is not kept";
+  EXPECT_FALSE(cache.get("Level1", 7)) << "a write drops the board";
+  EXPECT_TRUE(cache.put("Level1", 7, entries(30), before)) << "the read is still answered";
+  EXPECT_FALSE(cache.get("Level1", 7)) << "an overtaken read is not kept";
   cache.put("Level1", 7, entries(30), cache.stamp("Level1"));
-  EXPECT_TRUE(cache.get("Level1", 7, 0, 10));
+  EXPECT_TRUE(cache.get("Level1", 7));
 }
 
 TEST(BoardCache, ALifetimeOfZeroKeepsNothingAndExpiredBoardsAreNotServed) {
   using namespace std::chrono_literals;
   BoardCache off(0ms), brief(1ms);
   off.put("Level1", 0, entries(3), off.stamp("Level1"));
-  EXPECT_FALSE(off.get("Level1", 0, 0, 3));
+  EXPECT_FALSE(off.get("Level1", 0));
   brief.put("Level1", 0, entries(3), brief.stamp("Level1"));
   std::this_thread::sleep_for(5ms);
-  EXPECT_FALSE(brief.get("Level1", 0, 0, 3)) << "expired";
+  EXPECT_FALSE(brief.get("Level1", 0)) << "expired";
+}
+
+TEST(BoardCache, HoldsAtMostItsBoundOfBoards) {
+  using namespace std::chrono_literals;
+  BoardCache cache(60s);
+  for (std::int64_t period = 0; period <= static_cast<std::int64_t>(BoardCache::kMaxBoards); ++period)
+    cache.put("Level1", period, entries(1), cache.stamp("Level1"));
+  EXPECT_TRUE(cache.get("Level1", 0));
+  EXPECT_TRUE(cache.get("Level1", BoardCache::kMaxBoards - 1));
+  EXPECT_FALSE(cache.get("Level1", BoardCache::kMaxBoards)) << "one board past the bound is served uncached";
 }
 
 }  // namespace
