@@ -17,6 +17,32 @@ constexpr int kLabelPixels = 22;
 constexpr int kGap = 4;  // pixels between tiles
 const eng::Vector4 kSheetColour{0.12f, 0.12f, 0.14f, 1};
 
+// Straight down on the greens' bounds, all of them inside the part of a tile of that aspect above the share of its
+// height that the label covers.
+render::SceneCamera FramingCamera(const CourseData& data, float aspect, float labelShare) {
+    eng::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    float top = -1e9f;
+    for (const GreenData& g : data.greens)
+        for (const eng::Vector2& p : g.outline) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+            top = std::max(top, g.HeightAt(p));
+        }
+    const eng::Vector2 centre = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f * kMargin;
+    const float tanHalf = std::tan(glm::radians(kFieldOfView) * 0.5f);
+    const float distance = std::max(half.y / ((1 - labelShare) * tanHalf), half.x / (aspect * tanHalf));
+    // The view's centre moves down by the label's share, so the greens centre in the part above it.
+    const float shift = distance * tanHalf * labelShare;
+    render::SceneCamera camera;
+    camera.fieldOfView = kFieldOfView;
+    // Forward turned from +z to straight down leaves +z pointing up the tile and +x to its right.
+    camera.rotation = eng::LookRotation({0, -1, 0}, eng::vec3::forward);
+    camera.position = {centre.x, top + distance, centre.y - shift};
+    camera.nearClip = std::max(0.1f, distance * 0.05f);
+    camera.farClip = distance * 4 + 100;
+    return camera;
+}
+
 }  // namespace
 
 ContactSheet::ContactSheet(int holes, int columns)
@@ -29,28 +55,6 @@ ContactSheet::ContactSheet(int holes, int columns)
     sheet_.Fill(kSheetColour);
 }
 
-render::SceneCamera ContactSheet::FramingCamera(const CourseData& data, float aspect) {
-    eng::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-    float top = -1e9f;
-    for (const GreenData& g : data.greens)
-        for (const eng::Vector2& p : g.outline) {
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-            top = std::max(top, g.HeightAt(p));
-        }
-    const eng::Vector2 centre = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f * kMargin;
-    const float tanHalf = std::tan(glm::radians(kFieldOfView) * 0.5f);
-    const float distance = std::max(half.y / tanHalf, half.x / (aspect * tanHalf));
-    render::SceneCamera camera;
-    camera.fieldOfView = kFieldOfView;
-    // Forward turned from +z to straight down leaves +z pointing up the tile and +x to its right.
-    camera.rotation = eng::LookRotation({0, -1, 0}, eng::vec3::forward);
-    camera.position = {centre.x, top + distance, centre.y};
-    camera.nearClip = std::max(0.1f, distance * 0.05f);
-    camera.farClip = distance * 4 + 100;
-    return camera;
-}
-
 bool ContactSheet::Add(const std::string& course, const CourseData& data, std::string& error) {
     ShotSimulator sim(course);
     if (!sim.ok()) {
@@ -59,7 +63,8 @@ bool ContactSheet::Add(const std::string& course, const CourseData& data, std::s
     }
     target_.Bind();
     const float aspect = float(kTileWidth) / float(kTileHeight);
-    scene_.Render(sim.world(), FramingCamera(data, aspect), kTileWidth, kTileHeight, sim.time());
+    scene_.Render(sim.world(), FramingCamera(data, aspect, kLabelHeight / kTileHeight), kTileWidth, kTileHeight,
+                  sim.time());
     DrawLabel(course + "  par " + std::to_string(data.par));
     Place(target_.Read());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

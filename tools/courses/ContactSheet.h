@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/art/Image.h"
-#include "app/render/SceneCamera.h"
 #include "app/render/SceneRenderer.h"
 #include "app/ui_render/Batch2D.h"
 #include "app/ui_render/FontAtlas.h"
@@ -30,9 +29,6 @@ public:
     // when it cannot be built.
     bool Add(const std::string& course, const CourseData& data, std::string& error);
     const art::Image& image() const { return sheet_; }
-
-    // Straight down on the greens' bounds, all of them inside a tile of that aspect.
-    static render::SceneCamera FramingCamera(const CourseData& data, float aspect);
 
 private:
     void DrawLabel(const std::string& text);
