@@ -49,13 +49,18 @@ ContactSheet::ContactSheet(int holes, int columns)
     : window_("golf-courses sheet", kTileWidth, kTileHeight, false),
       fonts_(GOLF_FONT_DIR),
       target_(kTileWidth, kTileHeight),
-      columns_(std::max(1, std::min(columns, holes))) {
+      columns_(std::max(1, std::min(columns, holes))),
+      capacity_(std::max(0, holes)) {
     const int rows = (holes + columns_ - 1) / columns_;
     sheet_ = art::Image(columns_ * (kTileWidth + kGap) + kGap, rows * (kTileHeight + kGap) + kGap);
     sheet_.Fill(kSheetColour);
 }
 
 bool ContactSheet::Add(const std::string& course, const CourseData& data, std::string& error) {
+    if (placed_ >= capacity_) {
+        error = "the sheet has no tile left";
+        return false;
+    }
     ShotSimulator sim(course);
     if (!sim.ok()) {
         error = sim.error();

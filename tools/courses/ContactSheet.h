@@ -20,7 +20,7 @@ public:
     static constexpr int kTileWidth = 320;
     static constexpr int kTileHeight = 180;
 
-    // Throws when there is no display or no OpenGL 3.3 context.
+    // Room for `holes` tiles. Throws when there is no display or no OpenGL 3.3 context.
     ContactSheet(int holes, int columns);
     ContactSheet(const ContactSheet&) = delete;
     ContactSheet& operator=(const ContactSheet&) = delete;
@@ -40,6 +40,7 @@ private:
     ui_render::Batch2D batch_;
     TileTarget target_;
     int columns_;
+    int capacity_;  // tiles the sheet was made for
     int placed_ = 0;
     art::Image sheet_;
 };
