@@ -13,7 +13,10 @@ art::Image ReadFramebuffer(int width, int height) {
     art::Image img(width, height);
     std::vector<uint8_t> rows(img.rgba.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
+    // The window's back buffer, or the colour of an offscreen framebuffer when one is bound.
+    GLint bound = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+    glReadBuffer(bound ? GL_COLOR_ATTACHMENT0 : GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     // GL's rows start at the bottom; pictures start at the top.
     size_t stride = size_t(width) * 4;

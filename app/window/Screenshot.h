@@ -1,5 +1,5 @@
 #pragma once
-// Reads back the frame just drawn and writes it as a PNG.
+// Reads back the frame just drawn (in the window or the bound offscreen framebuffer) and writes it as a PNG.
 #include <string>
 
 #include "app/art/Image.h"

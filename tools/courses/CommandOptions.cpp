@@ -43,7 +43,7 @@ bool CommandOptions::Parse(const char* command, const Args& args) {
     }
     catalogue = std::move(loaded.catalogue);
     for (const std::string& name : only)
-        if (!catalogue->Find(name)) {
+        if (!onlyBeyondCatalogue && !catalogue->Find(name)) {
             std::fprintf(stderr, "%s: --only: %s is not a level of the catalogue\n", command, name.c_str());
             return false;
         }

@@ -16,6 +16,7 @@ struct CommandOptions {
     int jobs = 1;
     bool verbose = false;  // --verbose: say why earlier attempts failed
     std::vector<std::string> only;
+    bool onlyBeyondCatalogue = false;  // set before Parse when --only may name holes besides the catalogue's
     std::filesystem::path content;
     std::vector<std::string> rest;  // arguments that are not options
     std::optional<LevelCatalogue> catalogue;

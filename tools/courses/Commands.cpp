@@ -26,6 +26,9 @@ const Command kCommands[] = {
      "calibrate [--content DIR] [NAME...]   sets the bots' HitPower on match holes by simulation"},
     {"verify-match", VerifyMatchCommand,
      "verify-match [--content DIR]   checks the match holes' zones, targets and tee slots"},
+    {"sheet", SheetCommand,
+     "sheet OUT.png [--only NAME,...] [--columns N]   every map and match hole from above, labelled, in one PNG "
+     "(needs a display)"},
 };
 
 int Usage() {

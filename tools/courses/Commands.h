@@ -21,5 +21,6 @@ int ShootCommand(const Args& args);
 int GenerateMatchCommand(const Args& args);
 int CalibrateCommand(const Args& args);
 int VerifyMatchCommand(const Args& args);
+int SheetCommand(const Args& args);
 
 }  // namespace golf::courses
