@@ -221,7 +221,7 @@ void BM_HoleFrame(benchmark::State& state, const char* course) {
 // GOLF_BENCH_FRAMES=N runs exactly N frames instead of two seconds, so that instruction counts (callgrind) of two
 // runs can be subtracted to leave out the hole's loading.
 const bool registered = [] {
-    for (const char* course : {"Test_Platforms", "Test_Pads"}) {
+    for (const char* course : {"Test_Platforms", "Test_Pads", "Space1_6"}) {
         auto* b = benchmark::RegisterBenchmark(("BM_HoleFrame/" + std::string(course)).c_str(), BM_HoleFrame, course);
         b->UseManualTime();
         if (const char* frames = std::getenv("GOLF_BENCH_FRAMES"))
