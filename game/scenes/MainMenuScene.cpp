@@ -11,6 +11,7 @@
 #include "engine/ui/ControlBuilder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/kit/KitBuilder.h"
@@ -76,6 +77,7 @@ void Clouds(eng::GameObject& background) {
     auto& sky = eng::ui::CreateElement(background, "Clouds", Placement::Stretch());
     auto cloud = [](eng::World& w) -> eng::GameObject& {
         eng::GameObject& c = w.CreateObject("Cloud");
+        c.AddComponent<eng::ui::RectTransform>().sizeDelta = {260, 110};
         eng::ui::CreateImage(c, "Puff", Placement::At({0, 0}, {260, 110}), "circle", {1, 1, 1, 0.85f});
         return c;
     };
@@ -181,9 +183,9 @@ void Sounds(eng::GameObject& canvas, UI& ui) {
         s.loop = true;
         s.length = 8;
         s.playOnEnable = true;
+        // Off until the player turns it on in the options.
+        s.SetEnabled(false);
     });
-    // Music stays off until the player turns it on in the options.
-    ui.Music->SetEnabled(false);
 }
 
 void Popups(eng::GameObject& canvas) {

@@ -33,6 +33,7 @@ eng::GameObject& Part(eng::GameObject& row, const char* name, Placement p) {
 // One row of a member list, every part present; InitMemberList shows those its entry's type needs.
 eng::GameObject& MemberRow(eng::World& world) {
     eng::GameObject& row = world.CreateObject("MemberRow");
+    row.AddComponent<eng::ui::RectTransform>().sizeDelta = {0, 110};
     auto& back = eng::ui::CreateImage(row, "RowBack", Placement::Stretch(), "rounded", kRow);
     auto& fill = row.AddComponent<InitMemberList>();
     eng::GameObject& r = back.gameObject();
