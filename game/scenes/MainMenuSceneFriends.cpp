@@ -72,6 +72,7 @@ MembersList OwnRanking() {
     MembersList me;
     me.Login = GolfInfo::UserName();
     me.Level = GolfInfo::XLevel();
+    me.avatar = "circle";  // the avatar pictures come with the shop's avatar list
     me.type = MembersList::Selection::Ranking;
     me.rank = 1;
     me.Gain = std::to_string(GolfInfo::CrownAmount());
@@ -125,9 +126,12 @@ void BuildStatsWindow(eng::GameObject& canvas, UI& ui) {
     w.AddComponentWith<InitStats>([&](InitStats& s) {
         s.Avatar = &eng::ui::CreateImage(w, "StatsAvatar", Placement::At({-320, 60}, {200, 200}), "circle");
         s.LoginText = &Label(w, "StatsLogin", Placement::At({150, 150}, {600, 90}), "", 48);
-        s.LevelText = &Label(w, "StatsLevel", Placement::At({150, 60}, {600, 80}), "");
-        s.WinsText = &Label(w, "StatsWins", Placement::At({150, -20}, {600, 80}), "");
-        s.GainText = &Label(w, "StatsGain", Placement::At({150, -100}, {600, 80}), "");
+        s.LevelText = &Label(w, "StatsLevel", Placement::At({300, 60}, {300, 80}), "");
+        s.WinsText = &Label(w, "StatsWins", Placement::At({300, -20}, {300, 80}), "");
+        s.GainText = &Label(w, "StatsGain", Placement::At({300, -100}, {300, 80}), "");
+        Label(w, "StatsLevelCaption", Placement::At({0, 60}, {300, 80}), "Level");
+        Label(w, "StatsWinsCaption", Placement::At({0, -20}, {300, 80}), "Wins");
+        Label(w, "StatsGainCaption", Placement::At({0, -100}, {300, 80}), "Gain");
     });
     eng::ui::CreateButton(w, "CloseStatsButton", Placement::Anchored({0.5f, 0}, {0, 30}, {300, 100}), "Close",
                           [&ui] { ui.HideWindowStats(); });

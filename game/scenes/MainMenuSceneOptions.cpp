@@ -4,8 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ControlBuilder.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -26,13 +28,16 @@ namespace {
 using eng::ui::Placement;
 
 constexpr float kRowHeight = 110;
+constexpr eng::Vector4 kOn{0.2f, 0.75f, 0.3f, 1};
 
 // A toggle with its caption on the left, in a column at x; rows go down from the panel's top.
 eng::ui::Toggle& Row(eng::GameObject& panel, const std::string& name, const std::string& caption, float x, int row) {
     const float y = 220 - kRowHeight * float(row);
     auto& text = Label(panel, name + "Label", Placement::At({x - 170, y}, {380, 90}), caption);
     text.alignment = eng::ui::TextAnchor::MiddleRight;
-    return eng::ui::CreateToggle(panel, name + "Toggle", Placement::At({x + 80, y}, {80, 80}));
+    auto& toggle = eng::ui::CreateToggle(panel, name + "Toggle", Placement::At({x + 80, y}, {80, 80}));
+    toggle.graphic->color = kOn;
+    return toggle;
 }
 
 void StoredSettings(eng::GameObject& panel) {
@@ -52,6 +57,8 @@ void MenuSounds(eng::GameObject& panel) {
     options.music = &Row(panel, "Music", "Music", 350, 0);
     options.sound = &Row(panel, "Effects", "Effects", 350, 1);
     options.sound->SetIsOnWithoutNotify(true);
+    options.toggleOn = "checkmark";
+    options.toggleOff = "ring";
     options.imgToggleMusic =
         &eng::ui::CreateImage(panel, "MusicState", Placement::At({560, 220}, {60, 60}), options.toggleOff);
     options.imgToggleSound =
@@ -63,6 +70,8 @@ void MenuSounds(eng::GameObject& panel) {
 
     Label(panel, "VolumeLabel", Placement::At({180, 0}, {200, 90}), "Volume");
     auto& slider = eng::ui::CreateSlider(panel, "SoundSlider", Placement::At({470, 0}, {320, 50}), 0, 1, true);
+    slider.gameObject().GetComponent<eng::ui::Image>()->color = {0.15f, 0.2f, 0.3f, 1};
+    slider.fillRect->gameObject().GetComponent<eng::ui::Image>()->color = kOn;
     auto& volume = slider.gameObject().AddComponent<SoundManager>();
     slider.onValueChanged.AddListener([&volume](float) { volume.SwitchSound(); });
 }

@@ -91,7 +91,9 @@ void UI::ShowHideOptionsPanel() {
     if (Panels.size() <= size_t(kOptionsPanel)) return eng::Log::Warning("UI: no options panel");
     eng::GameObject* options = Panels[kOptionsPanel];
     const bool open = options && options->activeSelf();
-    SetShown(options, !open);
+    // Opened from any tab, the options cover it alone: every other panel is hidden, not only the default one.
+    for (size_t i = 0; i < Panels.size(); ++i)
+        if (i != size_t(kDefaultTab)) SetShown(Panels[i], !open && i == size_t(kOptionsPanel));
     SetShown(Panels[kDefaultTab], open);
     SetShown(BottomMenu, open);
     ShowCurrencyButtons(open);

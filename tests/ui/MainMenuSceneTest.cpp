@@ -102,8 +102,7 @@ TEST_F(MainMenuSceneTest, OptionsHideTheBottomMenuAndCurrencyButtonsAndClosingRe
     t.Click(Find("LeadersTab"));
     t.Seconds(0.3);
     t.Click(Find("SettingsButton"));
-    EXPECT_TRUE(ui->Panels[UI::kOptionsPanel]->activeSelf());
-    EXPECT_FALSE(ui->Panels[UI::kDefaultTab]->activeSelf());
+    EXPECT_EQ(OnlyPanelShown(), UI::kOptionsPanel) << "the options cover the tab they were opened from";
     EXPECT_FALSE(ui->BottomMenu->activeSelf());
     EXPECT_FALSE(ui->AddGems->gameObject().activeSelf());
     EXPECT_FALSE(ui->AddCoins->gameObject().activeSelf());
