@@ -212,6 +212,8 @@ void MainMenuScene::Build(eng::World& world) {
     menu_scene::BuildStatsWindow(canvas, ui);
     Popups(canvas);
     menu_scene::BuildEditNamePopup(canvas, playerName);
+    // The kit's back handling: Escape closes the newest popup on screen.
+    eng::ui::CreateNavigation(canvas, "MenuGraph", {});
 }
 
 void MainMenuScene::Register() { eng::World::RegisterScene(Name, Build); }

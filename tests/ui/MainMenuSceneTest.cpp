@@ -195,4 +195,16 @@ TEST_F(MainMenuSceneTest, ANameTypedInTheEditorIsFilteredStoredAndShown) {
     EXPECT_FALSE(popup->isVisible());
 }
 
+TEST_F(MainMenuSceneTest, EscapeClosesTheNameEditor) {
+    t.Seconds(0.5);
+    t.Click(Find("SettingsButton"));
+    t.Click(Find("EditNameButton"));
+    eng::ui::Popup* popup = eng::ui::Popups::Get("EditName");
+    ASSERT_TRUE(popup && popup->isVisible());
+    eng::InputFeed::KeyPress(eng::KeyCode::Escape);
+    t.Seconds(1);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(ui->Panels[UI::kOptionsPanel]->activeSelf()) << "only the popup closes";
+}
+
 }  // namespace
