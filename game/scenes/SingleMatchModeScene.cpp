@@ -35,40 +35,38 @@ eng::ui::Text& Label(eng::GameObject& parent, std::string name, Placement p, std
     return eng::ui::CreateText(parent, std::move(name), p, std::move(text));
 }
 
-// Both end views: on a panel of their own, a title and a row of retry, a middle button and main menu; the view
+// Both end views: a title and a row of retry, a middle button and main menu, over the view's panel (drawn first,
+// behind them; the controls stay the view's own children, where the scene's callers look for them). The view
 // answers its animator (the stars show across its upper part).
-eng::Animator& EndView(eng::GameObject& view, eng::GameObject& panel, GameController& c, const char* title,
-                       const char* middleName, const char* middleLabel, void (GameController::*middle)()) {
-    Label(panel, "Title", Placement::Anchored({0.5f, 1}, {0, -30}, {900, 110}), title);
-    const auto row = [](float x) { return Placement::Anchored({0.5f, 0}, {x, 40}, {360, 120}); };
-    eng::ui::CreateButton(panel, "RetryButton", row(-420), "Retry", [&c] { c.RetryButton(); });
-    eng::ui::CreateButton(panel, middleName, row(0), middleLabel, [&c, middle] { (c.*middle)(); });
-    eng::ui::CreateButton(panel, "MainMenuButton", row(420), "Menu", [&c] { c.LoadMainMenu(); });
+eng::Animator& EndView(eng::GameObject& view, GameController& c, const char* title, const char* middleName,
+                       const char* middleLabel, void (GameController::*middle)()) {
+    single_match_hud::EndPanel(view);
+    Label(view, "Title", Placement::Anchored({0.5f, 1}, {0, -130}, {900, 110}), title);
+    const auto row = [](float x) { return Placement::Anchored({0.5f, 0}, {x, 140}, {360, 120}); };
+    eng::ui::CreateButton(view, "RetryButton", row(-420), "Retry", [&c] { c.RetryButton(); });
+    eng::ui::CreateButton(view, middleName, row(0), middleLabel, [&c, middle] { (c.*middle)(); });
+    eng::ui::CreateButton(view, "MainMenuButton", row(420), "Menu", [&c] { c.LoadMainMenu(); });
     return view.AddComponent<eng::Animator>();
 }
 
 void FinishView(eng::GameObject& finish, GameController& c) {
-    eng::GameObject& panel = single_match_hud::EndPanel(finish);
     c.finishAnimator =
-        &EndView(finish, panel, c, "Level Complete", "NextLevelButton", "Next", &GameController::NextLevelButton);
-    c.levelNumberText.push_back(&Label(panel, "LevelText", Placement::Anchored({0.5f, 1}, {0, -140}, {500, 80})));
-    c.coinsWonText = &single_match_hud::IconLine(panel, "CoinsWonText", -40, "circle");
-    c.coinsText.push_back(&single_match_hud::IconLine(panel, "CoinsText", -110, "circle"));
-    c.xText.push_back(&single_match_hud::IconLine(panel, "XText", -180, "disc"));
+        &EndView(finish, c, "Level Complete", "NextLevelButton", "Next", &GameController::NextLevelButton);
+    c.levelNumberText.push_back(&Label(finish, "LevelText", Placement::Anchored({0.5f, 1}, {0, -240}, {500, 80})));
+    c.coinsWonText = &single_match_hud::IconLine(finish, "CoinsWonText", -40, "circle");
+    c.coinsText.push_back(&single_match_hud::IconLine(finish, "CoinsText", -110, "circle"));
+    c.xText.push_back(&single_match_hud::IconLine(finish, "XText", -180, "disc"));
 
-    eng::GameObject& bonus =
-        eng::ui::CreateElement(panel, "ThreeStarBonus", Placement::Anchored({1, 0.5f}, {-40, 20}, {300, 240}));
+    eng::GameObject& bonus = eng::ui::CreateElement(finish, "ThreeStarBonus", Placement::At({510, 20}, {300, 240}));
     bonus.SetActive(false);
     c.threeStarBonus = &bonus;
     eng::ui::CreateButton(bonus, "GemRewardButton", Placement::Stretch(), "+1 Gold", [&c] { c.GemReward(); });
 
-    c.gemContain = &eng::ui::CreateElement(panel, "GemContain", Placement::Anchored({1, 1}, {-60, -60}, {280, 80}));
+    c.gemContain = &eng::ui::CreateElement(finish, "GemContain", Placement::At({500, 340}, {280, 80}));
 }
 
 void FailView(eng::GameObject& fail, GameController& c) {
-    eng::GameObject& panel = single_match_hud::EndPanel(fail);
-    c.failedAnimator =
-        &EndView(fail, panel, c, "Level Failed", "VideoPassButton", "Skip", &GameController::VideoPassButton);
+    c.failedAnimator = &EndView(fail, c, "Level Failed", "VideoPassButton", "Skip", &GameController::VideoPassButton);
 }
 
 void Popups(eng::GameObject& canvas) {

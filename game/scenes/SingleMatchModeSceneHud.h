@@ -18,7 +18,7 @@ class GameController;
 namespace single_match_hud {
 
 void Build(eng::GameObject& play, GameController& c);
-// A panel centred in the view, between the view's title and its buttons; the view's content goes on it.
+// A dark panel centred in the view, 1400 x 880; made first, so the view's content is drawn over it.
 eng::GameObject& EndPanel(eng::GameObject& view);
 // One number of the finish panel at height y, its icon before it: cash ("circle") or XP ("disc"); no star shapes, which
 // the view would take for its result stars.

@@ -16,6 +16,7 @@
 #include "game/ui/ForceScroll.h"
 #include "game/ui/GenerateClouds.h"
 #include "game/ui/ResetStats.h"
+#include "game/ui/VerifMailBox.h"
 #include "game/ui/goOpener.h"
 #include "game/ui/moveCloud.h"
 
@@ -199,6 +200,26 @@ TEST(EventFeedback, LogsItsObjectBeingEnabledAndDisabled) {
     EXPECT_TRUE(eng::Log::Contains("*** I Getting Enabled!!!: Shop Panel"));
     object.SetActive(false);
     EXPECT_TRUE(eng::Log::Contains("*** I am disabling!!!Shop Panel"));
+}
+
+TEST(VerifMailBox, ShowsTheListWhileItHoldsGiftsAndTheEmptyMarkerOtherwise) {
+    golf::test::UiTestWorld t;
+    auto& box = t.world.CreateObject("Mailbox").AddComponentWith<golf::VerifMailBox>([&](golf::VerifMailBox& v) {
+        v.Content = &eng::ui::CreateElement(*t.canvas, "Content");
+        v.ViewportMailbox = &eng::ui::CreateElement(*t.canvas, "Viewport");
+        v.EmptyGift = &eng::ui::CreateElement(*t.canvas, "Empty");
+    });
+    t.Frames(1);
+    EXPECT_FALSE(box.ViewportMailbox->activeSelf());
+    EXPECT_TRUE(box.EmptyGift->activeSelf());
+    eng::GameObject& gift = eng::ui::CreateElement(*box.Content, "Gift");
+    t.Frames(1);
+    EXPECT_TRUE(box.ViewportMailbox->activeSelf());
+    EXPECT_FALSE(box.EmptyGift->activeSelf());
+    eng::GameObject::Destroy(&gift);
+    t.Frames(2);
+    EXPECT_FALSE(box.ViewportMailbox->activeSelf());
+    EXPECT_TRUE(box.EmptyGift->activeSelf());
 }
 
 }  // namespace
