@@ -129,23 +129,25 @@ TEST(moveCloud, SlowsTowards800AndIsDestroyedOnceItPasses600) {
     auto& cloud = eng::ui::CreateElement(*t.canvas, "Cloud", Placement::At({-400, 100}, {200, 80}));
     auto& mover = cloud.AddComponent<golf::moveCloud>();
     mover.speed = 1;
+    const float share = golf::test::UiTestWorld::kFrame * mover.speed;
     auto* rect = eng::ui::RectTransform::Of(cloud);
     float last = rect->anchoredPosition.x, lastStep = 1e9f;
-    int frames = 0;
-    while (!cloud.destroyed() && frames++ < 10000) {
+    // The cloud is freed once destroyed: only the canvas is asked whether it is still there.
+    for (int frames = 0; frames < 10000; ++frames) {
         t.Frames(1);
-        if (cloud.destroyed()) break;
+        if (t.canvas->transform().childCount() == 0) break;
         const float step = rect->anchoredPosition.x - last;
         EXPECT_GT(step, 0);
         EXPECT_LT(step, lastStep) << "it slows as it nears 800";
         EXPECT_LT(rect->anchoredPosition.x, golf::moveCloud::kEndX);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 100);
         last = rect->anchoredPosition.x;
         lastStep = step;
-        EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 100);
     }
-    EXPECT_TRUE(cloud.destroyed());
+    EXPECT_EQ(t.canvas->transform().childCount(), 0) << "never destroyed";
+    // The frame that destroyed it moved it from below 600 to 600 or beyond, far short of 800.
     EXPECT_LT(last, golf::moveCloud::kEndX);
-    EXPECT_GT(last, 590) << "destroyed before it reached 600";
+    EXPECT_GE(last + (golf::moveCloud::kTargetX - last) * share, golf::moveCloud::kEndX);
 }
 
 TEST(goOpener, ShowsOnRequestHidesWhenDisabledAndLogsBoth) {
