@@ -135,7 +135,7 @@ void ShopPanel(eng::GameObject& panel, UI& ui) {
     ui.scrollviewShop = &eng::ui::CreateScrollView(panel, "ShopScroll", {{0, 0}, {1, 1}, {0, -60}, {-80, -160}});
 }
 
-void Panels(eng::GameObject& area, UI& ui) {
+void Panels(eng::GameObject& area, UI& ui, const std::string& playerName) {
     for (const Tab& tab : Tabs()) {
         auto& image = eng::ui::CreateImage(area, tab.panel, Placement::Stretch(20), "panel", {1, 1, 1, 0.25f});
         eng::GameObject& panel = image.gameObject();
@@ -145,7 +145,7 @@ void Panels(eng::GameObject& area, UI& ui) {
     }
     ShopPanel(*ui.Panels[UI::kShopTab], ui);
     PlayPanel(*ui.Panels[UI::kDefaultTab]);
-    menu_scene::BuildFriendsPanel(*ui.Panels[UI::kFriendsTab], ui);
+    menu_scene::BuildFriendsPanel(*ui.Panels[UI::kFriendsTab], ui, playerName);
     menu_scene::BuildOptionsPanel(*ui.Panels[UI::kOptionsPanel], ui);
 }
 
@@ -207,8 +207,8 @@ void MainMenuScene::Build(eng::World& world) {
     auto& area = eng::ui::CreateElement(
         canvas, "PanelArea", {{0, 0}, {1, 1}, {0, (kBottomBar - kTopBar) / 2}, {0, -(kTopBar + kBottomBar)}});
     BottomMenu(canvas, ui);
-    Panels(area, ui);
     eng::ui::Text& playerName = TopBar(canvas, ui);
+    Panels(area, ui, playerName.text);
     menu_scene::BuildStatsWindow(canvas, ui);
     Popups(canvas);
     menu_scene::BuildEditNamePopup(canvas, playerName);

@@ -68,9 +68,9 @@ ListMembers& MemberList(eng::GameObject& parent, const char* name) {
 }
 
 // The player's own line of the ranking until the leaderboards fill it.
-MembersList OwnRanking() {
+MembersList OwnRanking(const std::string& playerName) {
     MembersList me;
-    me.Login = GolfInfo::UserName();
+    me.Login = playerName;
     me.Level = GolfInfo::XLevel();
     me.avatar = "circle";  // the avatar pictures come with the shop's avatar list
     me.type = MembersList::Selection::Ranking;
@@ -99,7 +99,7 @@ void Gifts(eng::GameObject& panel, UI& ui) {
 
 }  // namespace
 
-void BuildFriendsPanel(eng::GameObject& panel, UI& ui) {
+void BuildFriendsPanel(eng::GameObject& panel, UI& ui, const std::string& playerName) {
     const char* names[] = {"Friends", "Ranking", "Gifts"};
     auto& area = eng::ui::CreateElement(panel, "FriendsArea", {{0, 0}, {1, 1}, {0, -90}, {-60, -300}});
     for (int i = 0; i < 3; ++i) {
@@ -112,7 +112,7 @@ void BuildFriendsPanel(eng::GameObject& panel, UI& ui) {
     }
     MemberList(*ui.PanelsFriends[0], "FriendsView");
     Label(*ui.PanelsFriends[0], "NoFriends", Placement::At({0, 0}, {900, 100}), "No friends yet");
-    MemberList(*ui.PanelsFriends[1], "RankingView").membersList.push_back(OwnRanking());
+    MemberList(*ui.PanelsFriends[1], "RankingView").membersList.push_back(OwnRanking(playerName));
     Gifts(*ui.PanelsFriends[2], ui);
     ui.NotifReceiveGift = &Badge(ui.TabsFriends[2]->gameObject(), "GiftBadge", ui.NbrNotifReceiveGift);
     if (eng::ui::Button* friendsTab = ui.bottom_btn.at(UI::kFriendsTab))

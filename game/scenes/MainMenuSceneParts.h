@@ -27,8 +27,9 @@ void BuildOptionsPanel(eng::GameObject& panel, UI& ui);
 // "EditName": the name editor; the top bar's name label shows the stored name.
 void BuildEditNamePopup(eng::GameObject& canvas, eng::ui::Text& playerName);
 // Panels[3]: friends, ranking and gifts tabs, with the gift badges (one on the tab bar's friends button, built
-// first); the statistics window the ranking opens.
-void BuildFriendsPanel(eng::GameObject& panel, UI& ui);
+// first); the ranking holds the player's own row under the name the top bar shows (a guest's name is drawn
+// afresh at each read until one is stored). The statistics window the ranking opens.
+void BuildFriendsPanel(eng::GameObject& panel, UI& ui, const std::string& playerName);
 void BuildStatsWindow(eng::GameObject& canvas, UI& ui);
 
 }  // namespace menu_scene

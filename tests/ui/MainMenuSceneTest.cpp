@@ -207,4 +207,14 @@ TEST_F(MainMenuSceneTest, EscapeClosesTheNameEditor) {
     EXPECT_TRUE(ui->Panels[UI::kOptionsPanel]->activeSelf()) << "only the popup closes";
 }
 
+TEST_F(MainMenuSceneTest, TheRankingHoldsThePlayersOwnRowUnderTheNameTheTopBarShows) {
+    t.Seconds(0.5);
+    t.Click(Find("FriendsTab"));
+    t.Click(Find("RankingFriendsTab"));
+    const std::string shown = Find("PlayerName").GetComponent<eng::ui::Text>()->text;
+    ASSERT_EQ(shown.rfind("Guest", 0), 0u) << "a new player is a guest";
+    EXPECT_EQ(Find("LoginText").GetComponent<eng::ui::Text>()->text, shown);
+    EXPECT_EQ(Find("RankText").GetComponent<eng::ui::Text>()->text, "01");
+}
+
 }  // namespace
