@@ -17,6 +17,7 @@
 #include "game/match/MatchInfo.h"
 #include "game/play/course/CourseRegistry.h"
 #include "game/profile/GolfInfo.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/SingleMatchModeScene.h"
 
 namespace golf {
@@ -66,6 +67,7 @@ void SetLevel(const nlohmann::json& args) {
 // Scenes and course resources are registered once per process; later worlds reuse them.
 void RegisterScenesAndContent() {
     if (!eng::World::HasScene(SingleMatchModeScene::Name)) SingleMatchModeScene::Register();
+    if (!eng::World::HasScene(MainMenuScene::Name)) MainMenuScene::Register();
     eng::DebugActions::Register("SetLevel", SetLevel);
     if (MatchInfo::LevelToLoad.empty()) SetLevel(nlohmann::json::object());
     static bool coursesRegistered = false;

@@ -24,6 +24,7 @@ public:
                                 std::function<void(const std::string& error)> onError) {}
 
     virtual ~BackendManager() = default;
+    virtual void UpdateDisplayName(const std::string& displayName) {}
 };
 
 }  // namespace golf

@@ -23,6 +23,7 @@
 #include "game/play/tutorial/TutorialHooks.h"
 #include "game/scenes/AimingWidgetBuilder.h"
 #include "game/scenes/CameraZoneHooks.h"
+#include "game/scenes/SingleMatchModeSceneHud.h"
 
 namespace golf {
 
@@ -34,58 +35,34 @@ eng::ui::Text& Label(eng::GameObject& parent, std::string name, Placement p, std
     return eng::ui::CreateText(parent, std::move(name), p, std::move(text));
 }
 
-void Hud(eng::GameObject& play, GameController& c) {
-    c.levelNumberText.push_back(&Label(play, "LevelText", Placement::Anchored({0.5f, 1}, {0, -60}, {500, 90})));
-    c.coinsText.push_back(&Label(play, "CoinsText", Placement::Anchored({1, 1}, {-160, -60}, {280, 80})));
-    c.xText.push_back(&Label(play, "XText", Placement::Anchored({1, 1}, {-160, -140}, {280, 70})));
-    c.shotTextMesh = &Label(play, "ShotText", Placement::Anchored({0, 1}, {160, -60}, {260, 90}), "0");
-
-    eng::GameObject& par =
-        eng::ui::CreateElement(play, "ThreeStarPanel", Placement::Anchored({0, 1}, {160, -150}, {260, 80}));
-    par.SetActive(false);
-    c.threeStarPanel = &par;
-    c.parTextMesh = &Label(par, "ParText", Placement::Stretch());
-
-    eng::GameObject& holeOne =
-        eng::ui::CreateElement(play, "HoleOnePanel", Placement::Anchored({0, 1}, {220, -150}, {380, 90}));
-    holeOne.SetActive(false);
-    c.holeOnePanel = &holeOne;
-    for (int i = 0; i < 3; ++i)
-        c.ballImages.push_back(&eng::ui::CreateImage(holeOne, "BallLife" + std::to_string(i),
-                                                     Placement::At({-110.0f + 110.0f * i, 0}, {80, 80}), "ball_life"));
-
-    eng::ui::CreateButton(play, "BirdsEyeButton", Placement::Anchored({1, 0}, {-120, 120}, {160, 160}), "Bird",
-                          [&c] { c.BirdsEyeButton(); });
-}
-
-// Both end views: a title and a row of retry, a middle button and main menu; answers the view's animator.
+// Both end views: a title and a row of retry, a middle button and main menu, over the view's panel (drawn first,
+// behind them; the controls stay the view's own children, where the scene's callers look for them). The view
+// answers its animator (the stars show across its upper part).
 eng::Animator& EndView(eng::GameObject& view, GameController& c, const char* title, const char* middleName,
                        const char* middleLabel, void (GameController::*middle)()) {
-    Label(view, "Title", Placement::Anchored({0.5f, 1}, {0, -120}, {900, 120}), title);
-    eng::ui::CreateButton(view, "RetryButton", Placement::At({-420, -300}, {360, 120}), "Retry",
-                          [&c] { c.RetryButton(); });
-    eng::ui::CreateButton(view, middleName, Placement::At({0, -300}, {360, 120}), middleLabel,
-                          [&c, middle] { (c.*middle)(); });
-    eng::ui::CreateButton(view, "MainMenuButton", Placement::At({420, -300}, {360, 120}), "Menu",
-                          [&c] { c.LoadMainMenu(); });
+    single_match_hud::EndPanel(view);
+    Label(view, "Title", Placement::Anchored({0.5f, 1}, {0, -130}, {900, 110}), title);
+    const auto row = [](float x) { return Placement::Anchored({0.5f, 0}, {x, 140}, {360, 120}); };
+    eng::ui::CreateButton(view, "RetryButton", row(-420), "Retry", [&c] { c.RetryButton(); });
+    eng::ui::CreateButton(view, middleName, row(0), middleLabel, [&c, middle] { (c.*middle)(); });
+    eng::ui::CreateButton(view, "MainMenuButton", row(420), "Menu", [&c] { c.LoadMainMenu(); });
     return view.AddComponent<eng::Animator>();
 }
 
 void FinishView(eng::GameObject& finish, GameController& c) {
     c.finishAnimator =
         &EndView(finish, c, "Level Complete", "NextLevelButton", "Next", &GameController::NextLevelButton);
-    c.levelNumberText.push_back(&Label(finish, "LevelText", Placement::Anchored({0.5f, 1}, {0, -230}, {500, 80})));
-    c.coinsWonText = &Label(finish, "CoinsWonText", Placement::At({0, 60}, {400, 90}));
-    c.coinsText.push_back(&Label(finish, "CoinsText", Placement::At({0, -30}, {400, 80})));
-    c.xText.push_back(&Label(finish, "XText", Placement::At({0, -110}, {400, 70})));
+    c.levelNumberText.push_back(&Label(finish, "LevelText", Placement::Anchored({0.5f, 1}, {0, -240}, {500, 80})));
+    c.coinsWonText = &single_match_hud::IconLine(finish, "CoinsWonText", -40, "circle");
+    c.coinsText.push_back(&single_match_hud::IconLine(finish, "CoinsText", -110, "circle"));
+    c.xText.push_back(&single_match_hud::IconLine(finish, "XText", -180, "disc"));
 
-    eng::GameObject& bonus =
-        eng::ui::CreateElement(finish, "ThreeStarBonus", Placement::Anchored({1, 0.5f}, {-220, 0}, {360, 300}));
+    eng::GameObject& bonus = eng::ui::CreateElement(finish, "ThreeStarBonus", Placement::At({510, 20}, {300, 240}));
     bonus.SetActive(false);
     c.threeStarBonus = &bonus;
     eng::ui::CreateButton(bonus, "GemRewardButton", Placement::Stretch(), "+1 Gold", [&c] { c.GemReward(); });
 
-    c.gemContain = &eng::ui::CreateElement(finish, "GemContain", Placement::Anchored({1, 1}, {-160, -220}, {280, 80}));
+    c.gemContain = &eng::ui::CreateElement(finish, "GemContain", Placement::At({500, 340}, {280, 80}));
 }
 
 void FailView(eng::GameObject& fail, GameController& c) {
@@ -122,7 +99,7 @@ void SingleMatchModeScene::Build(eng::World& world) {
     auto& graph =
         eng::ui::CreateNavigation(canvas, "SinglePlayerGraph", {"PlayNode", "FinishNode", "FailNode"}, "PlayNode");
     controller.singlePlayerGraph = &graph;
-    Hud(graph.Node("PlayNode")->gameObject(), controller);
+    single_match_hud::Build(graph.Node("PlayNode")->gameObject(), controller);
     eng::ui::View& finish = *graph.Node("FinishNode");
     FinishView(finish.gameObject(), controller);
     finish.onShown.AddListener([&controller] { controller.StartFinishAnimator(); });

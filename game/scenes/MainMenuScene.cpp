@@ -1,0 +1,221 @@
+#include "game/scenes/MainMenuScene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ControlBuilder.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/kit/KitBuilder.h"
+#include "engine/ui/kit/SceneLoader.h"
+#include "game/profile/GolfInfo.h"
+#include "game/scenes/MainMenuSceneParts.h"
+#include "game/ui/AudioSource.h"
+#include "game/ui/ClickSoundButton.h"
+#include "game/ui/GenerateClouds.h"
+#include "game/ui/UI.h"
+#include "game/ui/UpdateText.h"
+
+namespace golf {
+
+using eng::ui::Placement;
+
+namespace menu_scene {
+
+eng::ui::Text& Label(eng::GameObject& parent, std::string name, Placement p, std::string text, float fontSize) {
+    return eng::ui::CreateText(parent, std::move(name), p, std::move(text), fontSize);
+}
+
+eng::ui::Text& Title(eng::GameObject& panel, const std::string& name, std::string text) {
+    return Label(panel, name + "Title", Placement::Anchored({0.5f, 1}, {0, -20}, {900, 100}), std::move(text), 64);
+}
+
+}  // namespace menu_scene
+
+namespace {
+
+using menu_scene::Label;
+using menu_scene::Title;
+
+constexpr float kTopBar = 130;
+constexpr float kBottomBar = 150;
+constexpr eng::Vector4 kSky{0.45f, 0.72f, 0.95f, 1};
+constexpr eng::Vector4 kBar{0.1f, 0.2f, 0.4f, 0.85f};
+constexpr eng::Vector4 kCashColour{1, 0.8f, 0.2f, 1};
+constexpr eng::Vector4 kGoldColour{1, 0.6f, 0.1f, 1};
+
+struct Tab {
+    const char* panel;
+    const char* button;  // null: reached by another control
+    const char* title;
+};
+
+// Indices are the tab bar's: 0 shop, 2 the default, 3 friends and gifts, 5 options.
+const std::vector<Tab>& Tabs() {
+    static const std::vector<Tab> tabs{
+        {"ShopPanel", "Shop", "Shop"},
+        {"ProfilePanel", "Profile", "Profile"},
+        {"PlayPanel", "Play", "Play"},
+        {"FriendsPanel", "Friends", "Friends"},
+        {"LeaderboardPanel", "Leaders", "Leaderboards"},
+        {"OptionsPanel", nullptr, "Settings"},
+        {"DailyPanel", "Daily", "Daily Calendar"},
+        {"FreeStuffPanel", "Free", "Free Stuff"},
+    };
+    return tabs;
+}
+
+void Clouds(eng::GameObject& background) {
+    auto& sky = eng::ui::CreateElement(background, "Clouds", Placement::Stretch());
+    auto cloud = [](eng::World& w) -> eng::GameObject& {
+        eng::GameObject& c = w.CreateObject("Cloud");
+        c.AddComponent<eng::ui::RectTransform>().sizeDelta = {260, 110};
+        eng::ui::CreateImage(c, "Puff", Placement::At({0, 0}, {260, 110}), "circle", {1, 1, 1, 0.85f});
+        return c;
+    };
+    sky.AddComponentWith<GenerateClouds>([&](GenerateClouds& g) { g.clouds = {cloud}; });
+}
+
+// One counter of the top bar: an icon, the stored balance and a "+" that opens the shop at its offers.
+eng::ui::Button& Counter(eng::GameObject& bar, const char* name, float x, eng::Vector4 colour, const char* icon,
+                         UpdateText::TextType type) {
+    auto& box =
+        eng::ui::CreateImage(bar, name, Placement::Anchored({1, 0.5f}, {x, 0}, {340, 90}), "rounded", {0, 0, 0, 0.35f});
+    eng::ui::CreateImage(box.gameObject(), std::string(name) + "Icon",
+                         Placement::Anchored({0, 0.5f}, {10, 0}, {70, 70}), icon, colour);
+    auto& value =
+        Label(box.gameObject(), std::string(name) + "Text", Placement::Anchored({0, 0.5f}, {90, 0}, {170, 80}), "", 44);
+    value.alignment = eng::ui::TextAnchor::MiddleLeft;
+    box.gameObject().AddComponentWith<UpdateText>([&](UpdateText& u) {
+        u.typeText = type;
+        u.textText = &value;
+    });
+    return eng::ui::CreateButton(box.gameObject(), std::string("Add") + name,
+                                 Placement::Anchored({1, 0.5f}, {-10, 0}, {70, 70}), "+");
+}
+
+eng::ui::Text& TopBar(eng::GameObject& canvas, UI& ui) {
+    auto& bar = eng::ui::CreateImage(canvas, "TopBar", {{0, 1}, {1, 1}, {0, 0}, {0, kTopBar}, {0.5f, 1}}, "", kBar);
+    eng::GameObject& top = bar.gameObject();
+    eng::ui::CreateImage(top, "Avatar", Placement::Anchored({0, 0.5f}, {20, 0}, {100, 100}), "circle",
+                         {0.9f, 0.9f, 0.9f, 1});
+    auto& name =
+        Label(top, "PlayerName", Placement::Anchored({0, 0.5f}, {140, 0}, {460, 90}), GolfInfo::UserName(), 48);
+    name.alignment = eng::ui::TextAnchor::MiddleLeft;
+    ui.AddCoins = &Counter(top, "Cash", -620, kCashColour, "circle", UpdateText::TextType::Coins);
+    ui.AddGems = &Counter(top, "Gold", -250, kGoldColour, "star", UpdateText::TextType::Gems);
+    ui.AddCoins->onClick.AddListener([&ui] { ui.SelectShopItemMoneyCoins(); });
+    ui.AddGems->onClick.AddListener([&ui] { ui.SelectShopItemMoneyGems(); });
+    eng::ui::CreateButton(top, "SettingsButton", Placement::Anchored({1, 0.5f}, {-30, 0}, {170, 90}), "Settings",
+                          [&ui] { ui.ShowHideOptionsPanel(); })
+        .gameObject()
+        .AddComponent<ClickSoundButton>();
+    return name;
+}
+
+void PlayPanel(eng::GameObject& panel) {
+    eng::ui::CreateButton(panel, "LevelsButton", Placement::At({-300, 60}, {460, 180}), "Levels",
+                          [] { eng::ui::SceneLoader::Load("MapScene"); })
+        .gameObject()
+        .AddComponent<ClickSoundButton>();
+    auto& offers =
+        eng::ui::CreateImage(panel, "MatchOffers", Placement::At({300, 60}, {460, 180}), "rounded", {0, 0, 0, 0.3f});
+    Title(offers.gameObject(), "MatchOffers", "Match Offers");
+}
+
+void ShopPanel(eng::GameObject& panel, UI& ui) {
+    ui.scrollviewShop = &eng::ui::CreateScrollView(panel, "ShopScroll", {{0, 0}, {1, 1}, {0, -60}, {-80, -160}});
+}
+
+void Panels(eng::GameObject& area, UI& ui, const std::string& playerName) {
+    for (const Tab& tab : Tabs()) {
+        auto& image = eng::ui::CreateImage(area, tab.panel, Placement::Stretch(20), "panel", {1, 1, 1, 0.25f});
+        eng::GameObject& panel = image.gameObject();
+        Title(panel, tab.panel, tab.title);
+        panel.SetActive(false);
+        ui.Panels.push_back(&panel);
+    }
+    ShopPanel(*ui.Panels[UI::kShopTab], ui);
+    PlayPanel(*ui.Panels[UI::kDefaultTab]);
+    menu_scene::BuildFriendsPanel(*ui.Panels[UI::kFriendsTab], ui, playerName);
+    menu_scene::BuildOptionsPanel(*ui.Panels[UI::kOptionsPanel], ui);
+}
+
+void BottomMenu(eng::GameObject& canvas, UI& ui) {
+    auto& bar =
+        eng::ui::CreateImage(canvas, "BottomMenu", {{0, 0}, {1, 0}, {0, 0}, {0, kBottomBar}, {0.5f, 0}}, "", kBar);
+    ui.BottomMenu = &bar.gameObject();
+    const auto& tabs = Tabs();
+    int shown = 0;
+    for (const Tab& tab : tabs) shown += tab.button != nullptr;
+    const float share = 1.0f / float(shown);
+    int slot = 0;
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (!tabs[i].button) {
+            ui.bottom_btn.push_back(nullptr);
+            continue;
+        }
+        const float left = share * float(slot++);
+        Placement p{{left, 0}, {left + share, 1}, {0, 0}, {-16, -20}};
+        const int index = int(i);
+        auto& button = eng::ui::CreateButton(bar.gameObject(), std::string(tabs[i].button) + "Tab", p, tabs[i].button,
+                                             [&ui, index] { ui.animBottom_Button(index); });
+        button.gameObject().AddComponent<eng::Animator>();
+        ui.bottom_btn.push_back(&button);
+    }
+}
+
+void Sounds(eng::GameObject& canvas, UI& ui) {
+    eng::audio::SoundPlayer::Register("UI", {"Click", "MenuMusic"});
+    ui.click = "Click";
+    ui.audioEffects = &canvas.world().CreateObject("AudioEffects").AddComponent<AudioSource>();
+    eng::GameObject& music = canvas.world().CreateObject("Music");
+    ui.Music = &music.AddComponentWith<AudioSource>([](AudioSource& s) {
+        s.clip = "MenuMusic";
+        s.loop = true;
+        s.length = 8;
+        s.playOnEnable = true;
+        // Off until the player turns it on in the options.
+        s.SetEnabled(false);
+    });
+}
+
+void Popups(eng::GameObject& canvas) {
+    using eng::ui::PopupDesc;
+    eng::ui::CreatePopup(canvas, PopupDesc("Popup1").Labels({"", ""}).Button("OK"));
+    eng::ui::CreatePopup(canvas, PopupDesc("Popup2").Labels({"", ""}).Images(1).Button("OK").Size({900, 700}));
+}
+
+}  // namespace
+
+void MainMenuScene::Build(eng::World& world) {
+    if (!world.Service<eng::ui::EventSystem>()) eng::ui::EventSystem::Install(world);
+    eng::GameObject& canvas = eng::ui::CreateCanvas(world, "MenuCanvas");
+    UI& ui = canvas.AddComponent<UI>();
+    auto& background = eng::ui::CreateImage(canvas, "Background", Placement::Stretch(), "", kSky);
+    Clouds(background.gameObject());
+    Sounds(canvas, ui);
+
+    auto& area = eng::ui::CreateElement(
+        canvas, "PanelArea", {{0, 0}, {1, 1}, {0, (kBottomBar - kTopBar) / 2}, {0, -(kTopBar + kBottomBar)}});
+    BottomMenu(canvas, ui);
+    eng::ui::Text& playerName = TopBar(canvas, ui);
+    Panels(area, ui, playerName.text);
+    menu_scene::BuildStatsWindow(canvas, ui);
+    Popups(canvas);
+    menu_scene::BuildEditNamePopup(canvas, playerName);
+    // The kit's back handling: Escape closes the newest popup on screen.
+    eng::ui::CreateNavigation(canvas, "MenuGraph", {});
+}
+
+void MainMenuScene::Register() { eng::World::RegisterScene(Name, Build); }
+
+}  // namespace golf

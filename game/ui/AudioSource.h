@@ -1,0 +1,32 @@
+#pragma once
+// A sound source on a menu object: one clip of the sound player, played once or looped. Disabling the component
+// stops it; a disabled source plays nothing. "Playing" lasts the clip's length in game time, so a source
+// reads as busy while its clip would still be heard.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace golf {
+
+class AudioSource : public eng::Component {
+public:
+    std::string group = "UI";
+    std::string clip;
+    float length = 0.2f;  // seconds the clip lasts
+    bool loop = false;
+    bool playOnEnable = false;
+
+    void Play();
+    void Stop() { playing_ = false; }
+    bool isPlaying() const;
+
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+    void Update() override;
+
+private:
+    bool playing_ = false;
+    double startedAt_ = 0;
+};
+
+}  // namespace golf

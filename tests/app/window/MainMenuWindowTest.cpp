@@ -1,0 +1,115 @@
+// The main menu in the real window: every tab, the settings, the name editor and the statistics window drawn with
+// a legible title, and the layout of a 16:9 window and of a phone's 19.5:9.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Ocr.h"
+#include "Picture.h"
+#include "WindowRun.h"
+#include "WindowTestBase.h"
+
+namespace golf::testing {
+namespace {
+
+using nlohmann::json;
+using MainMenuWindowTest = WindowTestBase;
+
+struct Screen {
+    std::string name;
+    std::vector<json> steps;  // from the screen before
+    std::string title;
+    enum Where { PanelTop, Popup, StatsWindow } where = PanelTop;
+};
+
+std::string Shot(const std::string& screen) { return WindowRun::OutputDir() + "/main-menu." + screen + ".png"; }
+
+const std::vector<Screen>& Walk() {
+    auto tab = [](const char* button) { return std::vector<json>{json{{"click", button}}, json{{"wait", 0.5}}}; };
+    static const std::vector<Screen> walk{
+        {"play", {json{{"wait", 1.0}}}, "Play"},
+        {"shop", tab("ShopTab"), "Shop"},
+        {"profile", tab("ProfileTab"), "Profile"},
+        {"leaderboards", tab("LeadersTab"), "Leaderboards"},
+        {"calendar", tab("DailyTab"), "Daily Calendar"},
+        {"free-stuff", tab("FreeTab"), "Free Stuff"},
+        {"gifts",
+         {json{{"click", "FriendsTab"}}, json{{"wait", 0.5}}, json{{"click", "GiftsFriendsTab"}}, json{{"wait", 0.3}}},
+         "Friends"},
+        {"settings", tab("SettingsButton"), "Settings"},
+        {"edit-name", tab("EditNameButton"), "Edit Name", Screen::Popup},
+        {"statistics",
+         {json{{"click", "Button1"}}, json{{"wait", 0.5}}, json{{"click", "CloseOptionsButton"}}, json{{"wait", 0.5}},
+          json{{"click", "FriendsTab"}}, json{{"wait", 0.5}}, json{{"click", "RankingFriendsTab"}}, json{{"wait", 0.3}},
+          json{{"click", "RowBack"}}, json{{"wait", 0.5}}},
+         "Statistics",
+         Screen::StatsWindow},
+    };
+    return walk;
+}
+
+// Where a screen's title is, in picture pixels (top-left origin), from the canvas' layout at this window size.
+void TitleRegion(const WindowResult& r, const Picture& p, Screen::Where where, int& x, int& y, int& w, int& h) {
+    const double k = p.height() / 1080.0;  // pixels per canvas unit
+    const int cx = p.width() / 2, cy = p.height() / 2;
+    if (where == Screen::Popup) {
+        x = cx - int(420 * k), y = cy - int(300 * k), w = int(840 * k), h = int(150 * k);
+    } else if (where == Screen::StatsWindow) {
+        x = cx - int(460 * k), y = cy - int(350 * k), w = int(920 * k), h = int(140 * k);
+    } else {
+        json area = r.out["screen"]["ui"]["PanelArea"];
+        const int top = p.height() - int(area[1].get<double>() + area[3].get<double>());
+        x = cx - int(460 * k), y = top + int(30 * k), w = int(920 * k), h = int(120 * k);
+    }
+}
+
+TEST_F(MainMenuWindowTest, EveryScreenOfTheMenuShowsItsTitle) {
+    json steps = json::array({json{{"load", "MainMenu"}}});
+    for (const Screen& s : Walk()) {
+        for (const json& step : s.steps) steps.push_back(step);
+        steps.push_back(json{{"screenshot", Shot(s.name)}});
+    }
+    WindowResult r = WindowRun::Run(display(), json{{"steps", steps}}, "main-menu");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText << r.out.dump();
+    ASSERT_TRUE(r.out["screen"]["ui"].contains("PanelArea"));
+    ASSERT_TRUE(OcrInstalled());
+    for (const Screen& s : Walk()) {
+        Picture p = Picture::Load(Shot(s.name));
+        ASSERT_FALSE(p.empty()) << s.name;
+        EXPECT_GT(p.DistinctColours(), 20) << s.name << " looks blank";
+        int x = 0, y = 0, w = 0, h = 0;
+        TitleRegion(r, p, s.where, x, y, w, h);
+        std::string read = ReadText(p, x, y, w, h, Shot(s.name + ".title.ocr"), {true, true, ""});
+        EXPECT_NE(read.find(s.title), std::string::npos) << s.name << ": OCR read \"" << read << "\"";
+    }
+    // The statistics window is filled from the player's own ranking row.
+    EXPECT_TRUE(r.out["screen"]["ui"].contains("StatsLogin"));
+}
+
+// The top bar and the tab bar span the window edge to edge at 16:9 and at a phone's 19.5:9, and the counters
+// keep clear of the name.
+TEST_F(MainMenuWindowTest, TheBarsSpanTheWindowAtBothAspectRatios) {
+    json script = {{"steps", json::array({json{{"load", "MainMenu"}}, json{{"wait", 1.0}}})}};
+    for (const char* size : {"1280x720", "1248x576"}) {
+        WindowResult r = WindowRun::Run(display(), script, std::string("main-menu-") + size, {"--size", size});
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        const json ui = r.out["screen"]["ui"];
+        const double width = r.out["screen"]["width"].get<double>();
+        for (const char* bar : {"TopBar", "BottomMenu"}) {
+            ASSERT_TRUE(ui.contains(bar)) << bar;
+            EXPECT_NEAR(ui[bar][0].get<double>(), 0, 0.5) << bar << " at " << size;
+            EXPECT_NEAR(ui[bar][2].get<double>(), width, 0.5) << bar << " at " << size;
+        }
+        const auto right = [&](const char* e) { return ui[e][0].get<double>() + ui[e][2].get<double>(); };
+        EXPECT_LE(right("SettingsButton"), width);
+        EXPECT_GT(right("SettingsButton"), width - 40) << "the settings button sits at the right edge at " << size;
+        EXPECT_LT(right("PlayerName"), ui["Cash"][0].get<double>()) << "the cash counter covers the name at " << size;
+        EXPECT_LT(right("Cash"), ui["Gold"][0].get<double>()) << size;
+        EXPECT_LT(right("Gold"), ui["SettingsButton"][0].get<double>()) << size;
+        EXPECT_NEAR(right("FreeTab"), width, 20) << "the tab bar's last tab reaches the right edge at " << size;
+    }
+}
+
+}  // namespace
+}  // namespace golf::testing

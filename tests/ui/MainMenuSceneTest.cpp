@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "UiTestWorld.h"
+#include "engine/anim/Animator.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/kit/Popup.h"
+#include "engine/ui/kit/Popups.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/ui/UI.h"
+
+namespace {
+
+using golf::UI;
+
+class MainMenuSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        golf::MainMenuScene::Build(t.world);
+        ui = UI::instance;
+        ASSERT_NE(ui, nullptr);
+    }
+    eng::GameObject& Find(const std::string& name) {
+        for (auto* rt : t.world.FindObjectsOfType<eng::ui::RectTransform>())
+            if (rt->gameObject().name() == name) return rt->gameObject();
+        ADD_FAILURE() << "no " << name;
+        return *t.canvas;
+    }
+    int OnlyPanelShown() const {
+        int shown = -1, count = 0;
+        for (size_t i = 0; i < ui->Panels.size(); ++i)
+            if (ui->Panels[i]->activeSelf()) shown = int(i), ++count;
+        return count == 1 ? shown : -1;
+    }
+    bool OpenFlag(int tab) const {
+        return ui->bottom_btn[size_t(tab)]->gameObject().GetComponent<eng::Animator>()->GetBool("open");
+    }
+    // After the tab lock: every tab button but the open one takes clicks.
+    void ExpectTabsReleasedBut(int open) {
+        for (size_t i = 0; i < ui->bottom_btn.size(); ++i)
+            if (ui->bottom_btn[i]) EXPECT_EQ(ui->bottom_btn[i]->interactable, int(i) != open) << "tab " << i;
+    }
+
+    golf::test::UiTestWorld t;
+    UI* ui = nullptr;
+};
+
+TEST_F(MainMenuSceneTest, OpensTheDefaultTabAfterATenthOfASecond) {
+    t.Seconds(0.05);
+    EXPECT_EQ(OnlyPanelShown(), -1);
+    t.Seconds(0.07);
+    EXPECT_EQ(OnlyPanelShown(), UI::kDefaultTab);
+    EXPECT_TRUE(OpenFlag(UI::kDefaultTab));
+    EXPECT_FALSE(OpenFlag(UI::kShopTab));
+}
+
+TEST_F(MainMenuSceneTest, ATabLocksTheBarForAFifthOfASecondAndOpensItsPanelAlone) {
+    t.Seconds(0.5);
+    t.Click(Find("LeadersTab"));
+    EXPECT_EQ(OnlyPanelShown(), 4);
+    EXPECT_TRUE(OpenFlag(4));
+    EXPECT_FALSE(OpenFlag(UI::kDefaultTab));
+    for (auto* b : ui->bottom_btn)
+        if (b) EXPECT_FALSE(b->interactable);
+    t.Seconds(0.2);
+    ExpectTabsReleasedBut(4);
+}
+
+TEST_F(MainMenuSceneTest, FriendsTabsShowOneListAndMarkTheChosenTab) {
+    t.Seconds(0.5);
+    t.Click(Find("FriendsTab"));
+    auto check = [&](int chosen) {
+        for (int i = 0; i < 3; ++i) {
+            const auto* tab = ui->TabsFriends[size_t(i)];
+            const auto* label = tab->gameObject().GetComponentInChildren<eng::ui::Text>(true);
+            EXPECT_EQ(tab->interactable, i != chosen) << i;
+            EXPECT_EQ(label->color, i == chosen ? eng::Vector4(1, 1, 1, 1) : ui->colorDisableTextTabFriends) << i;
+            EXPECT_EQ(ui->PanelsFriends[size_t(i)]->activeSelf(), i == chosen) << i;
+        }
+    };
+    EXPECT_EQ(OnlyPanelShown(), UI::kFriendsTab);
+    check(0);
+    t.Click(Find("GiftsFriendsTab"));
+    check(2);
+    ui->ClickTabsFriends(7);  // no such tab: only the click
+    check(2);
+    t.Seconds(0.3);
+    t.Click(Find("PlayTab"));
+    ui->OpenTabGifts();
+    EXPECT_EQ(OnlyPanelShown(), UI::kFriendsTab);
+    check(2);
+}
+
+TEST_F(MainMenuSceneTest, OptionsHideTheBottomMenuAndCurrencyButtonsAndClosingReopensTheDefaultTab) {
+    t.Seconds(0.5);
+    t.Click(Find("LeadersTab"));
+    t.Seconds(0.3);
+    t.Click(Find("SettingsButton"));
+    EXPECT_EQ(OnlyPanelShown(), UI::kOptionsPanel) << "the options cover the tab they were opened from";
+    EXPECT_FALSE(ui->BottomMenu->activeSelf());
+    EXPECT_FALSE(ui->AddGems->gameObject().activeSelf());
+    EXPECT_FALSE(ui->AddCoins->gameObject().activeSelf());
+
+    t.Click(Find("CloseOptionsButton"));
+    EXPECT_FALSE(ui->Panels[UI::kOptionsPanel]->activeSelf());
+    EXPECT_TRUE(ui->Panels[UI::kDefaultTab]->activeSelf());
+    EXPECT_TRUE(ui->BottomMenu->activeSelf());
+    EXPECT_TRUE(ui->AddGems->gameObject().activeSelf());
+    EXPECT_TRUE(ui->AddCoins->gameObject().activeSelf());
+    EXPECT_TRUE(OpenFlag(4)) << "tab 2 opens again only after 0.1 s";
+    t.Seconds(0.1);
+    EXPECT_TRUE(OpenFlag(UI::kDefaultTab));
+    EXPECT_FALSE(OpenFlag(4));
+    EXPECT_EQ(OnlyPanelShown(), UI::kDefaultTab);
+}
+
+TEST_F(MainMenuSceneTest, CurrencyButtonsOpenTheShopScrolledToTheirOffers) {
+    for (int i = 0; i < 30; ++i)
+        eng::ui::CreateText(ui->scrollviewShop->content->gameObject(), "Offer",
+                            eng::ui::Placement::At({0, 0}, {0, 120}), "offer");
+    t.Seconds(0.5);
+    struct {
+        const char* button;
+        float position;
+    } rows[] = {{"AddGold", UI::kGoldOffersScroll}, {"AddCash", 0}};
+    for (auto& row : rows) {
+        ui->scrollviewShop->SetVerticalNormalizedPosition(1);
+        t.Click(Find(row.button));
+        EXPECT_EQ(OnlyPanelShown(), UI::kShopTab) << row.button;
+        EXPECT_TRUE(OpenFlag(UI::kShopTab));
+        t.Seconds(0.1);
+        EXPECT_NEAR(ui->scrollviewShop->verticalNormalizedPosition(), row.position, 1e-3) << row.button;
+        t.Seconds(0.3);
+    }
+}
+
+TEST_F(MainMenuSceneTest, MailboxBadgesCountTheGiftsAndHideWithoutThem) {
+    t.Seconds(0.2);
+    EXPECT_FALSE(ui->NotifMainMenu->activeSelf());
+    EXPECT_FALSE(ui->NotifReceiveGift->activeSelf());
+    EXPECT_FALSE(ui->ViewportMailbox->activeSelf());
+    EXPECT_TRUE(ui->EmptyGiftMailBox->activeSelf());
+    eng::GameObject& first = eng::ui::CreateElement(*ui->ContentMailBox, "Gift");
+    eng::ui::CreateElement(*ui->ContentMailBox, "Gift");
+    t.Frames(1);
+    EXPECT_TRUE(ui->NotifMainMenu->activeSelf());
+    EXPECT_TRUE(ui->NotifReceiveGift->activeSelf());
+    EXPECT_TRUE(ui->ViewportMailbox->activeSelf());
+    EXPECT_FALSE(ui->EmptyGiftMailBox->activeSelf());
+    EXPECT_EQ(ui->NbrNotifMainMenu->text, "2");
+    EXPECT_EQ(ui->NbrNotifReceiveGift->text, "2");
+    eng::GameObject::Destroy(&first);
+    t.Frames(2);
+    EXPECT_EQ(ui->NbrNotifMainMenu->text, "1");
+}
+
+TEST_F(MainMenuSceneTest, SettingsTogglesStoreTheirValuesAndKidsModeSnapsBackOn) {
+    t.Seconds(0.5);
+    t.Click(Find("SettingsButton"));
+    t.Click(Find("CameraToggle"));
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("CinemaVal", -1), 0);
+    t.Click(Find("EliminationToggle"));
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("EliminationVal", -1), 0);
+    t.Click(Find("SoundToggle"));
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("SoundFX", -1), 0);
+    t.Click(Find("KidsToggle"));
+    t.Click(Find("KidsToggle"));
+    EXPECT_TRUE(Find("KidsToggle").GetComponent<eng::ui::Toggle>()->isOn());
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("KidsMode", -1), 1);
+}
+
+TEST_F(MainMenuSceneTest, ANameTypedInTheEditorIsFilteredStoredAndShown) {
+    t.Seconds(0.5);
+    t.Click(Find("SettingsButton"));
+    t.Click(Find("EditNameButton"));
+    eng::ui::Popup* popup = eng::ui::Popups::Get("EditName");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isVisible());
+    ASSERT_FALSE(popup->buttons[0]->interactable);
+    t.Click(Find("NameInput"));
+    eng::InputFeed::Type("Ann  Lee!");
+    t.Frames(2);
+    EXPECT_EQ(Find("NameInput").GetComponent<eng::ui::InputField>()->text(), "Ann Lee");
+    ASSERT_TRUE(popup->buttons[0]->interactable);
+    t.Click(popup->buttons[0]->gameObject());
+    t.Seconds(1);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("PlayerUserName"), "Ann Lee");
+    EXPECT_EQ(Find("PlayerName").GetComponent<eng::ui::Text>()->text, "Ann Lee");
+    EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(MainMenuSceneTest, EscapeClosesTheNameEditor) {
+    t.Seconds(0.5);
+    t.Click(Find("SettingsButton"));
+    t.Click(Find("EditNameButton"));
+    eng::ui::Popup* popup = eng::ui::Popups::Get("EditName");
+    ASSERT_TRUE(popup && popup->isVisible());
+    eng::InputFeed::KeyPress(eng::KeyCode::Escape);
+    t.Seconds(1);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(ui->Panels[UI::kOptionsPanel]->activeSelf()) << "only the popup closes";
+}
+
+TEST_F(MainMenuSceneTest, TheRankingHoldsThePlayersOwnRowUnderTheNameTheTopBarShows) {
+    t.Seconds(0.5);
+    t.Click(Find("FriendsTab"));
+    t.Click(Find("RankingFriendsTab"));
+    const std::string shown = Find("PlayerName").GetComponent<eng::ui::Text>()->text;
+    ASSERT_EQ(shown.rfind("Guest", 0), 0u) << "a new player is a guest";
+    EXPECT_EQ(Find("LoginText").GetComponent<eng::ui::Text>()->text, shown);
+    EXPECT_EQ(Find("RankText").GetComponent<eng::ui::Text>()->text, "01");
+}
+
+}  // namespace
