@@ -43,8 +43,11 @@ protected:
     }
     // After the tab lock: every tab button but the open one takes clicks.
     void ExpectTabsReleasedBut(int open) {
-        for (size_t i = 0; i < ui->bottom_btn.size(); ++i)
-            if (ui->bottom_btn[i]) EXPECT_EQ(ui->bottom_btn[i]->interactable, int(i) != open) << "tab " << i;
+        for (size_t i = 0; i < ui->bottom_btn.size(); ++i) {
+            if (ui->bottom_btn[i]) {
+                EXPECT_EQ(ui->bottom_btn[i]->interactable, int(i) != open) << "tab " << i;
+            }
+        }
     }
 
     golf::test::UiTestWorld t;
@@ -66,8 +69,11 @@ TEST_F(MainMenuSceneTest, ATabLocksTheBarForAFifthOfASecondAndOpensItsPanelAlone
     EXPECT_EQ(OnlyPanelShown(), 4);
     EXPECT_TRUE(OpenFlag(4));
     EXPECT_FALSE(OpenFlag(UI::kDefaultTab));
-    for (auto* b : ui->bottom_btn)
-        if (b) EXPECT_FALSE(b->interactable);
+    for (auto* b : ui->bottom_btn) {
+        if (b) {
+            EXPECT_FALSE(b->interactable);
+        }
+    }
     t.Seconds(0.2);
     ExpectTabsReleasedBut(4);
 }

@@ -57,7 +57,9 @@ TEST_P(SettingPanelReads, ShowsEachStoredSettingWhenEnabled) {
     panel->SetActive(false);
     PlayerPrefs::SetInt(row.key, row.shownOn ? 0 : 1);
     panel->SetActive(true);
-    if (std::string(row.key) != "KidsMode") EXPECT_EQ((settings->*row.toggle)->isOn(), !row.shownOn);
+    if (std::string(row.key) != "KidsMode") {
+        EXPECT_EQ((settings->*row.toggle)->isOn(), !row.shownOn);
+    }
 }
 
 using P = golf::SettingPanel;
