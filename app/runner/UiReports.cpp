@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/runner/Runner.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/kit/Navigation.h"
 #include "engine/ui/kit/Popup.h"
@@ -33,6 +34,21 @@ bool TextReads(const nlohmann::json& value) {
     return text && text->text == value["is"].get<std::string>();
 }
 
+// {"shown": "MapLevel1Star3"} holds while an active object of that name is in the scene.
+bool Shown(const nlohmann::json& value) {
+    return value.is_string() && eng::World::Current().Find(value.get<std::string>()) != nullptr;
+}
+
+// {"sprite": {"name": "MapLevel2", "is": "button"}} holds while that image shows exactly that sprite.
+bool SpriteReads(const nlohmann::json& value) {
+    if (!value.is_object() || !value.value("name", nlohmann::json()).is_string() ||
+        !value.value("is", nlohmann::json()).is_string())
+        return false;
+    eng::GameObject* o = eng::World::Current().Find(value["name"].get<std::string>());
+    auto* image = o ? o->GetComponent<eng::ui::Image>() : nullptr;
+    return image && image->sprite == value["is"].get<std::string>();
+}
+
 void ReportNodes(nlohmann::json& out) { out["nodes"] = eng::ui::Navigation::Instance().ActiveNodes(); }
 
 void ReportPopups(nlohmann::json& out) {
@@ -48,6 +64,8 @@ void RegisterUiReports() {
     Runner::RegisterCondition("node", NodeActive);
     Runner::RegisterCondition("popup", PopupVisible);
     Runner::RegisterCondition("text", TextReads);
+    Runner::RegisterCondition("shown", Shown);
+    Runner::RegisterCondition("sprite", SpriteReads);
     Runner::RegisterReport("nodes", ReportNodes);
     Runner::RegisterReport("popups", ReportPopups);
 }
