@@ -30,8 +30,7 @@ void LevelMapsUI::CompleteLevel(int number, int starsCount) {
     eng::Log::Info(" The level number is and the star count is " + eng::Format::Plain(starsCount));
     if (number < 1) return eng::Log::Warning("LevelMapsUI: no level " + eng::Format::Plain(number) + " to complete");
     const int stars = std::clamp(starsCount, 0, 3);
-    if (stars > _mapProgressManager.LoadLevelStarsCount(number))
-        _mapProgressManager.SaveLevelStarsCount(number, stars);
+    if (stars > _mapProgressManager.LoadLevelStarsCount(number)) _mapProgressManager.SaveLevelStarsCount(number, stars);
     if (_instance) _instance->UpdateMapLevels();
 }
 

@@ -20,8 +20,8 @@ public:
     static constexpr float kShopDelaySeconds = 3;
 
     // ---- set per offer
-    int matchTypeId = 0;   // the match tier, MatchInfo::LastMatchId
-    int64_t matchCost = 0;  // the tier's entry fee
+    int matchTypeId = 0;      // the match tier, MatchInfo::LastMatchId
+    int64_t matchCost = 0;    // the tier's entry fee
     std::string sceneLoader;  // the match scene loaded in the background
     eng::ui::NavigationGraph* graphController = nullptr;
     MatchInfo::ModeType gameMode = MatchInfo::ModeType::Race;

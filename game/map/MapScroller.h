@@ -13,8 +13,8 @@ class MapScroller : public eng::Component {
 public:
     eng::ui::ScrollRect* scroll = nullptr;  // horizontal, one page per viewport width
     int pageCount = 1;
-    int startPage = 0;                 // shown when the map starts; out of range goes to the nearest page
-    float decelerationRate = 0.135f;   // share of the speed left after one second of gliding
+    int startPage = 0;                           // shown when the map starts; out of range goes to the nearest page
+    float decelerationRate = 0.135f;             // share of the speed left after one second of gliding
     static constexpr float kRestSpeed = 0.002f;  // normalized positions per second
 
     float velocity() const { return velocity_; }  // normalized positions per second

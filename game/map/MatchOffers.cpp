@@ -8,8 +8,7 @@
 
 namespace golf {
 
-std::optional<MultiplayerControl> MatchOffers::LoadTiers(const std::filesystem::path& contentDir,
-                                                         std::string& error) {
+std::optional<MultiplayerControl> MatchOffers::LoadTiers(const std::filesystem::path& contentDir, std::string& error) {
     return MultiplayerControl::Load(contentDir, kAvatarCount, &error);
 }
 
@@ -29,10 +28,10 @@ std::vector<LevelTypeButton*> MatchOffers::Build(eng::GameObject& parent, const 
     for (const Mode& mode : kModes) {
         for (size_t tier = 0; tier < tiers.gameMatch.size(); ++tier) {
             const int fee = tiers.gameMatch[tier].entryFee;
-            eng::ui::Button& button = eng::ui::CreateButton(
-                parent, std::string(mode.name) + "Offer" + std::to_string(tier),
-                eng::ui::Placement::At({left + float(tier) * (kSize.x + 30), mode.y}, kSize),
-                std::string(mode.name) + " " + eng::Format::Grouped(fee));
+            eng::ui::Button& button =
+                eng::ui::CreateButton(parent, std::string(mode.name) + "Offer" + std::to_string(tier),
+                                      eng::ui::Placement::At({left + float(tier) * (kSize.x + 30), mode.y}, kSize),
+                                      std::string(mode.name) + " " + eng::Format::Grouped(fee));
             LevelTypeButton& offer = button.gameObject().AddComponentWith<LevelTypeButton>([&](LevelTypeButton& b) {
                 b.matchTypeId = int(tier);
                 b.matchCost = fee;

@@ -21,7 +21,8 @@ void PrefToMap::UpdateScore() {
     for (const LevelEntry& level : catalogue->levels()) {
         const std::string key = PrefKeys::HoleScore(level.world, level.map, level.hole);
         if (!eng::PlayerPrefs::HasKey(key)) return;
-        if (const int stars = StarsFor(level, eng::PlayerPrefs::GetInt(key))) LevelMapsUI::CompleteLevel(level.number, stars);
+        if (const int stars = StarsFor(level, eng::PlayerPrefs::GetInt(key)))
+            LevelMapsUI::CompleteLevel(level.number, stars);
     }
 }
 

@@ -122,8 +122,7 @@ void Scenery(eng::GameObject& page, const WorldLook& look, int pageIndex) {
 
 MapLevelUI& LevelButton(eng::GameObject& page, const LevelEntry& level, int pageIndex, eng::Vector2 at) {
     const std::string name = "MapLevel" + std::to_string(level.number);
-    eng::ui::Button& button =
-        eng::ui::CreateButton(page, name, OnPage(at, kButtonSize), std::to_string(level.number));
+    eng::ui::Button& button = eng::ui::CreateButton(page, name, OnPage(at, kButtonSize), std::to_string(level.number));
     eng::GameObject& object = button.gameObject();
     if (auto* label = object.transform().Find("Label")->gameObject().GetComponent<eng::ui::Text>())
         label->fontSize = 56;
@@ -139,10 +138,9 @@ MapLevelUI& LevelButton(eng::GameObject& page, const LevelEntry& level, int page
     for (int s = 0; s < 3; ++s) {
         const Placement slot = OnPage(at + eng::Vector2{float(s - 1) * 52, kButtonSize.y / 2 + 34}, {48, 48});
         eng::ui::Image& back = Decoration(page, name + "StarSlot" + std::to_string(s + 1), slot, "star", kStarSlot);
-        ui.stars.push_back(
-            &Decoration(back.gameObject(), name + "Star" + std::to_string(s + 1), Placement::Stretch(), "star",
-                        kStarGold)
-                 .gameObject());
+        ui.stars.push_back(&Decoration(back.gameObject(), name + "Star" + std::to_string(s + 1), Placement::Stretch(),
+                                       "star", kStarGold)
+                                .gameObject());
     }
     button.onClick.AddListener([&ui] { ui.ButtonPressed(); });
     return ui;
@@ -178,8 +176,8 @@ void LoadPanel(eng::ui::View& node, MapCanvasGUI& gui, eng::ui::NavigationGraph&
     eng::GameObject& panel =
         eng::ui::CreateImage(root, "LoadPanelBox", Placement::At({0, 0}, {980, 700}), "panel").gameObject();
     eng::ui::CreateText(panel, "LoadPanelTitle", Placement::Anchored({0.5f, 1}, {-70, -50}, {300, 110}), "Level", 72);
-    gui.levelText = &eng::ui::CreateText(panel, "LoadPanelLevel", Placement::Anchored({0.5f, 1}, {130, -50}, {200, 110}),
-                                         "", 80);
+    gui.levelText =
+        &eng::ui::CreateText(panel, "LoadPanelLevel", Placement::Anchored({0.5f, 1}, {130, -50}, {200, 110}), "", 80);
     for (int skin = 0; skin < BallFactory::kSkinCount; ++skin) {
         auto& ball = eng::ui::CreateImage(panel, "LoadPanelBall" + std::to_string(skin),
                                           Placement::At({-200, 20}, {200, 200}), "BallSkin" + std::to_string(skin));

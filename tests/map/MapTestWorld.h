@@ -55,9 +55,7 @@ public:
         }
         return world.CreateObject("LevelMapsUI").AddComponent<LevelMapsUI>();
     }
-    MapLevelUI& Level(int n) {
-        return *world.Find("MapLevel" + std::to_string(n))->GetComponent<MapLevelUI>();
-    }
+    MapLevelUI& Level(int n) { return *world.Find("MapLevel" + std::to_string(n))->GetComponent<MapLevelUI>(); }
 
     eng::World world;
 
