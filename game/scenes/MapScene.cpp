@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/math/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ControlBuilder.h"
 #include "engine/ui/EventSystem.h"
@@ -48,6 +49,7 @@ constexpr const char* kLockedSprite = "outline";  // an empty slot
 constexpr const char* kOpenSprite = "button";
 constexpr eng::Vector4 kStarGold{1.0f, 0.84f, 0.2f, 1};
 constexpr eng::Vector4 kStarSlot{0, 0, 0, 0.35f};
+constexpr eng::Vector4 kLockedFill{0, 0, 0, 0.3f};
 
 // Read once per process: the scene is built again on every visit.
 const LevelCatalogue* Catalogue() {
@@ -85,7 +87,7 @@ Placement OnPage(eng::Vector2 at, eng::Vector2 size) { return {{0, 0}, {0, 0}, a
 // Where hole `hole` (0..7) of page `page` sits: left to right along a wave that differs from page to page.
 eng::Vector2 ButtonSpot(int page, int hole, int holes) {
     const float step = (kPageWidth - 340) / float(std::max(holes - 1, 1));
-    return {170 + step * float(hole), 520 + 230 * std::sin(0.95f * float(hole) + 1.3f * float(page))};
+    return {170 + step * float(hole), 500 + 200 * std::sin(0.95f * float(hole) + 1.3f * float(page))};
 }
 
 eng::ui::Image& Decoration(eng::GameObject& parent, std::string name, const Placement& p, std::string sprite,
@@ -95,13 +97,17 @@ eng::ui::Image& Decoration(eng::GameObject& parent, std::string name, const Plac
     return image;
 }
 
+// Dots from button edge to button edge, so none lies on a button.
 void Path(eng::GameObject& page, const WorldLook& look, int pageIndex, int holes) {
-    constexpr int kDotsBetween = 4;
+    constexpr float kSpacing = 44;
+    constexpr float kClear = kButtonSize.x * 0.62f;
     for (int hole = 0; hole + 1 < holes; ++hole) {
         const eng::Vector2 from = ButtonSpot(pageIndex, hole, holes), to = ButtonSpot(pageIndex, hole + 1, holes);
-        for (int d = 1; d <= kDotsBetween; ++d) {
-            const eng::Vector2 at = from + (to - from) * (float(d) / float(kDotsBetween + 1));
-            Decoration(page, "PathDot", OnPage(at, {34, 34}), "dot", look.path);
+        const float length = glm::length(to - from);
+        const int dots = std::max(int((length - 2 * kClear) / kSpacing), 1);
+        for (int d = 0; d < dots; ++d) {
+            const float along = kClear + (length - 2 * kClear) * (float(d) + 0.5f) / float(dots);
+            Decoration(page, "PathDot", OnPage(from + (to - from) * (along / length), {30, 30}), "dot", look.path);
         }
     }
 }
@@ -112,8 +118,8 @@ void Scenery(eng::GameObject& page, const WorldLook& look, int pageIndex) {
     for (int i = 0; i < kPieces; ++i) {
         const float x = 120 + (kPageWidth - 240) * (float(i) + 0.5f * float((pageIndex + i) % 2)) / float(kPieces);
         const bool top = (i + pageIndex) % 2 == 0;
-        const float size = 90 + 40 * float((i * 7 + pageIndex * 3) % 3);
-        const float y = top ? kPageHeight - 90 - size / 2 : 40 + size / 2;
+        const float size = 80 + 30 * float((i * 7 + pageIndex * 3) % 3);
+        const float y = top ? kPageHeight - 60 - size / 2 : 30 + size / 2;
         eng::Vector4 colour = look.sceneryColor;
         colour.w = 0.85f;
         Decoration(page, "Scenery", OnPage({x, y}, {size, size}), look.scenerySprite, colour);
@@ -122,6 +128,8 @@ void Scenery(eng::GameObject& page, const WorldLook& look, int pageIndex) {
 
 MapLevelUI& LevelButton(eng::GameObject& page, const LevelEntry& level, int pageIndex, eng::Vector2 at) {
     const std::string name = "MapLevel" + std::to_string(level.number);
+    // Seen through a locked button's outline; an open button covers it.
+    Decoration(page, name + "Slot", OnPage(at, kButtonSize), "rounded", kLockedFill);
     eng::ui::Button& button = eng::ui::CreateButton(page, name, OnPage(at, kButtonSize), std::to_string(level.number));
     eng::GameObject& object = button.gameObject();
     if (auto* label = object.transform().Find("Label")->gameObject().GetComponent<eng::ui::Text>())
@@ -158,12 +166,12 @@ void Pages(eng::GameObject& content, const LevelCatalogue& catalogue) {
             page = &eng::ui::CreateImage(content, "MapPage" + std::to_string(pageIndex),
                                          Placement::At({0, 0}, {kPageWidth, kPageHeight}), "", look.background)
                         .gameObject();
+            Scenery(*page, look, pageIndex);
+            Path(*page, look, pageIndex, holes);
             auto& title = eng::ui::CreateText(*page, "MapTitle" + std::to_string(pageIndex),
                                               OnPage({260, kPageHeight - 60}, {460, 90}),
                                               level.world + " " + std::to_string(level.map), 52);
             title.alignment = eng::ui::TextAnchor::MiddleLeft;
-            Scenery(*page, look, pageIndex);
-            Path(*page, look, pageIndex, holes);
         }
         LevelButton(*page, level, pageIndex, ButtonSpot(pageIndex, level.hole - 1, holes));
     }
@@ -173,14 +181,19 @@ void Pages(eng::GameObject& content, const LevelCatalogue& catalogue) {
 void LoadPanel(eng::ui::View& node, MapCanvasGUI& gui, eng::ui::NavigationGraph& graph) {
     eng::GameObject& root = node.gameObject();
     eng::ui::CreateImage(root, "LoadPanelShade", Placement::Stretch(), "", {0, 0, 0, 0.55f});
+    eng::ui::CreateImage(root, "LoadPanelBacking", Placement::At({0, 0}, {960, 680}), "rounded",
+                         {0.1f, 0.12f, 0.26f, 1});
     eng::GameObject& panel =
         eng::ui::CreateImage(root, "LoadPanelBox", Placement::At({0, 0}, {980, 700}), "panel").gameObject();
     eng::ui::CreateText(panel, "LoadPanelTitle", Placement::Anchored({0.5f, 1}, {-70, -50}, {300, 110}), "Level", 72);
     gui.levelText =
         &eng::ui::CreateText(panel, "LoadPanelLevel", Placement::Anchored({0.5f, 1}, {130, -50}, {200, 110}), "", 80);
     for (int skin = 0; skin < BallFactory::kSkinCount; ++skin) {
+        // The skin's picture inside a round ball.
         auto& ball = eng::ui::CreateImage(panel, "LoadPanelBall" + std::to_string(skin),
-                                          Placement::At({-200, 20}, {200, 200}), "BallSkin" + std::to_string(skin));
+                                          Placement::At({-200, 20}, {200, 200}), "circle");
+        eng::ui::CreateImage(ball.gameObject(), "LoadPanelBallSkin", Placement::At({0, 0}, {140, 140}),
+                             "BallSkin" + std::to_string(skin));
         ball.gameObject().SetActive(false);
         gui.ballImages.push_back(&ball);
     }
