@@ -1,36 +1,28 @@
 #pragma once
-// A fresh world for map tests: its own settings store, a 1280x720 screen, cleared statics, and the map scene or
-// bare level buttons to press.
+// A fresh world for map tests: the play tests' clean world (its own settings store, cleared statics), a 1280x720
+// screen, no backend, and bare level buttons to press.
 #include <memory>
 #include <string>
 
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
+#include "PlayTestWorld.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/Screen.h"
-#include "engine/store/MemorySettingsStore.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/kit/Popups.h"
 #include "game/backend/BackendManager.h"
 #include "game/map/LevelMapsUI.h"
 #include "game/map/MapLevelUI.h"
-#include "game/match/MatchInfo.h"
 
 namespace golf::test {
 
 class MapTestWorld {
 public:
     MapTestWorld() {
-        ResetStatics();
-        world.MakeCurrent();
+        BackendManager::instance = nullptr;
         eng::Screen::SetSize(1280, 720);
         eng::ui::EventSystem::Install(world);
     }
-    ~MapTestWorld() { ResetStatics(); }
+    ~MapTestWorld() { BackendManager::instance = nullptr; }
 
     void Frames(int count, float frameSeconds = 1.0f / 60) {
         for (int i = 0; i < count; ++i) world.Step(frameSeconds);
@@ -57,18 +49,8 @@ public:
     }
     MapLevelUI& Level(int n) { return *world.Find("MapLevel" + std::to_string(n))->GetComponent<MapLevelUI>(); }
 
-    eng::World world;
-
-private:
-    static void ResetStatics() {
-        eng::Time::Reset();
-        eng::Log::Clear();
-        eng::Input::Reset();
-        eng::PlayerPrefs::Use(std::make_shared<eng::MemorySettingsStore>());
-        eng::ui::Popups::ClearShown();
-        MatchInfo::Reset();
-        BackendManager::instance = nullptr;
-    }
+    PlayTestWorld play{true};
+    eng::World& world = play.world;
 };
 
 }  // namespace golf::test

@@ -53,17 +53,24 @@ protected:
         std::snprintf(key, sizeof key, "Level.%03d.StarsCount", level);
         return json{{"set", {{"key", key}, {"int", stars}}}};
     }
+    // Runs the steps in the window and reads its picture; OCR must be there to read it.
+    bool Shoot(const json& steps, const std::string& name, WindowResult& r, Picture& p) {
+        r = WindowRun::Run(display(), json{{"steps", steps}}, name);
+        EXPECT_EQ(r.exitCode, 0) << r.stderrText << r.out.dump();
+        p = Picture::Load(r.screenshot);
+        EXPECT_FALSE(p.empty()) << r.screenshot;
+        EXPECT_TRUE(OcrInstalled()) << "tesseract-ocr is part of the machine's setup";
+        return r.exitCode == 0 && !p.empty() && OcrInstalled();
+    }
     static json OpenMap() { return json::array({json{{"load", "MapScene"}}, json{{"frames", 20}}}); }
 };
 
 TEST_F(MapScreenTest, TheFirstPageShowsNumberedLevelsTheirStarsAndTheRiverLook) {
     json steps = json::array({Stars(1, 3), Stars(2, 1)});
     for (const json& s : OpenMap()) steps.push_back(s);
-    WindowResult r = WindowRun::Run(display(), json{{"steps", steps}}, "map-first-page");
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText << r.out.dump();
-    Picture p = Picture::Load(r.screenshot);
-    ASSERT_FALSE(p.empty()) << r.screenshot;
-    ASSERT_TRUE(OcrInstalled()) << "tesseract-ocr is part of the machine's setup";
+    WindowResult r;
+    Picture p;
+    ASSERT_TRUE(Shoot(steps, "map-first-page", r, p));
     // Open (1 to 3) and locked (4, 5) buttons alike carry their number; read inside the locked look's outline.
     for (int n : {1, 2, 3, 4, 5}) {
         const std::string read = Read(r, p, "MapLevel" + std::to_string(n), -20, {true, true, "0123456789"});
@@ -95,11 +102,9 @@ TEST_F(MapScreenTest, ALockedLevelSaysSoOnScreen) {
     steps.push_back(json{{"click", "MapLevel2"}});
     steps.push_back(json{{"until", {{"popup", "Popup1"}}}, {"timeout", 1}});
     steps.push_back(json{{"wait", 0.8}});
-    WindowResult r = WindowRun::Run(display(), json{{"steps", steps}}, "map-locked");
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText << r.out.dump();
-    Picture p = Picture::Load(r.screenshot);
-    ASSERT_FALSE(p.empty()) << r.screenshot;
-    ASSERT_TRUE(OcrInstalled());
+    WindowResult r;
+    Picture p;
+    ASSERT_TRUE(Shoot(steps, "map-locked", r, p));
     const std::string read = ReadText(p, 0, 0, p.width(), p.height(), WindowRun::OutputDir() + "/map-locked.ocr.png");
     EXPECT_NE(read.find("Level Locked"), std::string::npos) << "OCR read: " << read;
     EXPECT_NE(read.find("Please Pass Unlocked Level to Unlock!"), std::string::npos) << "OCR read: " << read;
@@ -111,11 +116,9 @@ TEST_F(MapScreenTest, ACastlePageWithTheLevelPanelOpenShowsTheLevelsNumber) {
     steps.push_back(json{{"click", "MapLevel25"}});
     steps.push_back(json{{"until", {{"node", "LoadPanel"}}}, {"timeout", 1}});
     steps.push_back(json{{"wait", 0.8}});
-    WindowResult r = WindowRun::Run(display(), json{{"steps", steps}}, "map-castle-panel");
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText << r.out.dump();
-    Picture p = Picture::Load(r.screenshot);
-    ASSERT_FALSE(p.empty()) << r.screenshot;
-    ASSERT_TRUE(OcrInstalled());
+    WindowResult r;
+    Picture p;
+    ASSERT_TRUE(Shoot(steps, "map-castle-panel", r, p));
     const std::string number = Read(r, p, "LoadPanelLevel", 8, {true, true, "0123456789"});
     EXPECT_NE(number.find("25"), std::string::npos) << "OCR read: " << number;
     const std::string title = Read(r, p, "LoadPanelTitle", 8, {true, true, ""});
