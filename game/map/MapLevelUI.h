@@ -27,7 +27,7 @@ public:
     int levelNumber = 0;
     std::string Sender;  // the course to load
 
-    bool IsLocked = false;  // as last applied
+    bool IsLocked = true;  // as last applied; locked until the map first refreshes it
     MapCanvasGUI* _mapScript = nullptr;
 
     void UpdateState(int starsCount, bool isLocked);

@@ -179,6 +179,17 @@ TEST_F(LevelMapsUITest, UploadWaitsForASignedInStartAndMarksEvenAnEmptyWalk) {
     EXPECT_EQ(eng::PlayerPrefs::GetInt("MaptoPF"), 1);
 }
 
+// Until the map's first refresh a button cannot know its level is open, so it opens nothing.
+TEST_F(LevelMapsUITest, AButtonOpensItsLevelOnlyOnceTheMapHasRefreshedIt) {
+    t.Buttons(1);
+    t.Level(1).ButtonPressed();
+    EXPECT_TRUE(MatchInfo::LevelToLoad.empty());
+    t.Frames(1);
+    t.Level(1).ButtonPressed();
+    EXPECT_EQ(MatchInfo::LevelToLoad, "Level1");
+    EXPECT_EQ(MatchInfo::LevelIntLoad, 1);
+}
+
 TEST_F(LevelMapsUITest, ButtonsComeInLevelOrderWhateverTheirOrderInTheScene) {
     for (int n : {3, 1, 2}) t.world.CreateObject("L").AddComponent<MapLevelUI>().levelNumber = n;
     LevelMapsUI& map = t.world.CreateObject("LevelMapsUI").AddComponent<LevelMapsUI>();
