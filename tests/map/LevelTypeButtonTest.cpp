@@ -63,11 +63,11 @@ TEST_F(LevelTypeButtonTest, APressChargesTheFeeOnceAndStartsTheMatch) {
     LevelTypeButton& offer = Offer(1000, 400);
     offer.ButtonPressed();
     offer.ButtonPressed();
-    t.Frames(2);
+    EXPECT_EQ(graph->currentNode(), "LoadingPanel");
+    t.Frames(2);  // the match scene replaces the menu, graph and offer alike
     EXPECT_EQ(GolfInfo::Cash(), 600);
     EXPECT_EQ(backend.charges, (std::vector<std::pair<std::string, long long>>{{"ST", 400}}));
     EXPECT_EQ(changes, (std::vector<std::pair<int64_t, std::string>>{{-400, "coin"}}));
-    EXPECT_EQ(graph->currentNode(), "LoadingPanel");
     EXPECT_EQ(MatchInfo::SetModeType, Mode::Race);
     EXPECT_EQ(MatchInfo::LastMatchId, 2);
     EXPECT_EQ(loaded, "RaceMode");
