@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ControlBuilder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -42,7 +43,6 @@ using eng::ui::Placement;
 
 namespace {
 
-constexpr float kPageWidth = 1920;
 constexpr float kPageHeight = 1080;
 constexpr eng::Vector2 kButtonSize{150, 150};
 constexpr const char* kLockedSprite = "outline";  // an empty slot
@@ -84,9 +84,15 @@ const WorldLook& LookOf(const LevelCatalogue& catalogue, const std::string& worl
 // A point of the page, from its bottom-left corner, with the element centred on it.
 Placement OnPage(eng::Vector2 at, eng::Vector2 size) { return {{0, 0}, {0, 0}, at, size, {0.5f, 0.5f}}; }
 
+// A page is as wide as the screen shows, so each map fills it whatever the screen's shape.
+struct PageShape {
+    float width;
+    int holes;
+};
+
 // Where hole `hole` (0..7) of page `page` sits: left to right along a wave that differs from page to page.
-eng::Vector2 ButtonSpot(int page, int hole, int holes) {
-    const float step = (kPageWidth - 340) / float(std::max(holes - 1, 1));
+eng::Vector2 ButtonSpot(const PageShape& shape, int page, int hole) {
+    const float step = (shape.width - 340) / float(std::max(shape.holes - 1, 1));
     return {170 + step * float(hole), 500 + 200 * std::sin(0.95f * float(hole) + 1.3f * float(page))};
 }
 
@@ -98,11 +104,11 @@ eng::ui::Image& Decoration(eng::GameObject& parent, std::string name, const Plac
 }
 
 // Dots from button edge to button edge, so none lies on a button.
-void Path(eng::GameObject& page, const WorldLook& look, int pageIndex, int holes) {
+void Path(eng::GameObject& page, const WorldLook& look, const PageShape& shape, int pageIndex) {
     constexpr float kSpacing = 44;
     constexpr float kClear = kButtonSize.x * 0.62f;
-    for (int hole = 0; hole + 1 < holes; ++hole) {
-        const eng::Vector2 from = ButtonSpot(pageIndex, hole, holes), to = ButtonSpot(pageIndex, hole + 1, holes);
+    for (int hole = 0; hole + 1 < shape.holes; ++hole) {
+        const eng::Vector2 from = ButtonSpot(shape, pageIndex, hole), to = ButtonSpot(shape, pageIndex, hole + 1);
         const float length = glm::length(to - from);
         const int dots = std::max(int((length - 2 * kClear) / kSpacing), 1);
         for (int d = 0; d < dots; ++d) {
@@ -113,11 +119,12 @@ void Path(eng::GameObject& page, const WorldLook& look, int pageIndex, int holes
 }
 
 // Scenery along the top and bottom edges, clear of the buttons' wave.
-void Scenery(eng::GameObject& page, const WorldLook& look, int pageIndex) {
+void Scenery(eng::GameObject& page, const WorldLook& look, const PageShape& shape, int pageIndex) {
     constexpr int kPieces = 7;
     for (int i = 0; i < kPieces; ++i) {
-        const float x = 120 + (kPageWidth - 240) * (float(i) + 0.5f * float((pageIndex + i) % 2)) / float(kPieces);
+        const float x = 120 + (shape.width - 240) * (float(i) + 0.5f * float((pageIndex + i) % 2)) / float(kPieces);
         const bool top = (i + pageIndex) % 2 == 0;
+        if (top && i == 0) continue;  // the page's title is there
         const float size = 80 + 30 * float((i * 7 + pageIndex * 3) % 3);
         const float y = top ? kPageHeight - 60 - size / 2 : 30 + size / 2;
         eng::Vector4 colour = look.sceneryColor;
@@ -155,8 +162,8 @@ MapLevelUI& LevelButton(eng::GameObject& page, const LevelEntry& level, int page
 }
 
 // One page per map: its background, title, path, scenery and eight level buttons.
-void Pages(eng::GameObject& content, const LevelCatalogue& catalogue) {
-    const int holes = catalogue.holesPerMap();
+void Pages(eng::GameObject& content, const LevelCatalogue& catalogue, float pageWidth) {
+    const PageShape shape{pageWidth, catalogue.holesPerMap()};
     eng::GameObject* page = nullptr;
     int pageIndex = -1;
     for (const LevelEntry& level : catalogue.levels()) {
@@ -164,16 +171,16 @@ void Pages(eng::GameObject& content, const LevelCatalogue& catalogue) {
             ++pageIndex;
             const WorldLook& look = LookOf(catalogue, level.world);
             page = &eng::ui::CreateImage(content, "MapPage" + std::to_string(pageIndex),
-                                         Placement::At({0, 0}, {kPageWidth, kPageHeight}), "", look.background)
+                                         Placement::At({0, 0}, {shape.width, kPageHeight}), "", look.background)
                         .gameObject();
-            Scenery(*page, look, pageIndex);
-            Path(*page, look, pageIndex, holes);
+            Scenery(*page, look, shape, pageIndex);
+            Path(*page, look, shape, pageIndex);
             auto& title = eng::ui::CreateText(*page, "MapTitle" + std::to_string(pageIndex),
                                               OnPage({260, kPageHeight - 60}, {460, 90}),
                                               level.world + " " + std::to_string(level.map), 52);
             title.alignment = eng::ui::TextAnchor::MiddleLeft;
         }
-        LevelButton(*page, level, pageIndex, ButtonSpot(pageIndex, level.hole - 1, holes));
+        LevelButton(*page, level, pageIndex, ButtonSpot(shape, pageIndex, level.hole - 1));
     }
 }
 
@@ -240,7 +247,8 @@ void MapScene::Build(eng::World& world) {
     scroll.GetComponent<eng::ui::Image>()->color = {0, 0, 0, 1};
     int pages = 0;
     if (catalogue) {
-        Pages(scroll.content->gameObject(), *catalogue);
+        const float screenWidth = canvas.GetComponent<eng::ui::Canvas>()->size().x;
+        Pages(scroll.content->gameObject(), *catalogue, screenWidth > 0 ? screenWidth : 1920);
         pages = int(catalogue->levels().size() + catalogue->holesPerMap() - 1) / catalogue->holesPerMap();
     } else {
         eng::ui::CreateText(canvas, "MapError", Placement::Stretch(), "The level map could not be read.", 48);

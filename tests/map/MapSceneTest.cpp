@@ -42,10 +42,10 @@ protected:
     }
     static bool PanelShown() { return eng::ui::Navigation::Instance().IsActive(MapCanvasGUI::PanelNode); }
     MapScroller& Scroller() { return *t.world.FindObjectOfType<MapScroller>(); }
-    // Whether the element's centre is on the 1280x720 screen.
+    // Whether the element's centre is on the screen.
     bool OnScreen(const std::string& name) {
         const eng::Vector2 c = eng::ui::RectTransform::Of(Object(name))->screenRect().center();
-        return c.x >= 0 && c.x <= 1280 && c.y >= 0 && c.y <= 720;
+        return c.x >= 0 && c.x <= float(eng::Screen::width()) && c.y >= 0 && c.y <= float(eng::Screen::height());
     }
     test::MapTestWorld t;
     // Outlive the test: the scene registry keeps the builders.
@@ -120,15 +120,27 @@ TEST_F(MapSceneTest, PressingALockedLevelSaysSoAndChangesNothing) {
     EXPECT_FALSE(eng::PlayerPrefs::HasKey("MapPage"));
 }
 
-TEST_F(MapSceneTest, OpensOnThePageOfTheLevelLastOpened) {
+struct ScreenShape {
+    int width, height;
+};
+
+class MapOnScreen : public MapSceneTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+// Whatever the screen's shape, the page of the level last opened fills it: all its eight levels, none of the
+// pages beside it.
+TEST_P(MapOnScreen, OpensOnThePageOfTheLevelLastOpened) {
+    eng::Screen::SetSize(GetParam().width, GetParam().height);
     GolfInfo::SetMapPage(14);
     Open();
     EXPECT_EQ(Scroller().CurrentPage(), 14);
-    EXPECT_TRUE(OnScreen("MapLevel113"));
-    EXPECT_TRUE(OnScreen("MapLevel120"));
+    for (int level = 113; level <= 120; ++level) EXPECT_TRUE(OnScreen("MapLevel" + std::to_string(level))) << level;
     EXPECT_FALSE(OnScreen("MapLevel112"));
+    EXPECT_FALSE(OnScreen("MapLevel121"));
     EXPECT_FALSE(OnScreen("MapLevel1"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapOnScreen,
+                         ::testing::Values(ScreenShape{1280, 720}, ScreenShape{1024, 768}, ScreenShape{2340, 1080}));
 
 TEST_F(MapSceneTest, AnOutOfRangePageOpensTheNearestEnd) {
     GolfInfo::SetMapPage(99);
