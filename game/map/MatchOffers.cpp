@@ -12,8 +12,9 @@ std::optional<MultiplayerControl> MatchOffers::LoadTiers(const std::filesystem::
     return MultiplayerControl::Load(contentDir, kAvatarCount, &error);
 }
 
-std::vector<LevelTypeButton*> MatchOffers::Build(eng::GameObject& parent, const MultiplayerControl& tiers,
-                                                 eng::ui::NavigationGraph* menuGraph) {
+std::vector<LevelTypeButton*> MatchOffers::Build(
+    eng::GameObject& parent, const MultiplayerControl& tiers, eng::ui::NavigationGraph* menuGraph,
+    std::function<void(int64_t amount, const std::string& currency)> showChange) {
     struct Mode {
         MatchInfo::ModeType type;
         const char* name;
@@ -38,6 +39,7 @@ std::vector<LevelTypeButton*> MatchOffers::Build(eng::GameObject& parent, const 
                 b.sceneLoader = mode.scene;
                 b.graphController = menuGraph;
                 b.gameMode = mode.type;
+                b.showChange = showChange;
             });
             button.onClick.AddListener([&offer] { offer.ButtonPressed(); });
             offers.push_back(&offer);

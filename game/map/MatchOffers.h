@@ -2,7 +2,9 @@
 // The match offers of the menu: one LevelTypeButton per match tier for each of the two modes, its id the tier's
 // index and its fee the tier's entry fee, laid out in a row per mode under `parent`. The buttons are named
 // "RaceOffer{i}" and "ClosestOffer{i}" and show the mode and the fee.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +27,10 @@ struct MatchOffers {
     static constexpr int kAvatarCount = 23;
 
     static std::optional<MultiplayerControl> LoadTiers(const std::filesystem::path& contentDir, std::string& error);
-    static std::vector<LevelTypeButton*> Build(eng::GameObject& parent, const MultiplayerControl& tiers,
-                                               eng::ui::NavigationGraph* menuGraph);
+    // `showChange` is the menu's counter bar (LevelTypeButton::showChange), shared by every offer.
+    static std::vector<LevelTypeButton*> Build(
+        eng::GameObject& parent, const MultiplayerControl& tiers, eng::ui::NavigationGraph* menuGraph,
+        std::function<void(int64_t amount, const std::string& currency)> showChange = {});
 };
 
 }  // namespace golf

@@ -139,7 +139,10 @@ TEST_F(LevelTypeButtonTest, OffersComeFromTheMatchTiersWithTheirEntryFees) {
     const std::optional<MultiplayerControl> tiers = MatchOffers::LoadTiers(FindContentDir(), error);
     ASSERT_TRUE(tiers) << error;
     ASSERT_GE(tiers->gameMatch.size(), 2u);
-    const std::vector<LevelTypeButton*> offers = MatchOffers::Build(*canvas, *tiers, graph);
+    const std::vector<LevelTypeButton*> offers =
+        MatchOffers::Build(*canvas, *tiers, graph, [this](int64_t amount, const std::string& kind) {
+            changes.push_back({amount, kind});
+        });
     ASSERT_EQ(offers.size(), 2 * tiers->gameMatch.size());
     for (size_t i = 0; i < offers.size(); ++i) {
         const size_t tier = i % tiers->gameMatch.size();
@@ -155,6 +158,7 @@ TEST_F(LevelTypeButtonTest, OffersComeFromTheMatchTiersWithTheirEntryFees) {
     t.Frames(1);
     t.Click(*t.world.Find("ClosestOffer1"));
     EXPECT_EQ(GolfInfo::Cash(), 5);
+    EXPECT_EQ(changes, (std::vector<std::pair<int64_t, std::string>>{{-tiers->gameMatch[1].entryFee, "coin"}}));
     EXPECT_EQ(MatchInfo::LastMatchId, 1);
     EXPECT_EQ(MatchInfo::SetModeType, Mode::Closest);
 }
