@@ -18,6 +18,7 @@
 #include "game/play/course/CourseRegistry.h"
 #include "game/profile/GolfInfo.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MapScene.h"
 #include "game/scenes/SingleMatchModeScene.h"
 
 namespace golf {
@@ -55,7 +56,7 @@ void RegisterRunnerExtensions() {
     runner::RegisterShotSteps();
 }
 
-// Until the level map picks holes, a play scene opened directly plays this one.
+// A play scene opened directly, without the map choosing a level, plays this one.
 constexpr const char* kDefaultLevel = "Test_Flat";
 
 void SetLevel(const nlohmann::json& args) {
@@ -68,6 +69,7 @@ void SetLevel(const nlohmann::json& args) {
 void RegisterScenesAndContent() {
     if (!eng::World::HasScene(SingleMatchModeScene::Name)) SingleMatchModeScene::Register();
     if (!eng::World::HasScene(MainMenuScene::Name)) MainMenuScene::Register();
+    if (!eng::World::HasScene(MapScene::Name)) MapScene::Register();
     eng::DebugActions::Register("SetLevel", SetLevel);
     if (MatchInfo::LevelToLoad.empty()) SetLevel(nlohmann::json::object());
     static bool coursesRegistered = false;

@@ -18,7 +18,7 @@
 namespace golf {
 
 namespace {
-const char* kPlayScene = "SingleMatchMode";
+const char* kPlayScene = "MapScene";  // where a player starts until the menu comes
 
 int WriteOutput(const runner::Runner& r, const AppOptions& options) {
     if (options.out.empty()) return 0;

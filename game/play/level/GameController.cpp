@@ -20,6 +20,7 @@
 #include "game/backend/BackendManager.h"
 #include "game/cameras/BirdsEyeControl.h"
 #include "game/cameras/CameraHolder.h"
+#include "game/map/LevelMapsUI.h"
 #include "game/match/MatchInfo.h"
 #include "game/play/ball/BallBehaviour.h"
 #include "game/play/ball/PlayReports.h"
@@ -178,7 +179,7 @@ void GameController::AddToArray(int levelScore) {
         backend->AddCurrency("ST", levelScore);
         backend->UpdateDailyLeaders(levelScore);
     }
-    RecordStars(levelScore);
+    LevelMapsUI::CompleteLevel(levelNumber, levelScore);
     if (!backend || !backend->IsClientLoggedIn()) return;
     const std::string key = PrefKeys::LevelStarsCount(levelNumber);
     backend->UpdateUserData(
@@ -188,13 +189,6 @@ void GameController::AddToArray(int levelScore) {
             eng::Log::Error("Got error updating user data");
             eng::Log::Error(error);
         });
-}
-
-// The map keeps the better of the stored and the new star count; the map screen's CompleteLevel will take this
-// over once the level map is part of the game.
-void GameController::RecordStars(int stars) {
-    const std::string key = PrefKeys::LevelStarsCount(levelNumber);
-    if (stars > eng::PlayerPrefs::GetInt(key)) eng::PlayerPrefs::SetInt(key, stars);
 }
 
 void GameController::ShowFinishView() {

@@ -100,7 +100,6 @@ private:
     void ShowCoins();
     void ShowStrokes();
     void PayOut(int stars);
-    void RecordStars(int stars);
     void GoToNode(const std::string& node);
     bool InterstitialDue() const;
     void ShowInterstitial(const std::string& zone);
