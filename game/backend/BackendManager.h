@@ -24,6 +24,7 @@ public:
                                 std::function<void(const std::string& error)> onError) {}
 
     virtual ~BackendManager() = default;
+    virtual void UpdateTrophy(long long amount) {}  // the trophy leaderboards, by the trophies won or lost
 };
 
 }  // namespace golf
