@@ -184,6 +184,7 @@ eng::Coroutine KnockoutController::EliminatePlayer() {
     }
     co_await eng::Wait(2.0);
     ball = world().Find(ballName);
+    if (!eliminationEffects) eliminationEffects = world().FindObjectOfType<EliminationControl>();
     if (eliminationEffects) eliminationEffects->EnableEffects(ball ? ball->transform().position() : eng::vec3::zero);
     co_await eng::Wait(0.1);
     standings.KnockedOut(loser.actorId, holesPlayed);
@@ -246,7 +247,9 @@ void KnockoutController::StartLoad() {
 // The old course goes, the new one comes under the rig's zone root, and the player's ball starts from its tee.
 bool KnockoutController::LoadHole(const std::string& name) {
     if (Level::Instance) eng::GameObject::Destroy(&Level::Instance->gameObject());
+    // Both effect players come with the course and go with it.
     holeEffectsController = nullptr;
+    eliminationEffects = nullptr;
     eng::GameObject* level = eng::Resources::Instantiate(name, levelParent);
     if (!level) return false;
     level->SetActive(true);

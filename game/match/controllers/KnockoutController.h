@@ -54,8 +54,9 @@ public:
     eng::ui::Text* winPlaceText = nullptr;
     eng::GameObject* multiplierObject = nullptr;
     CameraTargetControl* loserCam = nullptr;
+    // The effect players of the loaded hole: found there when first needed, let go of when the hole is replaced.
     EliminationControl* eliminationEffects = nullptr;
-    HoleEffectControl* holeEffectsController = nullptr;  // found under the loaded hole when not wired
+    HoleEffectControl* holeEffectsController = nullptr;
     BallBehaviour* ballBehaviour = nullptr;
     eng::Transform* levelParent = nullptr;    // where each hole's course goes: the camera rig's zone root
     std::vector<EndPlayerEntry*> endEntries;  // the end view's standings rows, top first
