@@ -115,19 +115,24 @@ inline void RegisterHoles() {
         if (!eng::World::HasScene(scene)) eng::World::RegisterScene(scene, [](eng::World&) {});
 }
 
+// The engine's platform statics and the statics the game's rules name, as a fresh start of the app has them.
+inline void ResetStatics(uint64_t seed) {
+    eng::Time::Reset();
+    eng::Log::Clear();
+    eng::Input::Reset();
+    eng::PlayerPrefs::Use(std::make_shared<eng::MemorySettingsStore>());
+    eng::ui::Popups::ClearShown();
+    MatchInfo::Reset();
+    BallBehaviour::OnBallShot.Clear();
+    BallBehaviour::OnBallStopped.Clear();
+    GameInputController::IsEnabled = false;
+    eng::Random::InitState(seed);
+}
+
 class MatchFixture {
 public:
     explicit MatchFixture(MatchInfo::ModeType mode, uint64_t seed = 7) {
-        eng::Time::Reset();
-        eng::Log::Clear();
-        eng::Input::Reset();
-        eng::PlayerPrefs::Use(std::make_shared<eng::MemorySettingsStore>());
-        eng::ui::Popups::ClearShown();
-        MatchInfo::Reset();
-        BallBehaviour::OnBallShot.Clear();
-        BallBehaviour::OnBallStopped.Clear();
-        GameInputController::IsEnabled = false;
-        eng::Random::InitState(seed);
+        ResetStatics(seed);
         world.MakeCurrent();
         eng::PhysicsWorld::Get(world).SetGravity({0, 0, 0});
         RegisterHoles();
