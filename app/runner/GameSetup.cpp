@@ -15,6 +15,7 @@
 #include "engine/store/SettingsJson.h"
 #include "engine/ui/EventSystem.h"
 #include "game/match/MatchInfo.h"
+#include "game/match/screen/MatchShowcaseScene.h"
 #include "game/play/course/CourseRegistry.h"
 #include "game/profile/GolfInfo.h"
 #include "game/scenes/SingleMatchModeScene.h"
@@ -66,6 +67,7 @@ void SetLevel(const nlohmann::json& args) {
 // Scenes and course resources are registered once per process; later worlds reuse them.
 void RegisterScenesAndContent() {
     if (!eng::World::HasScene(SingleMatchModeScene::Name)) SingleMatchModeScene::Register();
+    if (!eng::World::HasScene(MatchShowcaseScene::Name)) MatchShowcaseScene::Register();
     eng::DebugActions::Register("SetLevel", SetLevel);
     if (MatchInfo::LevelToLoad.empty()) SetLevel(nlohmann::json::object());
     static bool coursesRegistered = false;

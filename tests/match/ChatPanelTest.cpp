@@ -50,10 +50,13 @@ TEST_F(ChatPanelTest, AnEmoteShutsThePanelAndShowsInTheBubbleOnce) {
     panel->ShowWindow();
     ASSERT_TRUE(panel->state);
     EXPECT_TRUE(panel->moveAnimator->IsTriggerSet("OpenPanel"));
+    EXPECT_TRUE(panel->window->gameObject().activeSelf());
     panel->SendSmile(2);
     EXPECT_FALSE(panel->state);
     EXPECT_TRUE(panel->moveAnimator->IsTriggerSet("ClosePanel"));
-    EXPECT_EQ(panel->smile->sprite, "Emote2");
+    EXPECT_EQ(panel->smile->sprite, panel->chatItems[2].sprite);
+    EXPECT_TRUE(panel->smile->enabled());
+    EXPECT_FALSE(panel->window->gameObject().activeSelf()) << "a shut panel is off the screen";
     EXPECT_TRUE(panel->animator->IsTriggerSet("Show"));
     EXPECT_EQ(Logged("Show Smile"), 1);
     EXPECT_EQ(Logged("ShouldCloseWindow"), 1);
@@ -67,7 +70,7 @@ TEST_F(ChatPanelTest, AnEmotePressedWhileOneIsOnShowDoesNothingAndThePanelStaysO
     panel->ShowWindow();
     panel->SendSmile(3);
     EXPECT_TRUE(panel->state);
-    EXPECT_EQ(panel->smile->sprite, "Emote1");
+    EXPECT_EQ(panel->smile->sprite, panel->chatItems[1].sprite);
 }
 
 TEST_F(ChatPanelTest, ATouchOutsideTheOpenPanelShutsItAndOneInsideKeepsItOpen) {
@@ -85,9 +88,9 @@ TEST_F(ChatPanelTest, ATouchOutsideTheOpenPanelShutsItAndOneInsideKeepsItOpen) {
 TEST_F(ChatPanelTest, AnEmoteNumberWithoutAnItemHasNoPicture) {
     EXPECT_EQ(panel->GetSelectedSmile(golf::ChatPanelBuilder::kEmotes), nullptr);
     ASSERT_NE(panel->GetSelectedSmile(0), nullptr);
-    EXPECT_EQ(panel->GetSelectedSmile(0)->sprite, "Emote0");
+    EXPECT_EQ(panel->GetSelectedSmile(0), &panel->chatItems[0]);
     panel->SetupSmile(golf::ChatPanelBuilder::kEmotes);
-    EXPECT_EQ(panel->smile->sprite, "");
+    EXPECT_FALSE(panel->smile->enabled()) << "the bubble stays empty";
     EXPECT_FALSE(panel->animator->IsTriggerSet("Show"));
 }
 

@@ -31,13 +31,14 @@ constexpr ButtonDesc kButtons[] = {{"ChipBooster", "Chip", Type::chipBall, false
 InGameBoostersPanel& BoosterPanelBuilder::Build(eng::GameObject& canvas, eng::GameObject& parent, BallBehaviour& ball,
                                                 bool withRestart) {
     eng::GameObject& panelObject =
-        eng::ui::CreateElement(parent, "BoostersPanel", Placement::Anchored({0, 0}, {40, 40}, {170, 700}));
+        eng::ui::CreateElement(parent, "BoostersPanel", Placement::Anchored({0, 0}, {40, 40}, {700, 170}));
     auto& panel = panelObject.AddComponent<InGameBoostersPanel>();
     for (size_t i = 0; i < std::size(kButtons); ++i) {
         const ButtonDesc& d = kButtons[i];
         if (d.type == Type::restart && !withRestart) continue;
         eng::ui::Button& button = eng::ui::CreateButton(
-            panelObject, d.name, Placement::Anchored({0, 0}, {0, 540.0f - 175.0f * float(i)}, {160, 160}), d.label);
+            panelObject, d.name, Placement::Anchored({0, 0}, {175.0f * float(panel.buttons.size()), 0}, {160, 160}),
+            d.label);
         auto& booster = button.gameObject().AddComponent<InGameBoosterButton>();
         booster.boosterType = d.type;
         booster.activeOnShot = d.activeOnShot;

@@ -1,6 +1,7 @@
 #include "game/match/chat/ChatPanel.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
@@ -29,6 +30,8 @@ void ChatPanel::ShowWindow() {
     eng::Log::Info("MoveWindowsStep1");
     const bool wasOpen = state;
     state = !state;
+    // Shut, the panel is off the screen; the slide is the animator's.
+    if (window) window->gameObject().SetActive(state);
     if (wasOpen) {
         eng::Log::Info("ShouldCloseWindow");
         if (moveAnimator) moveAnimator->SetTrigger("ClosePanel");
@@ -46,7 +49,10 @@ void ChatPanel::SetupSmile(int index) {
         eng::Log::Warning("No emote " + std::to_string(index) + " to show");
         return;
     }
-    if (smile) smile->sprite = item->sprite;
+    if (smile) {
+        smile->sprite = item->sprite;
+        smile->SetEnabled(true);
+    }
     if (animator) animator->SetTrigger("Show");
 }
 

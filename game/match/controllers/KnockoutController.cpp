@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Format.h"
@@ -254,9 +255,14 @@ bool KnockoutController::LoadHole(const std::string& name) {
     if (!level) return false;
     level->SetActive(true);
     if (!ballBehaviour) return true;
-    if (eng::Transform* tee = level->transform().Find(GameStart::TeeName)) {
-        ballBehaviour->initPosition = tee->position();
-        ballBehaviour->SetLastSafePosition(tee->position());
+    std::optional<eng::Vector3> start;
+    if (!startLocation.empty())
+        start = startLocation[0];
+    else if (eng::Transform* tee = level->transform().Find(GameStart::TeeName))
+        start = tee->position();
+    if (start) {
+        ballBehaviour->initPosition = *start;
+        ballBehaviour->SetLastSafePosition(*start);
     }
     ballBehaviour->RepositionToStartPoint();
     return true;

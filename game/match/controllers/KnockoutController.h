@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
+#include "engine/math/Math.h"
 #include "game/match/MatchController.h"
 #include "game/match/controllers/MpPlayer.h"
 #include "game/match/standings/MatchStandings.h"
@@ -59,6 +60,7 @@ public:
     HoleEffectControl* holeEffectsController = nullptr;
     BallBehaviour* ballBehaviour = nullptr;
     eng::Transform* levelParent = nullptr;    // where each hole's course goes: the camera rig's zone root
+    std::vector<eng::Vector3> startLocation;  // the tee slots by seat; empty: the course's tee
     std::vector<EndPlayerEntry*> endEntries;  // the end view's standings rows, top first
 
     // ---- state

@@ -37,10 +37,13 @@ void PlayerList(eng::GameObject& play, KnockoutController& c) {
         eng::GameObject& row =
             eng::ui::CreateElement(list, "PlayerEntry" + std::to_string(seat),
                                    Placement::Anchored({0, 1}, {0, -78.0f * float(seat)}, {420, 72}));
-        eng::ui::CreateImage(row, "Back", Placement::Stretch(), "", {0, 0, 0, 0.45f});
+        eng::ui::CreateImage(row, "Back", Placement::Stretch(), "", {0, 0, 0, 0.85f});
         auto& entry = row.AddComponent<InitPlayerEntry>();
-        entry.avatar = &eng::ui::CreateImage(row, "Avatar", Placement::Anchored({0, 0.5f}, {6, 0}, {62, 62}));
-        entry.playerInfoText = &Label(row, "PlayerInfo", Placement::Anchored({0, 0.5f}, {80, 0}, {330, 70}), "", 32);
+        const std::string n = std::to_string(seat);
+        entry.avatar = &eng::ui::CreateImage(row, "Avatar" + n, Placement::Anchored({0, 0.5f}, {6, 0}, {62, 62}), "",
+                                             {0.55f, 0.65f, 0.8f, 1});
+        entry.playerInfoText =
+            &Label(row, "PlayerInfo" + n, Placement::Anchored({0, 0.5f}, {80, 0}, {330, 70}), "", 46);
         entry.playerInfoText->alignment = eng::ui::TextAnchor::MiddleLeft;
         entry.lostImage = &eng::ui::CreateImage(row, "Lost", Placement::Anchored({0, 0.5f}, {6, 0}, {62, 62}), "",
                                                 {0.85f, 0.1f, 0.1f, 0.8f})
