@@ -39,6 +39,7 @@
 #include "game/play/level/GameStart.h"
 #include "game/play/level/Level.h"
 #include "game/profile/GolfInfo.h"
+#include "tests/support/GameStatics.h"
 
 namespace golf::test {
 
@@ -115,17 +116,9 @@ inline void RegisterHoles() {
         if (!eng::World::HasScene(scene)) eng::World::RegisterScene(scene, [](eng::World&) {});
 }
 
-// The engine's platform statics and the statics the game's rules name, as a fresh start of the app has them.
+// The statics of a fresh start of the app, with the random source seeded.
 inline void ResetStatics(uint64_t seed) {
-    eng::Time::Reset();
-    eng::Log::Clear();
-    eng::Input::Reset();
-    eng::PlayerPrefs::Use(std::make_shared<eng::MemorySettingsStore>());
-    eng::ui::Popups::ClearShown();
-    MatchInfo::Reset();
-    BallBehaviour::OnBallShot.Clear();
-    BallBehaviour::OnBallStopped.Clear();
-    GameInputController::IsEnabled = false;
+    testing_support::ResetGameStatics();
     eng::Random::InitState(seed);
 }
 
