@@ -122,6 +122,7 @@ protected:
         world.EndBuild();
         world.Step(golf::test::kFrame);
     }
+    void TearDown() override { testing_support::ResetGameStatics(); }
     eng::World world;
     BallBehaviour* ball = nullptr;
     golf::GameController* level = nullptr;

@@ -28,6 +28,7 @@ protected:
         world.EndBuild();
         world.Step(golf::test::kFrame);
     }
+    void TearDown() override { testing_support::ResetGameStatics(); }
     int Logged(const std::string& line) const {
         int n = 0;
         for (const auto& l : eng::Log::Lines()) n += l.text == line;

@@ -139,7 +139,11 @@ public:
         GolfInfo::SetXPoint(10);
         GolfInfo::SetMaxPoint(40);
     }
-    ~MatchFixture() { BackendManager::instance = nullptr; }
+    // Leaves the statics as it found them, for whatever runs next in the process.
+    ~MatchFixture() {
+        BackendManager::instance = nullptr;
+        testing_support::ResetGameStatics();
+    }
 
     // The lobby's part: seats everyone, loads the first hole and enables play.
     template <class Controller>
