@@ -126,6 +126,10 @@ TEST(ClosestMatch, AWholeMatchOfFiveHolesEndsWithTheLastGolferStanding) {
     EXPECT_EQ(closest.winPlaceText->text, "1st Place!");
     EXPECT_EQ(golf::GolfInfo::Cash(), 1400);
     EXPECT_EQ(f.SeatsLeft(), std::vector<int>{0});
+    closest.RetryMode();
+    f.Seconds(0.2f);
+    EXPECT_EQ(f.world.activeScene(), "ClosestMode") << "a retry starts a new match of the same mode";
+    EXPECT_EQ(golf::GolfInfo::Cash(), 1300);
 }
 
 }  // namespace
