@@ -19,6 +19,7 @@
 #include "game/match/MatchCatalog.h"
 #include "game/match/MatchInfo.h"
 #include "game/match/MultiplayerControl.h"
+#include "game/match/controllers/ClosestGameController.h"
 #include "game/match/controllers/RaceGameController.h"
 #include "game/match/screen/BallNameTag.h"
 #include "game/match/screen/MatchScreen.h"
@@ -45,7 +46,7 @@ public:
         if (finished || botDead || !MatchController::Instance) return;
         finished = true;
         transform().SetLocalScale(eng::vec3::zero);
-        MatchController::Instance->UpdateScore("0", botName, true);
+        MatchController::Instance->UpdateScore(closest() ? "-1" : "0", botName, true);
     }
     void CheckInHole() override {
         if (finished || botDead || !MatchController::Instance) return;
@@ -60,6 +61,7 @@ public:
     }
 
 private:
+    static bool closest() { return MatchInfo::SetModeType == MatchInfo::ModeType::Closest; }
     float DistanceToCup() const {
         eng::GameObject* cup = BallBehaviour::FindHole();
         return cup ? eng::Distance(cup->transform().position(), transform().position()) : 0.0f;
@@ -92,9 +94,8 @@ eng::GameObject& BotBall(eng::World& world, const std::string& name, int seat, i
     return o;
 }
 
-}  // namespace
-
-void MatchShowcaseScene::Build(eng::World& world) {
+template <class Controller>
+void BuildMatch(eng::World& world, MatchInfo::ModeType mode) {
     const MultiplayerControl* data = MatchData();
     std::string error;
     const std::optional<MatchCatalog> holes = LoadMatchCatalog(FindContentDir(), &error);
@@ -102,11 +103,13 @@ void MatchShowcaseScene::Build(eng::World& world) {
         eng::Log::Error("MatchShowcase: no match data: " + error);
         return;
     }
-    MatchInfo::SetModeType = MatchInfo::ModeType::Race;
+    MatchInfo::SetModeType = mode;
     MatchInfo::LastMatchId = 0;
-    MatchInfo::tournamentMatches.assign(holes->raceLevels.begin(), holes->raceLevels.begin() + 5);
+    const std::vector<std::string>& levels =
+        mode == MatchInfo::ModeType::Closest ? holes->closestLevels : holes->raceLevels;
+    MatchInfo::tournamentMatches.assign(levels.begin(), levels.begin() + 5);
 
-    auto& race = world.CreateObject("RaceGameController").AddComponentWith<RaceGameController>([&](auto& c) {
+    auto& race = world.CreateObject("MatchController").AddComponentWith<Controller>([&](auto& c) {
         c.controlData = data;
         c.startLocation = holes->startLocation;
     });
@@ -146,8 +149,17 @@ void MatchShowcaseScene::Build(eng::World& world) {
     race.gameEnabled = true;
 }
 
+}  // namespace
+
+void MatchShowcaseScene::Build(eng::World& world) { BuildMatch<RaceGameController>(world, MatchInfo::ModeType::Race); }
+
+void MatchShowcaseScene::BuildClosest(eng::World& world) {
+    BuildMatch<ClosestGameController>(world, MatchInfo::ModeType::Closest);
+}
+
 void MatchShowcaseScene::Register() {
     eng::World::RegisterScene(Name, Build);
+    eng::World::RegisterScene(ClosestName, BuildClosest);
     eng::DebugActions::Register("ShowcaseHoleOut", [](const nlohmann::json& args) {
         eng::World* world = eng::World::CurrentOrNull();
         if (!world || !args.contains("seats") || !args["seats"].is_array())
