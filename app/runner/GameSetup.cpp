@@ -15,6 +15,7 @@
 #include "engine/store/SettingsJson.h"
 #include "engine/ui/EventSystem.h"
 #include "game/match/MatchInfo.h"
+#include "game/match/screen/MatchShowcaseScene.h"
 #include "game/play/course/CourseRegistry.h"
 #include "game/profile/GolfInfo.h"
 #include "game/scenes/MainMenuScene.h"
@@ -70,6 +71,7 @@ void RegisterScenesAndContent() {
     if (!eng::World::HasScene(SingleMatchModeScene::Name)) SingleMatchModeScene::Register();
     if (!eng::World::HasScene(MainMenuScene::Name)) MainMenuScene::Register();
     if (!eng::World::HasScene(MapScene::Name)) MapScene::Register();
+    if (!eng::World::HasScene(MatchShowcaseScene::Name)) MatchShowcaseScene::Register();
     eng::DebugActions::Register("SetLevel", SetLevel);
     if (MatchInfo::LevelToLoad.empty()) SetLevel(nlohmann::json::object());
     static bool coursesRegistered = false;

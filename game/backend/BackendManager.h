@@ -25,6 +25,7 @@ public:
 
     virtual ~BackendManager() = default;
     virtual void UpdateDisplayName(const std::string& displayName) {}
+    virtual void UpdateTrophy(long long amount) {}  // the trophy leaderboards, by the trophies won or lost
 };
 
 }  // namespace golf

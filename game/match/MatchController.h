@@ -22,6 +22,8 @@ public:
     virtual void AddPlayerList(const std::string& name, int avatatInt, int level) = 0;
     // A bot at seat `botNumber` (1 to 5).
     virtual void AddBotToPlayerList(const std::string& botName, int botAvatar, int holeEffects, int botNumber) = 0;
+    // The level of the bot at seat `botNumber`, shown in the end view's standings.
+    virtual void SetBotLevel(int botNumber, int level) {}
     // A bot's result for the hole, its number as "{0}" text. Race: "0" for holed out, else the distance at the
     // time-out (`isInHole` unused). Closest: "-1" with `isInHole` when in the cup, else the distance.
     virtual void UpdateScore(const std::string& score, const std::string& botName, bool isInHole) = 0;

@@ -14,6 +14,7 @@
 #include "engine/ui/kit/NavigationGraph.h"
 #include "engine/ui/kit/View.h"
 #include "game/cameras/CameraRig.h"
+#include "game/match/boosters/BoosterPanelBuilder.h"
 #include "game/play/ball/BallBehaviour.h"
 #include "game/play/ball/BallFactory.h"
 #include "game/play/input/CameraRotationInput.h"
@@ -24,6 +25,7 @@
 #include "game/scenes/AimingWidgetBuilder.h"
 #include "game/scenes/CameraZoneHooks.h"
 #include "game/scenes/SingleMatchModeSceneHud.h"
+#include "game/ui/InGameCanvas.h"
 
 namespace golf {
 
@@ -100,6 +102,8 @@ void SingleMatchModeScene::Build(eng::World& world) {
         eng::ui::CreateNavigation(canvas, "SinglePlayerGraph", {"PlayNode", "FinishNode", "FailNode"}, "PlayNode");
     controller.singlePlayerGraph = &graph;
     single_match_hud::Build(graph.Node("PlayNode")->gameObject(), controller);
+    canvas.AddComponent<InGameCanvas>();
+    BoosterPanelBuilder::Build(canvas, graph.Node("PlayNode")->gameObject(), ball, true);
     eng::ui::View& finish = *graph.Node("FinishNode");
     FinishView(finish.gameObject(), controller);
     finish.onShown.AddListener([&controller] { controller.StartFinishAnimator(); });

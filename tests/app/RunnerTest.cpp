@@ -308,3 +308,28 @@ TEST_F(RunnerTest, WaitsForNodesAndPopupsAndReportsThem) {
 }
 
 }  // namespace
+
+// A whole match of each showcase, headless: the player survives the five knock-outs, the end view shows the place
+// and the store keeps the winner's rewards of the first tier. In closest to the pin the last opponent reports only
+// when the hole's time runs out.
+TEST_F(HeadlessExecutable, PlaysWholeMatchesToTheEndViewAndStoresTheRewards) {
+    std::ifstream roster(std::filesystem::path(GOLF_SOURCE_DIR) / "content" / "multiplayer.json");
+    const json tier = json::parse(roster)["gameMatch"][0];
+    for (auto [scene, holeSeconds] : {std::pair{"MatchShowcase", 4.0}, std::pair{"MatchShowcaseClosest", 34.0}}) {
+        json steps = json::array(
+            {json{{"set", {{"key", "CoinOfString"}, {"string", "500"}}}}, json{{"load", scene}}, json{{"wait", 1.0}}});
+        for (int left = 5; left >= 1; --left) {
+            json seats = json::array({0});
+            for (int seat = 1; seat < left; ++seat) seats.push_back(seat);
+            steps.push_back({{"debug", "ShowcaseHoleOut"}, {"args", {{"seats", seats}}}});
+            steps.push_back({{"wait", holeSeconds}});
+        }
+        steps.push_back({{"until", {{"text", {{"name", "WinPlaceText"}, {"is", "1st Place!"}}}}}, {"timeout", 5}});
+        std::filesystem::remove(dir / "store.sqlite");
+        ASSERT_EQ(Run(json{{"steps", steps}}.dump()), 0) << scene << out.dump();
+        EXPECT_EQ(out["nodes"], json::array({"FinishNode"})) << scene;
+        EXPECT_EQ(out["store"]["CoinOfString"], std::to_string(500 + tier["prize"].get<int>())) << scene;
+        EXPECT_EQ(out["store"]["crown_balance"], tier["place1"].get<int>()) << scene;
+        EXPECT_EQ(out["store"]["X_Points"], 3) << scene;
+    }
+}

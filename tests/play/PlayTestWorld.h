@@ -14,6 +14,7 @@
 #include "game/match/MatchInfo.h"
 #include "game/play/ball/BallBehaviour.h"
 #include "game/play/input/GameInputController.h"
+#include "tests/support/GameStatics.h"
 
 namespace golf::test {
 
@@ -40,19 +41,7 @@ public:
     eng::World world;
 
 private:
-    // The engine's platform statics (time, log, input, settings store, popup record) and the statics the game's
-    // rules name; everything else a scene needs is a service of its world and starts clean with it.
-    static void ResetStatics() {
-        eng::Time::Reset();
-        eng::Log::Clear();
-        eng::Input::Reset();
-        eng::PlayerPrefs::Use(std::make_shared<eng::MemorySettingsStore>());
-        eng::ui::Popups::ClearShown();
-        MatchInfo::Reset();
-        BallBehaviour::OnBallShot.Clear();
-        BallBehaviour::OnBallStopped.Clear();
-        GameInputController::IsEnabled = false;
-    }
+    static void ResetStatics() { testing_support::ResetGameStatics(); }
 };
 
 }  // namespace golf::test
