@@ -73,7 +73,9 @@ TEST_F(RaceMatch, FiveGolfersHolingOutEndTheHoleAtOnceAndTheSixthIsKnockedOut) {
     EXPECT_EQ(f.EntryText(0), "Player");
     EXPECT_EQ(f.Bot(1).restarts, 1);
     EXPECT_FALSE(f.ball->isInHole);
-    for (const golf::MpPlayer& r : race.playerListEntries) EXPECT_EQ(r.holes, 0) << r.pseudo;
+    for (const golf::MpPlayer& r : race.playerListEntries) {
+        EXPECT_EQ(r.holes, 0) << r.pseudo;
+    }
 }
 
 TEST_F(RaceMatch, AReportCountsOncePerHoleAndABotNamedLikeThePlayerScoresForItself) {
@@ -145,7 +147,9 @@ TEST_F(RaceMatch, TheTimerShowsNothingAboveTenSecondsThenWholeSecondsHalvesToEve
         race.timerTime = row.left + 0.25f;
         f.world.Step(0.25f);
         EXPECT_EQ(race.timerObject->activeSelf(), row.shown) << row.left;
-        if (row.shown) EXPECT_EQ(race.timerText->text, row.text) << row.left;
+        if (row.shown) {
+            EXPECT_EQ(race.timerText->text, row.text) << row.left;
+        }
     }
 }
 
@@ -177,8 +181,12 @@ TEST_P(RaceOutcome, PaysByPlaceTheSameWithOrWithoutALogin) {
     EXPECT_EQ(golf::GolfInfo::CrownAmount(), 50 + c.trophies);
     EXPECT_EQ(golf::GolfInfo::XPoint(), 10 + c.points);
     EXPECT_EQ(race.pointsWonText->text, "+" + std::to_string(c.points));
-    if (c.coins) EXPECT_EQ(race.coinWonText->text, "+" + std::to_string(c.coins));
-    if (c.trophies) EXPECT_EQ(race.crownWonText->text, (c.trophies > 0 ? "+" : "") + std::to_string(c.trophies));
+    if (c.coins) {
+        EXPECT_EQ(race.coinWonText->text, "+" + std::to_string(c.coins));
+    }
+    if (c.trophies) {
+        EXPECT_EQ(race.crownWonText->text, (c.trophies > 0 ? "+" : "") + std::to_string(c.trophies));
+    }
     EXPECT_EQ(backend.calls, loggedIn ? c.backend : std::vector<std::string>{});
     EXPECT_FALSE(race.endViewAnimator->IsTriggerSet(c.trigger)) << "the animation waits half a second";
     f.Seconds(0.6f);
