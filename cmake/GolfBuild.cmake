@@ -14,14 +14,18 @@ function(golf_include_root target scope)
   target_include_directories(${target} ${scope} ${root})
 endfunction()
 
-# golf_library(NAME FOLDERS folder... [LINKS lib...]): a static library of every .cpp in its folders and below,
-# with its include root; LINKS are the libraries it uses, and their headers are all it may include.
+# golf_library(NAME FOLDERS folder... [EXCLUDE folder...] [LINKS lib...]): a static library of every .cpp in its
+# folders and below, except under EXCLUDE (a subfolder that is a library of its own), with its include root; LINKS
+# are the libraries it uses, and their headers are all it may include.
 function(golf_library name)
-  cmake_parse_arguments(L "" "" "FOLDERS;LINKS" ${ARGN})
+  cmake_parse_arguments(L "" "" "FOLDERS;EXCLUDE;LINKS" ${ARGN})
   set(sources)
   foreach(folder ${L_FOLDERS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(folder ${L_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${folder}/")
   endforeach()
   add_library(${name} STATIC ${sources})
   golf_include_root(${name} PUBLIC ${L_FOLDERS})
