@@ -24,8 +24,8 @@ void BotUI::Update() {
 
 void BotUI::LateUpdate() {
     if (!_target || !_mainCam) return;
-    targetPosition = BallCamera::WorldToScreenPoint(_mainCam->CurrentView(), eng::Screen::size(),
-                                                    targetTransform->position());
+    targetPosition =
+        BallCamera::WorldToScreenPoint(_mainCam->CurrentView(), eng::Screen::size(), targetTransform->position());
     const bool inFront = targetPosition.z > 0;
     if (playerNameText) playerNameText->SetEnabled(inFront);
     if (auto* rect = GetComponent<eng::ui::RectTransform>(); rect && inFront)
