@@ -1,0 +1,30 @@
+#pragma once
+// What the two match scenes, "RaceMode" and "ClosestMode", share up to where the match controller takes over: the
+// player's ball with its aiming widget and camera rig, the canvas the bots' name tags hang under, the match
+// screen's navigation graph (the lobby node first, then "PlayNode", "KillHitNode", "EliminatedNode",
+// "FinishNode"), the lobby view with its six seats, and the mode's lobby, which loads the first hole under the
+// rig's zone root.
+#include <functional>
+
+#include "game/match/MatchInfo.h"
+
+namespace eng {
+class GameObject;
+class World;
+}  // namespace eng
+
+namespace golf {
+
+class MatchController;
+
+struct MatchModeScene {
+    static constexpr const char* LobbyNode = "LobbyNode";
+
+    // Puts the scene's match controller on the given object; none leaves the scene without one.
+    using ControllerFactory = std::function<MatchController&(eng::GameObject&)>;
+
+    // `mode` is Race or Closest; it is also recorded in MatchInfo, so a scene opened directly plays its own mode.
+    static void Build(eng::World& world, MatchInfo::ModeType mode, const ControllerFactory& controller = {});
+};
+
+}  // namespace golf
