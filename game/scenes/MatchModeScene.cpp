@@ -35,7 +35,7 @@ using eng::ui::Placement;
 
 namespace {
 
-constexpr eng::Vector4 kPanel{0.13f, 0.17f, 0.32f, 0.92f};
+constexpr eng::Vector4 kPanel{0.13f, 0.17f, 0.32f, 1};
 constexpr eng::Vector4 kSeat{0.2f, 0.26f, 0.45f, 1};
 
 eng::ui::Text& Label(eng::GameObject& parent, std::string name, Placement p, std::string text = "", float size = 36) {
@@ -51,13 +51,13 @@ struct SeatView {
 // One seat: the avatar, then name, level and rank below it. `suffix` tells the seats apart ("Player", "Opp0"..).
 SeatView Seat(eng::GameObject& row, const std::string& prefix, const std::string& suffix, float x) {
     eng::ui::Image& panel =
-        eng::ui::CreateImage(row, prefix + "Seat" + suffix, Placement::At({x, 0}, {290, 400}), "", kSeat);
+        eng::ui::CreateImage(row, prefix + "Seat" + suffix, Placement::At({x, 0}, {292, 410}), "", kSeat);
     SeatView v;
     v.avatar = &eng::ui::CreateImage(panel.gameObject(), prefix + "Avatar" + suffix, Placement::At({0, 90}, {170, 170}),
                                      "", {0.35f, 0.38f, 0.5f, 1});
-    v.name = &Label(panel.gameObject(), prefix + "Name" + suffix, Placement::At({0, -35}, {280, 60}), "", 30);
-    v.level = &Label(panel.gameObject(), prefix + "Level" + suffix, Placement::At({0, -95}, {280, 50}), "", 30);
-    v.rank = &Label(panel.gameObject(), prefix + "Rank" + suffix, Placement::At({0, -150}, {280, 50}), "", 30);
+    v.name = &Label(panel.gameObject(), prefix + "Name" + suffix, Placement::At({0, -35}, {288, 70}), "", 46);
+    v.level = &Label(panel.gameObject(), prefix + "Level" + suffix, Placement::At({0, -100}, {284, 56}), "", 40);
+    v.rank = &Label(panel.gameObject(), prefix + "Rank" + suffix, Placement::At({0, -158}, {284, 56}), "", 40);
     return v;
 }
 
@@ -67,14 +67,14 @@ void LobbyView(eng::GameObject& node, MatchLobby& lobby) {
     lobby.playerNumberText =
         &Label(node, "PlayerNumberText", Placement::Anchored({0.5f, 0}, {0, 150}, {600, 80}), "1 of 6 Players", 44);
     eng::GameObject& row = eng::ui::CreateElement(node, "Seats", Placement::At({0, 30}, {1860, 420}));
-    const SeatView you = Seat(row, "Player", "", -775);
+    const SeatView you = Seat(row, "Player", "", -762.5f);
     lobby.playerAvatar = you.avatar;
     lobby.playerNameText = you.name;
     lobby.playerExText = you.level;
     lobby.playerRankText = you.rank;
     for (int i = 0; i < MatchLobby::kOpponents; ++i) {
         const std::string n = std::to_string(i);
-        SeatView seat = Seat(row, "Opp", n, -775 + 310.0f * float(i + 1));
+        SeatView seat = Seat(row, "Opp", n, -762.5f + 305.0f * float(i + 1));
         eng::GameObject& spinner = eng::ui::CreateImage(seat.avatar->gameObject(), "Spinner" + n,
                                                         Placement::Stretch(50), "spinner", {1, 1, 1, 0.8f})
                                        .gameObject();
