@@ -1,5 +1,6 @@
 #include "app/runner/GameSetup.h"
 
+#include "app/runner/BotSteps.h"
 #include "app/runner/InputSteps.h"
 #include "app/runner/Runner.h"
 #include "app/runner/ShotSteps.h"
@@ -54,6 +55,7 @@ void RegisterRunnerExtensions() {
     runner::RegisterInputSteps();
     runner::RegisterUiReports();
     runner::RegisterShotSteps();
+    runner::RegisterBotSteps();
 }
 
 // Until the level map picks holes, a play scene opened directly plays this one.

@@ -4,10 +4,10 @@ namespace golf {
 
 const std::vector<GolfBotData>& GolfBotData::Table() {
     static const std::vector<GolfBotData> table{
-        {6.0f, 0.55f},  // beginners
+        {16.0f, 0.1f},  // beginners
+        {9.0f, 0.4f},
         {4.0f, 0.7f},
-        {2.5f, 0.82f},
-        {1.2f, 0.92f},  // sharp players
+        {0.6f, 0.98f},  // sharp players
     };
     return table;
 }
