@@ -18,8 +18,7 @@
 #include "game/match/MatchInfo.h"
 #include "game/play/course/CourseRegistry.h"
 #include "game/profile/GolfInfo.h"
-#include "game/scenes/ClosestModeScene.h"
-#include "game/scenes/RaceModeScene.h"
+#include "game/scenes/MatchModeScene.h"
 #include "game/scenes/SingleMatchModeScene.h"
 
 namespace golf {
@@ -70,8 +69,7 @@ void SetLevel(const nlohmann::json& args) {
 // Scenes and course resources are registered once per process; later worlds reuse them.
 void RegisterScenesAndContent() {
     if (!eng::World::HasScene(SingleMatchModeScene::Name)) SingleMatchModeScene::Register();
-    if (!eng::World::HasScene(RaceModeScene::Name)) RaceModeScene::Register();
-    if (!eng::World::HasScene(ClosestModeScene::Name)) ClosestModeScene::Register();
+    if (!eng::World::HasScene(MatchModeScene::RaceName)) MatchModeScene::Register();
     eng::DebugActions::Register("SetLevel", SetLevel);
     if (MatchInfo::LevelToLoad.empty()) SetLevel(nlohmann::json::object());
     static bool coursesRegistered = false;

@@ -149,4 +149,10 @@ void MatchModeScene::Build(eng::World& world, MatchInfo::ModeType mode, const Co
     world.EndBuild();
 }
 
+void MatchModeScene::Register(ControllerFactory race, ControllerFactory closest) {
+    eng::World::RegisterScene(RaceName, [race](eng::World& world) { Build(world, MatchInfo::ModeType::Race, race); });
+    eng::World::RegisterScene(ClosestName,
+                              [closest](eng::World& world) { Build(world, MatchInfo::ModeType::Closest, closest); });
+}
+
 }  // namespace golf

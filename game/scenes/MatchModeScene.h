@@ -1,5 +1,6 @@
 #pragma once
-// What the two match scenes, "RaceMode" and "ClosestMode", share up to where the match controller takes over: the
+// The two match scenes, "RaceMode" (LobbyControlRace) and "ClosestMode" (LobbyControlClosest), up to where the
+// match controller takes over. Both have the
 // player's ball with its aiming widget and camera rig, the canvas the bots' name tags hang under, the match
 // screen's navigation graph (the lobby node first, then "PlayNode", "KillHitNode", "EliminatedNode",
 // "FinishNode"), the lobby view with its six seats, and the mode's lobby, which loads the first hole under the
@@ -18,6 +19,8 @@ namespace golf {
 class MatchController;
 
 struct MatchModeScene {
+    static constexpr const char* RaceName = "RaceMode";
+    static constexpr const char* ClosestName = "ClosestMode";
     static constexpr const char* LobbyNode = "LobbyNode";
 
     // Puts the scene's match controller on the given object; none leaves the scene without one.
@@ -25,6 +28,8 @@ struct MatchModeScene {
 
     // `mode` is Race or Closest; it is also recorded in MatchInfo, so a scene opened directly plays its own mode.
     static void Build(eng::World& world, MatchInfo::ModeType mode, const ControllerFactory& controller = {});
+    // Registers both scenes, each with the match controller of its mode.
+    static void Register(ControllerFactory race = {}, ControllerFactory closest = {});
 };
 
 }  // namespace golf

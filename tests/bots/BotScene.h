@@ -1,7 +1,10 @@
 #pragma once
 // A world for bot tests: seeded random, a match in a chosen mode with a recording controller, an optional course
 // (a small inline one or a match hole from content) with the bots' hooks, and bots spawned from the real template.
+#include <gtest/gtest.h>
+
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,11 +22,12 @@
 #include "game/play/course/CourseBuilder.h"
 #include "game/play/course/CourseParser.h"
 #include "game/play/course/CourseRegistry.h"
+#include "tests/support/FrameSteps.h"
 #include "tests/support/RecordingMatchController.h"
 
 namespace bot_test {
 
-inline constexpr float kFrame = 1.0f / 60;
+inline constexpr float kFrame = testing_support::kFrame;
 inline constexpr float kBallY = 0.11f;  // a ball's centre resting on a green at height 0
 
 // A flat green from z = -3 to 6 with the cup at z = 4.5, a fall below it out of bounds, a tee zone (z -2..2) with
@@ -71,17 +75,20 @@ public:
         return bot;
     }
 
-    void Run(float seconds) {
-        for (int i = 0, n = int(seconds / kFrame + 0.5f); i < n; ++i) world.Step(kFrame);
+    // The small course with these tee targets, a bot on it as Bot() makes one, and the match in play.
+    golf::GolfBot& Playing(const std::string& teeTargets, const eng::Vector3& at, golf::GolfBotData skill = {0, 1},
+                           const std::string& name = "Ace", int seat = 1) {
+        if (!LoadInline(SmallCourse(teeTargets))) ADD_FAILURE() << "the small course does not parse";
+        golf::GolfBot& bot = Bot(at, skill, name, seat);
+        controller->gameEnabled = true;
+        return bot;
     }
+
+    void Run(float seconds) { testing_support::RunFor(world, seconds); }
     // Frames until the condition holds or the time is up; whether it held.
     template <class F>
     bool RunUntil(float seconds, F&& done) {
-        for (int i = 0, n = int(seconds / kFrame + 0.5f); i < n; ++i) {
-            if (done()) return true;
-            world.Step(kFrame);
-        }
-        return done();
+        return testing_support::RunUntil(world, seconds, std::forward<F>(done));
     }
 
     eng::Vector3 Cup() const { return course->transform().Find("Cup")->position(); }

@@ -35,6 +35,10 @@ bool Watch(BotScene& s, ShotWatch& w, float seconds, F&& done) {
     });
 }
 
+bool FirstShot(BotScene& s, ShotWatch& w) {
+    return Watch(s, w, 8, [&] { return !w.shots.empty(); });
+}
+
 // Lets the ball fall into the cup from just above it, as a putt that drops would.
 void DropInCup(BotScene& s, GolfBot& bot) {
     s.Run(0.1f);  // the shot's force has acted
@@ -99,9 +103,7 @@ TEST(GolfBotPlay, WaitsForTheMatchThenShootsAfterTwoSeconds) {
 
 TEST(GolfBotPlay, RaceBotReAimsAfterItsStop) {
     BotScene s(Mode::Race);
-    ASSERT_TRUE(s.LoadInline(bot_test::SmallCourse(R"([{"position": [0, 0, 1.5], "HitPower": 0.15}])")));
-    GolfBot& bot = s.Bot({0, kBallY, 0});
-    s.controller->gameEnabled = true;
+    GolfBot& bot = s.Playing(R"([{"position": [0, 0, 1.5], "HitPower": 0.15}])", {0, kBallY, 0});
     ShotWatch w(bot);
     ASSERT_TRUE(Watch(s, w, 20, [&] { return w.shots.size() >= 2; }));
     ASSERT_GE(w.stops.size(), 1u);
@@ -135,11 +137,9 @@ TEST(GolfBotPlay, StopNeedsOneAndAHalfSecondsBelowTheSpeedLimit) {
 
 TEST(GolfBotPlay, RaceBotInTheCupReportsOnceHidesAndShootsNoMore) {
     BotScene s(Mode::Race);
-    ASSERT_TRUE(s.LoadInline(bot_test::SmallCourse(R"([{"position": [0, 0, 1.5], "HitPower": 0.15}])")));
-    GolfBot& bot = s.Bot({0, kBallY, 0}, {0, 1}, "Eagle", 4);
-    s.controller->gameEnabled = true;
+    GolfBot& bot = s.Playing(R"([{"position": [0, 0, 1.5], "HitPower": 0.15}])", {0, kBallY, 0}, {0, 1}, "Eagle", 4);
     ShotWatch w(bot);
-    ASSERT_TRUE(Watch(s, w, 8, [&] { return !w.shots.empty(); }));
+    ASSERT_TRUE(FirstShot(s, w));
     DropInCup(s, bot);
     ASSERT_TRUE(Watch(s, w, 2, [&] { return bot.isInHole; }));
     const size_t shots = w.shots.size();
@@ -156,10 +156,8 @@ TEST(GolfBotPlay, RaceBotInTheCupReportsOnceHidesAndShootsNoMore) {
 TEST(GolfBotPlay, RaceBotOutOfBoundsReturnsToItsLastShotAndZone) {
     BotScene s(Mode::Race);
     // A full shot from the tee rolls off the end of the green.
-    ASSERT_TRUE(s.LoadInline(bot_test::SmallCourse(R"([{"position": [0, 0, 9], "HitPower": 1}])")));
-    GolfBot& bot = s.Bot({0.5f, kBallY, 0});
+    GolfBot& bot = s.Playing(R"([{"position": [0, 0, 9], "HitPower": 1}])", {0.5f, kBallY, 0});
     auto* tee = s.course->transform().Find("AI_Zones/Tee")->gameObject().GetComponent<golf::AI_Zone>();
-    s.controller->gameEnabled = true;
     ShotWatch w(bot);
     bool leftTee = false;
     ASSERT_TRUE(Watch(s, w, 12, [&] {
@@ -188,11 +186,9 @@ TEST(GolfBotPlay, RaceOutOfBoundsWithNoZoneRecordedStillReturns) {
 
 TEST(GolfBotPlay, RaceTimeOutReportsTheDistanceAndEndsTheHole) {
     BotScene s(Mode::Race);
-    ASSERT_TRUE(s.LoadInline(bot_test::SmallCourse(R"([{"position": [0, 0, 1.5], "HitPower": 0.15}])")));
-    GolfBot& bot = s.Bot({0, kBallY, 0});
-    s.controller->gameEnabled = true;
+    GolfBot& bot = s.Playing(R"([{"position": [0, 0, 1.5], "HitPower": 0.15}])", {0, kBallY, 0});
     ShotWatch w(bot);
-    ASSERT_TRUE(Watch(s, w, 8, [&] { return !w.shots.empty(); }));
+    ASSERT_TRUE(FirstShot(s, w));
     s.Run(0.2f);
     bot.CheckInHole();
     const float d = eng::Distance(bot.transform().position(), s.Cup());
@@ -209,9 +205,7 @@ TEST(GolfBotPlay, RaceTimeOutReportsTheDistanceAndEndsTheHole) {
 
 TEST(GolfBotClosest, ReportsItsRestDistanceOnceAndNothingLater) {
     BotScene s(Mode::Closest);
-    ASSERT_TRUE(s.LoadInline(bot_test::SmallCourse(R"([{"position": [0, 0, 1.5], "HitPower": 0.15}])")));
-    GolfBot& bot = s.Bot({0, kBallY, 0}, {0, 1}, "Gimme", 2);
-    s.controller->gameEnabled = true;
+    GolfBot& bot = s.Playing(R"([{"position": [0, 0, 1.5], "HitPower": 0.15}])", {0, kBallY, 0}, {0, 1}, "Gimme", 2);
     ASSERT_TRUE(s.RunUntil(15, [&] { return !s.controller->scores.empty(); }));
     const auto& r = s.controller->scores[0];
     EXPECT_EQ(r.name, "Gimme");
@@ -227,11 +221,9 @@ TEST(GolfBotClosest, ReportsItsRestDistanceOnceAndNothingLater) {
 
 TEST(GolfBotClosest, InTheCupReportsMinusOneOnce) {
     BotScene s(Mode::Closest);
-    ASSERT_TRUE(s.LoadInline(bot_test::SmallCourse(R"([{"position": [0, 0, 1.5], "HitPower": 0.15}])")));
-    GolfBot& bot = s.Bot({0, kBallY, 0});
-    s.controller->gameEnabled = true;
+    GolfBot& bot = s.Playing(R"([{"position": [0, 0, 1.5], "HitPower": 0.15}])", {0, kBallY, 0});
     ShotWatch w(bot);
-    ASSERT_TRUE(Watch(s, w, 8, [&] { return !w.shots.empty(); }));
+    ASSERT_TRUE(FirstShot(s, w));
     DropInCup(s, bot);
     ASSERT_TRUE(s.RunUntil(2, [&] { return !s.controller->scores.empty(); }));
     EXPECT_EQ(s.controller->scores[0].score, "-1");
@@ -246,11 +238,9 @@ TEST(GolfBotClosest, OutOfBoundsAndTimeOutReportTwiceTheDistance) {
     for (bool timeOut : {false, true}) {
         BotScene s(Mode::Closest);
         // A full shot beside the cup rolls off the end of the green.
-        ASSERT_TRUE(s.LoadInline(bot_test::SmallCourse(R"([{"position": [1, 0, 9], "HitPower": 1}])")));
-        GolfBot& bot = s.Bot({1, kBallY, 0});
-        s.controller->gameEnabled = true;
+        GolfBot& bot = s.Playing(R"([{"position": [1, 0, 9], "HitPower": 1}])", {1, kBallY, 0});
         ShotWatch w(bot);
-        ASSERT_TRUE(Watch(s, w, 8, [&] { return !w.shots.empty(); }));
+        ASSERT_TRUE(FirstShot(s, w));
         if (timeOut) {
             s.Run(0.3f);
             bot.CheckInHole();
@@ -272,9 +262,7 @@ TEST(GolfBotClosest, OutOfBoundsAndTimeOutReportTwiceTheDistance) {
 
 TEST(GolfBotPlay, ADeadBotGetsNoForce) {
     BotScene s(Mode::Race);
-    ASSERT_TRUE(s.LoadInline(bot_test::SmallCourse(R"([{"position": [0, 0, 2], "HitPower": 1}])")));
-    GolfBot& bot = s.Bot({0, kBallY, 0});
-    s.controller->gameEnabled = true;
+    GolfBot& bot = s.Playing(R"([{"position": [0, 0, 2], "HitPower": 1}])", {0, kBallY, 0});
     bot.botDead = true;
     ShotWatch w(bot);
     float farthest = 0;
@@ -291,11 +279,9 @@ TEST(GolfBotPlay, ADeadBotGetsNoForce) {
 
 TEST(GolfBotRestart, BackToTheTeeShownAndPlayingTwoSecondsLater) {
     BotScene s(Mode::Race);
-    ASSERT_TRUE(s.LoadInline(bot_test::SmallCourse(R"([{"position": [0, 0, 1.5], "HitPower": 0.15}])")));
-    GolfBot& bot = s.Bot({0, kBallY, 0});
-    s.controller->gameEnabled = true;
+    GolfBot& bot = s.Playing(R"([{"position": [0, 0, 1.5], "HitPower": 0.15}])", {0, kBallY, 0});
     ShotWatch w(bot);
-    ASSERT_TRUE(Watch(s, w, 8, [&] { return !w.shots.empty(); }));
+    ASSERT_TRUE(FirstShot(s, w));
     DropInCup(s, bot);
     ASSERT_TRUE(s.RunUntil(2, [&] { return bot.isInHole; }));
     bot.RestartBot();
@@ -326,7 +312,7 @@ TEST(GolfBotFallback, AZoneWithoutTargetsAimsAtTheCupWithFullPower) {
     GolfBot& bot = s.Bot({0, 0, 0});
     s.controller->gameEnabled = true;
     ShotWatch w(bot);
-    ASSERT_TRUE(Watch(s, w, 8, [&] { return !w.shots.empty(); }));
+    ASSERT_TRUE(FirstShot(s, w));
     EXPECT_EQ(bot.ActiveZone(), zone.GetComponent<golf::AI_Zone>());
     s.world.Step(bot_test::kFrame);  // the force acts at the next physics step
     const Vector3 v = bot.cachedRigidbody->velocity();
@@ -349,7 +335,7 @@ TEST(GolfBotFallback, NoZoneMovesTheBallToTheFallbackPointWhereAZoneClaimsIt) {
     GolfBot& bot = s.Bot({20, 0, 20});
     s.controller->gameEnabled = true;
     ShotWatch w(bot);
-    ASSERT_TRUE(Watch(s, w, 8, [&] { return !w.shots.empty(); }));
+    ASSERT_TRUE(FirstShot(s, w));
     EXPECT_TRUE(eng::Log::Contains("We are trying to find a zone 222"));
     EXPECT_EQ(bot.ActiveZone(), &claimed);
     EXPECT_EQ(bot.LastSafePosition(), golf::BotAiming::FallbackPoint());
@@ -367,7 +353,7 @@ TEST(GolfBotFallback, StillNoZoneAfterTheMoveAimsAtTheCup) {
     GolfBot& bot = s.Bot({-7, 0, 3});
     s.controller->gameEnabled = true;
     ShotWatch w(bot);
-    ASSERT_TRUE(Watch(s, w, 8, [&] { return !w.shots.empty(); }));
+    ASSERT_TRUE(FirstShot(s, w));
     EXPECT_EQ(bot.LastSafePosition(), golf::BotAiming::FallbackPoint());
     s.world.Step(bot_test::kFrame);
     const Vector3 v = bot.cachedRigidbody->velocity();

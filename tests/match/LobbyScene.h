@@ -3,6 +3,7 @@
 // shipped match data and holes, a recording match controller and a backend that records currency calls.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -19,11 +20,12 @@
 #include "game/play/input/GameInputController.h"
 #include "game/profile/GolfInfo.h"
 #include "game/scenes/MatchModeScene.h"
+#include "tests/support/FrameSteps.h"
 #include "tests/support/RecordingMatchController.h"
 
 namespace lobby_test {
 
-inline constexpr float kFrame = 1.0f / 60;
+inline constexpr float kFrame = testing_support::kFrame;
 
 class RecordingBackend : public golf::BackendManager {
 public:
@@ -77,16 +79,10 @@ public:
         golf::GameInputController::IsEnabled = false;
     }
 
-    void Run(float seconds) {
-        for (int i = 0, n = int(seconds / kFrame + 0.5f); i < n; ++i) world.Step(kFrame);
-    }
+    void Run(float seconds) { testing_support::RunFor(world, seconds); }
     template <class F>
     bool RunUntil(float seconds, F&& done) {
-        for (int i = 0, n = int(seconds / kFrame + 0.5f); i < n; ++i) {
-            if (done()) return true;
-            world.Step(kFrame);
-        }
-        return done();
+        return testing_support::RunUntil(world, seconds, std::forward<F>(done));
     }
     // Until the fifth bot is seated.
     bool Seated() {
