@@ -1,10 +1,9 @@
 #pragma once
 // The two match scenes, "RaceMode" (LobbyControlRace) and "ClosestMode" (LobbyControlClosest), up to where the
-// match controller takes over. Both have the
-// player's ball with its aiming widget and camera rig, the canvas the bots' name tags hang under, the match
-// screen's navigation graph (the lobby node first, then "PlayNode", "KillHitNode", "EliminatedNode",
-// "FinishNode"), the lobby view with its six seats, and the mode's lobby, which loads the first hole under the
-// rig's zone root.
+// match controller takes over. Both have the player's ball with its aiming widget and camera rig, the canvas the
+// bots' name tags hang under (tagged "PlayerUICanvas"), the match screen's navigation graph (the lobby node first,
+// then "PlayNode", "KillHitNode", "EliminatedNode", "FinishNode"), the lobby view with its six seats, and the
+// mode's lobby, which loads the first hole under the rig's zone root.
 #include <functional>
 
 #include "game/match/MatchInfo.h"
