@@ -5,59 +5,27 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/store/MemorySettingsStore.h"
-#include "engine/store/PlayerPrefs.h"
 #include "game/bots/BotAutoplay.h"
 #include "game/play/ball/BallBehaviour.h"
 #include "game/play/ball/PlayReports.h"
-#include "game/play/course/CourseRegistry.h"
-#include "game/play/input/GameInputController.h"
 #include "game/play/level/Level.h"
-#include "game/profile/GolfInfo.h"
-#include "game/scenes/MatchModeScene.h"
 #include "tests/support/FrameSteps.h"
-#include "tests/support/RecordingMatchController.h"
+#include "tests/support/LobbyScene.h"
 
 namespace {
 
 using golf::MatchInfo;
 using Mode = MatchInfo::ModeType;
 
-// A match scene with the shipped holes and a recording controller, the player's reports kept.
-class MatchPlay {
+// A match scene from the lobby tests' fixture, the player's reports kept.
+class MatchPlay : public lobby_test::LobbyScene {
 public:
-    MatchPlay(Mode mode, uint64_t seed) {
-        eng::Time::Reset();
-        eng::Log::SetEcho(false);
-        eng::Log::Clear();
-        MatchInfo::Reset();
-        eng::Random::InitState(seed);
-        eng::PlayerPrefs::Use(std::make_shared<eng::MemorySettingsStore>());
-        golf::GolfInfo::SetUserName("Robin");
-        static const bool registered = [] {
-            golf::RegisterCourses(golf::FindContentDir(), golf::CourseLoad::OnFirstUse);
-            return true;
-        }();
-        (void)registered;
-        world.MakeCurrent();
-        golf::MatchModeScene::Build(world, mode, [this](eng::GameObject& o) -> golf::MatchController& {
-            controller = &o.AddComponent<testing_support::RecordingMatchController>();
-            return *controller;
-        });
+    MatchPlay(Mode mode, uint64_t seed) : LobbyScene(mode, {"Robin"}, seed) {
         auto& reports = golf::PlayReports::Of(world);
         reports.raceUpdateScore = [this](float score) { race.push_back(score); };
         reports.closestUpdateScore = [this](float score, bool) { closest.push_back(score); };
     }
-    ~MatchPlay() {
-        MatchInfo::Reset();
-        golf::GameInputController::IsEnabled = false;
-    }
-
-    eng::World world;
-    testing_support::RecordingMatchController* controller = nullptr;
     std::vector<float> race, closest;
 };
 

@@ -12,7 +12,7 @@
 #include "game/match/MatchCatalog.h"
 #include "game/match/lobby/LobbyBands.h"
 #include "game/play/ball/BallBehaviour.h"
-#include "tests/match/LobbyScene.h"
+#include "tests/support/LobbyScene.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// A match scene as the menu opens it, for lobby tests: a fresh profile with the given name, level and coins, the
-// shipped match data and holes, a recording match controller and a backend that records currency calls.
+// A match scene as the menu opens it, for lobby and autoplay tests: a fresh profile with the given name, level and
+// coins, the shipped match data and holes, a recording match controller and a backend that records currency calls.
 #include <memory>
 #include <string>
 #include <utility>
