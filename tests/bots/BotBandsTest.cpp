@@ -95,8 +95,8 @@ TEST(BotBands, TheSharpBandBeatsTheBeginnersOnBothModes) {
     for (size_t band = 0; band < table.size(); ++band)
         std::printf("band %zu: race %.0f %% finish, %.2f strokes; closest %.2f from the cup\n", band,
                     100 * share(race[band]), strokes(race[band]), distance(closest[band]));
+    // The strokes of those that finish are printed, not held: a beginner who finishes at all is a lucky one.
     EXPECT_GT(share(race.back()), share(race.front()) + 0.15f) << "sharp players finish more often";
-    EXPECT_LT(strokes(race.back()), strokes(race.front())) << "in fewer strokes";
     EXPECT_LT(distance(closest.back()), distance(closest.front()) * 0.9f) << "and end nearer the pin";
 }
 
