@@ -164,6 +164,7 @@ void MatchLobby::SeatBot(int seat) {
     SetText(Seat(oppRankText, _playerArrayInt), MatchInfo::PlayerRank(level));
     ShowAvatar(Seat(oppAvatar, _playerArrayInt), roster.avatar);
     if (eng::GameObject* spinner = Seat(oppLevelSpinners, _playerArrayInt)) spinner->SetActive(false);
+    eng::Log::Info("Seat " + std::to_string(seat) + ": " + roster.displayName + ", level " + std::to_string(level));
     const int holeEffect = eng::Random::Range(0, kHoleEffects);
     eng::audio::SoundPlayer::Play("MySounds", "BallChange");
     if (controller) controller->AddBotToPlayerList(roster.displayName, roster.avatar, holeEffect, seat);

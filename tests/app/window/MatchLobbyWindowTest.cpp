@@ -55,12 +55,17 @@ TEST_F(MatchLobbyWindowTest, TheRaceLobbyWithAllSixSeatsFilled) {
     EXPECT_EQ(Squeezed(Read(r, p, "PlayerNumberText", "race-lobby")), "6of6Players");
     EXPECT_EQ(Squeezed(Read(r, p, "PlayerName", "race-lobby")), "Robin(You)");
     EXPECT_EQ(Squeezed(Read(r, p, "PlayerRank", "race-lobby")), "Pro");
-    // Every opponent's seat shows a name: some letters, and no search spinner left.
+    // Every opponent's seat shows the name the lobby seated there (its log line "Seat N: NAME, level L").
     for (int i = 0; i < 5; ++i) {
-        const std::string name = Squeezed(Read(r, p, "OppName" + std::to_string(i), "race-lobby"));
-        EXPECT_GE(name.size(), 2u) << "seat " << i << " reads \"" << name << "\"";
-        EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c); }))
-            << "seat " << i << " reads \"" << name << "\"";
+        const std::string prefix = "Seat " + std::to_string(i + 1) + ": ";
+        std::string seated;
+        for (const json& line : r.out.value("log", json::array()))
+            if (line.value("text", "").rfind(prefix, 0) == 0) {
+                const std::string text = line["text"].get<std::string>().substr(prefix.size());
+                seated = text.substr(0, text.find(','));
+            }
+        ASSERT_FALSE(seated.empty()) << "no log line for seat " << i + 1;
+        EXPECT_EQ(Squeezed(Read(r, p, "OppName" + std::to_string(i), "race-lobby")), seated) << "seat " << i + 1;
     }
 }
 
