@@ -1,5 +1,6 @@
 #include "app/runner/GameSetup.h"
 
+#include "app/runner/BotSteps.h"
 #include "app/runner/InputSteps.h"
 #include "app/runner/Runner.h"
 #include "app/runner/ShotSteps.h"
@@ -20,6 +21,7 @@
 #include "game/profile/GolfInfo.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MapScene.h"
+#include "game/scenes/MatchModeScene.h"
 #include "game/scenes/SingleMatchModeScene.h"
 
 namespace golf {
@@ -55,6 +57,7 @@ void RegisterRunnerExtensions() {
     runner::RegisterInputSteps();
     runner::RegisterUiReports();
     runner::RegisterShotSteps();
+    runner::RegisterBotSteps();
 }
 
 // A play scene opened directly, without the map choosing a level, plays this one.
@@ -72,6 +75,7 @@ void RegisterScenesAndContent() {
     if (!eng::World::HasScene(MainMenuScene::Name)) MainMenuScene::Register();
     if (!eng::World::HasScene(MapScene::Name)) MapScene::Register();
     if (!eng::World::HasScene(MatchShowcaseScene::Name)) MatchShowcaseScene::Register();
+    if (!eng::World::HasScene(MatchModeScene::RaceName)) MatchModeScene::Register();
     eng::DebugActions::Register("SetLevel", SetLevel);
     if (MatchInfo::LevelToLoad.empty()) SetLevel(nlohmann::json::object());
     static bool coursesRegistered = false;

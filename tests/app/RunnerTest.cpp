@@ -219,6 +219,21 @@ TEST_F(HeadlessExecutable, PlaysAHoleByPullAndByDirectShot) {
     EXPECT_EQ(out["nodes"], json::array({"PlayNode"}));
 }
 
+// Autoplay takes the player's shots by the bots' rules until the hole ends; a band outside the table is refused.
+TEST_F(HeadlessExecutable, AutoplayPlaysTheHoleAndRefusesAnUnknownBand) {
+    ASSERT_EQ(Run(R"({"steps": [
+        {"set": {"key": "tutOver", "int": 2}},
+        {"load": "SingleMatchMode"}, {"autoplay": {"band": 3}},
+        {"until": {"log": "Autoplay: the hole ended"}, "timeout": 90}]})"),
+              0)
+        << out.dump();
+    EXPECT_EQ(out["nodes"], json::array({"FinishNode"})) << "the hole was played out";
+    EXPECT_EQ(Run(R"({"steps": [{"load": "SingleMatchMode"}, {"autoplay": {"band": 4}}]})"), 1);
+    EXPECT_EQ(out["error"], "steps[1]: autoplay: band 4 is outside the skill table 0..3");
+    EXPECT_EQ(Run(R"({"steps": [{"load": "SingleMatchMode"}, {"autoplay": 2}]})"), 1);
+    EXPECT_EQ(out["error"], "steps[1]: autoplay: expected {\"band\": N}");
+}
+
 // The solution step plays a map hole's recorded strokes; a hole without a recorded solution is a clear failure.
 TEST_F(HeadlessExecutable, PlaysARecordedSolutionAndRefusesAHoleWithout) {
     ASSERT_EQ(Run(R"({"steps": [

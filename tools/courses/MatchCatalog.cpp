@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "game/bots/BotAiming.h"
 #include "game/play/ball/BallBehaviour.h"
 
 namespace golf::courses {
@@ -24,7 +25,7 @@ std::vector<std::string> Numbered(const char* prefix, int count) {
 
 }  // namespace
 
-eng::Vector3 BotFallbackPoint() { return {0.5f, 0.5225f, 0.5f}; }
+eng::Vector3 BotFallbackPoint() { return BotAiming::FallbackPoint(); }
 
 MatchCatalog DefaultMatchCatalog() {
     MatchCatalog catalog;

@@ -20,7 +20,7 @@ using golf::ParseMatchCatalog;
 inline constexpr int kRaceHoles = 15;
 inline constexpr int kClosestHoles = 15;
 
-// A bot that knows no zone is moved here; some zone of every match hole must hold it.
+// A bot that knows no zone is moved here (BotAiming::FallbackPoint); some zone of every match hole must hold it.
 eng::Vector3 BotFallbackPoint();
 
 // The catalogue the generator lays the holes out for: six slots in a row across the tee at ball height,

@@ -1,0 +1,158 @@
+#include "game/scenes/MatchModeScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/kit/KitBuilder.h"
+#include "engine/ui/kit/NavigationGraph.h"
+#include "engine/ui/kit/View.h"
+#include "game/bots/BotCourseHooks.h"
+#include "game/bots/GolfBotFactory.h"
+#include "game/cameras/CameraRig.h"
+#include "game/match/MatchCatalog.h"
+#include "game/match/MatchController.h"
+#include "game/match/MultiplayerControl.h"
+#include "game/match/lobby/MatchLobby.h"
+#include "game/play/ball/BallBehaviour.h"
+#include "game/play/ball/BallFactory.h"
+#include "game/play/course/CourseRegistry.h"
+#include "game/play/input/CameraRotationInput.h"
+#include "game/play/input/PlayRigInputs.h"
+#include "game/scenes/AimingWidgetBuilder.h"
+#include "game/scenes/CameraZoneHooks.h"
+
+namespace golf {
+
+using eng::ui::Placement;
+
+namespace {
+
+constexpr eng::Vector4 kPanel{0.13f, 0.17f, 0.32f, 1};
+constexpr eng::Vector4 kSeat{0.2f, 0.26f, 0.45f, 1};
+
+eng::ui::Text& Label(eng::GameObject& parent, std::string name, Placement p, std::string text = "", float size = 36) {
+    return eng::ui::CreateText(parent, std::move(name), p, std::move(text), size);
+}
+
+struct SeatView {
+    eng::ui::Image* avatar = nullptr;
+    eng::ui::Text *name = nullptr, *level = nullptr, *rank = nullptr;
+    eng::GameObject* spinner = nullptr;
+};
+
+// One seat: the avatar, then name, level and rank below it. `suffix` tells the seats apart ("Player", "Opp0"..).
+SeatView Seat(eng::GameObject& row, const std::string& prefix, const std::string& suffix, float x) {
+    eng::ui::Image& panel =
+        eng::ui::CreateImage(row, prefix + "Seat" + suffix, Placement::At({x, 0}, {292, 410}), "", kSeat);
+    SeatView v;
+    v.avatar = &eng::ui::CreateImage(panel.gameObject(), prefix + "Avatar" + suffix, Placement::At({0, 90}, {170, 170}),
+                                     "", {0.35f, 0.38f, 0.5f, 1});
+    v.name = &Label(panel.gameObject(), prefix + "Name" + suffix, Placement::At({0, -35}, {288, 70}), "", 46);
+    v.level = &Label(panel.gameObject(), prefix + "Level" + suffix, Placement::At({0, -100}, {284, 56}), "", 40);
+    v.rank = &Label(panel.gameObject(), prefix + "Rank" + suffix, Placement::At({0, -158}, {284, 56}), "", 40);
+    return v;
+}
+
+void LobbyView(eng::GameObject& node, MatchLobby& lobby) {
+    eng::ui::CreateImage(node, "LobbyPanel", Placement::Stretch(40), "", kPanel);
+    Label(node, "LobbyTitle", Placement::Anchored({0.5f, 1}, {0, -90}, {1000, 100}), "Finding Players", 56);
+    lobby.playerNumberText =
+        &Label(node, "PlayerNumberText", Placement::Anchored({0.5f, 0}, {0, 150}, {600, 80}), "1 of 6 Players", 44);
+    eng::GameObject& row = eng::ui::CreateElement(node, "Seats", Placement::At({0, 30}, {1860, 420}));
+    const SeatView you = Seat(row, "Player", "", -762.5f);
+    lobby.playerAvatar = you.avatar;
+    lobby.playerNameText = you.name;
+    lobby.playerExText = you.level;
+    lobby.playerRankText = you.rank;
+    for (int i = 0; i < MatchLobby::kOpponents; ++i) {
+        const std::string n = std::to_string(i);
+        SeatView seat = Seat(row, "Opp", n, -762.5f + 305.0f * float(i + 1));
+        eng::GameObject& spinner = eng::ui::CreateImage(seat.avatar->gameObject(), "Spinner" + n,
+                                                        Placement::Stretch(50), "spinner", {1, 1, 1, 0.8f})
+                                       .gameObject();
+        lobby.oppAvatar.push_back(seat.avatar);
+        lobby.oppNameText.push_back(seat.name);
+        lobby.oppExText.push_back(seat.level);
+        lobby.oppRankText.push_back(seat.rank);
+        lobby.oppLevelSpinners.push_back(&spinner);
+    }
+    eng::ui::CreateButton(node, "LeaveButton", Placement::Anchored({0, 0}, {200, 150}, {260, 110}), "Leave",
+                          [&lobby] { lobby.LeaveRoom(); });
+}
+
+std::shared_ptr<const MultiplayerControl> LoadMatchData() {
+    std::string error;
+    auto control = MultiplayerControl::Load(FindContentDir(), MatchLobby::kAvatarCount, &error);
+    if (!control) {
+        eng::Log::Error("Match data: " + error);
+        return nullptr;
+    }
+    return std::make_shared<const MultiplayerControl>(std::move(*control));
+}
+
+std::vector<eng::Vector3> LoadTeeSlots() {
+    std::string error;
+    auto catalog = LoadMatchCatalog(FindContentDir(), &error);
+    if (!catalog) {
+        eng::Log::Error("Match holes: " + error);
+        return {};
+    }
+    return catalog->startLocation;
+}
+
+}  // namespace
+
+void MatchModeScene::Build(eng::World& world, MatchInfo::ModeType mode, const ControllerFactory& controller) {
+    MatchInfo::SetModeType = mode;
+    if (!world.Service<eng::ui::EventSystem>()) eng::ui::EventSystem::Install(world);
+    CameraZoneHooks::Install(world);
+    BotCourseHooks::Install(world);
+    world.BeginBuild();
+
+    eng::GameObject& control = world.CreateObject("MatchController");
+    if (controller) controller(control);
+
+    BallBehaviour& ball = BallFactory::Create(world, {0, BallBehaviour::kNormalScale / 2, 0});
+    PlayRigInputs::Connect(world);
+    const CameraRig rig = BuildCameraRig(world, ball.transform());
+    world.CreateObject("CameraRotationInput").AddComponent<CameraRotationInput>();
+
+    eng::GameObject& tags = eng::ui::CreateCanvas(world, "PlayerUICanvas");
+    tags.SetTag("PlayerUICanvas");
+    eng::GameObject& canvas = eng::ui::CreateCanvas(world, "MatchCanvas", 1);
+    AimingWidgetBuilder::Build(canvas, ball);
+    auto& graph = eng::ui::CreateNavigation(
+        canvas, "MatchGraph", {LobbyNode, "PlayNode", "KillHitNode", "EliminatedNode", "FinishNode"}, LobbyNode);
+
+    eng::GameObject& lobbyObject = world.CreateObject("Lobby");
+    auto wire = [&](MatchLobby& lobby) {
+        lobby.connectView = &graph;
+        lobby.controlData = LoadMatchData();
+        lobby.startLocation = LoadTeeSlots();
+        lobby.myBall = &ball;
+        lobby.botTemplate = GolfBotFactory::BotTemplate();
+        lobby.levelParent = rig.zoneRoot;
+        LobbyView(graph.Node(LobbyNode)->gameObject(), lobby);
+    };
+    if (mode == MatchInfo::ModeType::Closest)
+        lobbyObject.AddComponentWith<LobbyControlClosest>(wire);
+    else
+        lobbyObject.AddComponentWith<LobbyControlRace>(wire);
+    world.EndBuild();
+}
+
+void MatchModeScene::Register(ControllerFactory race, ControllerFactory closest) {
+    eng::World::RegisterScene(RaceName, [race](eng::World& world) { Build(world, MatchInfo::ModeType::Race, race); });
+    eng::World::RegisterScene(ClosestName,
+                              [closest](eng::World& world) { Build(world, MatchInfo::ModeType::Closest, closest); });
+}
+
+}  // namespace golf

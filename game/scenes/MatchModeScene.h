@@ -1,0 +1,34 @@
+#pragma once
+// The two match scenes, "RaceMode" (LobbyControlRace) and "ClosestMode" (LobbyControlClosest), up to where the
+// match controller takes over. Both have the player's ball with its aiming widget and camera rig, the canvas the
+// bots' name tags hang under (tagged "PlayerUICanvas"), the match screen's navigation graph (the lobby node first,
+// then "PlayNode", "KillHitNode", "EliminatedNode", "FinishNode"), the lobby view with its six seats, and the
+// mode's lobby, which loads the first hole under the rig's zone root.
+#include <functional>
+
+#include "game/match/MatchInfo.h"
+
+namespace eng {
+class GameObject;
+class World;
+}  // namespace eng
+
+namespace golf {
+
+class MatchController;
+
+struct MatchModeScene {
+    static constexpr const char* RaceName = "RaceMode";
+    static constexpr const char* ClosestName = "ClosestMode";
+    static constexpr const char* LobbyNode = "LobbyNode";
+
+    // Puts the scene's match controller on the given object; none leaves the scene without one.
+    using ControllerFactory = std::function<MatchController&(eng::GameObject&)>;
+
+    // `mode` is Race or Closest; it is also recorded in MatchInfo, so a scene opened directly plays its own mode.
+    static void Build(eng::World& world, MatchInfo::ModeType mode, const ControllerFactory& controller = {});
+    // Registers both scenes, each with the match controller of its mode.
+    static void Register(ControllerFactory race = {}, ControllerFactory closest = {});
+};
+
+}  // namespace golf

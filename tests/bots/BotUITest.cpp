@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "engine/cameras/CameraBrain.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/bots/BotUI.h"
+#include "game/play/shot/BallCamera.h"
+#include "tests/bots/BotScene.h"
+
+namespace {
+
+using bot_test::BotScene;
+using Mode = golf::MatchInfo::ModeType;
+
+TEST(BotUI, FollowsItsBallOnScreenAndGoesWithIt) {
+    eng::Screen::SetSize(1280, 720);
+    BotScene s(Mode::Race, false);
+    golf::GolfBot& bot = s.Bot({0.5f, 0.2f, 6}, {0, 1}, "Hazard", 2);
+    eng::GameObject* tag = bot.uiTag();
+    ASSERT_NE(tag, nullptr);
+    auto* rect = tag->GetComponent<eng::ui::RectTransform>();
+    for (const eng::Vector3 at : {eng::Vector3{0.5f, 0.2f, 6}, eng::Vector3{-1.5f, 0.2f, 8}}) {
+        bot.ResetBallPosition(at);
+        s.Run(bot_test::kFrame);
+        const eng::Vector3 ball =
+            golf::BallCamera::WorldToScreenPoint(eng::CameraBrain::Of(s.world).CurrentView(), eng::Screen::size(), at);
+        ASSERT_GT(ball.z, 0) << "the ball is in front of the camera";
+        EXPECT_NEAR(rect->screenPosition().x, ball.x, 0.01f);
+        EXPECT_NEAR(rect->screenPosition().y, ball.y + 52.5f, 0.01f) << "52.5 pixels above the ball";
+        EXPECT_TRUE(tag->GetComponent<golf::BotUI>()->playerNameText->enabled());
+    }
+    s.world.Destroy(&bot.gameObject());
+    s.Run(3 * bot_test::kFrame);
+    EXPECT_EQ(s.world.Find("BotTag"), nullptr) << "the tag goes with its bot";
+}
+
+}  // namespace
