@@ -12,8 +12,11 @@ StepError AutoplayStep(Runner& runner, const nlohmann::json& step) {
     const auto& autoplay = step["autoplay"];
     if (!autoplay.is_object() || !autoplay.value("band", nlohmann::json()).is_number_integer())
         return "autoplay: expected {\"band\": N}";
+    const nlohmann::json match = autoplay.value("match", nlohmann::json(false));
+    if (!match.is_boolean()) return "autoplay: match: expected true or false";
     std::string error;
-    if (!BotAutoplay::Attach(runner.world(), autoplay["band"].get<int>(), &error)) return "autoplay: " + error;
+    if (!BotAutoplay::Attach(runner.world(), autoplay["band"].get<int>(), match.get<bool>(), &error))
+        return "autoplay: " + error;
     return {};
 }
 

@@ -18,7 +18,7 @@
 
 namespace golf {
 
-BotAutoplay* BotAutoplay::Attach(eng::World& world, int band, std::string* error) {
+BotAutoplay* BotAutoplay::Attach(eng::World& world, int band, bool wholeMatch, std::string* error) {
     const auto& table = GolfBotData::Table();
     if (band < 0 || band >= int(table.size())) {
         *error = "band " + std::to_string(band) + " is outside the skill table 0.." + std::to_string(table.size() - 1);
@@ -32,6 +32,7 @@ BotAutoplay* BotAutoplay::Attach(eng::World& world, int band, std::string* error
     if (auto* old = ball->GetComponent<BotAutoplay>()) world.DestroyComponent(old);
     auto& autoplay = ball->gameObject().AddComponent<BotAutoplay>();
     autoplay.skill = table[size_t(band)];
+    autoplay.wholeMatch = wholeMatch;
     return &autoplay;
 }
 
@@ -50,9 +51,17 @@ bool BotAutoplay::HoleEnded() const {
 
 void BotAutoplay::Update() {
     if (aiming_) return;
+    if (wholeMatch && holeOver_ && Level::Instance && Level::Instance != hole_) {
+        // The match moved on to its next hole: play that one too.
+        hole_ = Level::Instance;
+        shots_ = 0;
+        holeOver_ = false;
+    }
+    if (holeOver_) return;
     if (HoleEnded()) {
         eng::Log::Info("Autoplay: the hole ended after " + std::to_string(shots_) + " shots");
-        world().DestroyComponent(this);
+        holeOver_ = true;
+        if (!wholeMatch || !MatchController::Instance) world().DestroyComponent(this);
         return;
     }
     if (!ball_->cachedRigidbody->isKinematic()) return;

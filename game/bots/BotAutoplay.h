@@ -5,7 +5,8 @@
 // band's aim and power errors, and shoots through the ball's own MakeShot. It removes itself when the hole ends:
 // the ball is in the cup (single-player: the level is finished or failed), its one closest-to-the-pin shot is
 // taken, or another hole has been loaded, and says so in
-// the log ("Autoplay: the hole ended after N shots").
+// the log ("Autoplay: the hole ended after N shots"). With `wholeMatch` it stays through a match and plays each hole
+// the match loads next, until the match ends or the ball is knocked out with its object.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,9 +21,10 @@ class Level;
 class BotAutoplay : public eng::Component {
 public:
     // Null (and the reason in `error`) without a player ball or for a band outside the skill table.
-    static BotAutoplay* Attach(eng::World& world, int band, std::string* error);
+    static BotAutoplay* Attach(eng::World& world, int band, bool wholeMatch, std::string* error);
 
     GolfBotData skill;
+    bool wholeMatch = false;
 
     void Start() override;
     void Update() override;
@@ -37,6 +39,7 @@ private:
     BallBehaviour* ball_ = nullptr;
     Level* hole_ = nullptr;
     bool aiming_ = false;
+    bool holeOver_ = false;
     int shots_ = 0;
 };
 

@@ -20,7 +20,10 @@
 #include "game/match/MatchCatalog.h"
 #include "game/match/MatchController.h"
 #include "game/match/MultiplayerControl.h"
+#include "game/match/controllers/ClosestGameController.h"
+#include "game/match/controllers/RaceGameController.h"
 #include "game/match/lobby/MatchLobby.h"
+#include "game/match/screen/MatchScreen.h"
 #include "game/play/ball/BallBehaviour.h"
 #include "game/play/ball/BallFactory.h"
 #include "game/play/course/CourseRegistry.h"
@@ -108,6 +111,12 @@ std::vector<eng::Vector3> LoadTeeSlots() {
     return catalog->startLocation;
 }
 
+MatchController& ModeController(eng::GameObject& object, MatchInfo::ModeType mode, const MultiplayerControl* data) {
+    auto wire = [data](KnockoutController& c) { c.controlData = data; };
+    if (mode == MatchInfo::ModeType::Closest) return object.AddComponentWith<ClosestGameController>(wire);
+    return object.AddComponentWith<RaceGameController>(wire);
+}
+
 }  // namespace
 
 void MatchModeScene::Build(eng::World& world, MatchInfo::ModeType mode, const ControllerFactory& controller) {
@@ -117,8 +126,9 @@ void MatchModeScene::Build(eng::World& world, MatchInfo::ModeType mode, const Co
     BotCourseHooks::Install(world);
     world.BeginBuild();
 
+    const std::shared_ptr<const MultiplayerControl> data = LoadMatchData();
     eng::GameObject& control = world.CreateObject("MatchController");
-    if (controller) controller(control);
+    MatchController& matchController = controller ? controller(control) : ModeController(control, mode, data.get());
 
     BallBehaviour& ball = BallFactory::Create(world, {0, BallBehaviour::kNormalScale / 2, 0});
     PlayRigInputs::Connect(world);
@@ -127,15 +137,25 @@ void MatchModeScene::Build(eng::World& world, MatchInfo::ModeType mode, const Co
 
     eng::GameObject& tags = eng::ui::CreateCanvas(world, "PlayerUICanvas");
     tags.SetTag("PlayerUICanvas");
-    eng::GameObject& canvas = eng::ui::CreateCanvas(world, "MatchCanvas", 1);
+    // The match controller's own screen, with the lobby as its first node; a stand-in controller (tests) gets a
+    // bare graph of the same nodes.
+    auto* knockout = dynamic_cast<KnockoutController*>(&matchController);
+    if (knockout) {
+        knockout->loserCam = rig.loserCam;
+        knockout->levelParent = rig.zoneRoot;
+    }
+    eng::GameObject& canvas = knockout ? MatchScreen::Build(world, *knockout, ball, LobbyNode)
+                                       : eng::ui::CreateCanvas(world, "MatchCanvas", 1);
     AimingWidgetBuilder::Build(canvas, ball);
-    auto& graph = eng::ui::CreateNavigation(
-        canvas, "MatchGraph", {LobbyNode, "PlayNode", "KillHitNode", "EliminatedNode", "FinishNode"}, LobbyNode);
+    auto& graph = knockout ? *knockout->myController
+                           : eng::ui::CreateNavigation(
+                                 canvas, "MatchGraph",
+                                 {LobbyNode, "PlayNode", "KillHitNode", "EliminatedNode", "FinishNode"}, LobbyNode);
 
     eng::GameObject& lobbyObject = world.CreateObject("Lobby");
     auto wire = [&](MatchLobby& lobby) {
         lobby.connectView = &graph;
-        lobby.controlData = LoadMatchData();
+        lobby.controlData = data;
         lobby.startLocation = LoadTeeSlots();
         lobby.myBall = &ball;
         lobby.botTemplate = GolfBotFactory::BotTemplate();

@@ -1,9 +1,9 @@
 #pragma once
-// The two match scenes, "RaceMode" (LobbyControlRace) and "ClosestMode" (LobbyControlClosest), up to where the
-// match controller takes over. Both have the player's ball with its aiming widget and camera rig, the canvas the
-// bots' name tags hang under (tagged "PlayerUICanvas"), the match screen's navigation graph (the lobby node first,
+// The two match scenes, "RaceMode" (LobbyControlRace, RaceGameController) and "ClosestMode" (LobbyControlClosest,
+// ClosestGameController). Both have the player's ball with its aiming widget and camera rig, the canvas the bots'
+// name tags hang under (tagged "PlayerUICanvas"), the match screen (its navigation graph with the lobby node first,
 // then "PlayNode", "KillHitNode", "EliminatedNode", "FinishNode"), the lobby view with its six seats, and the
-// mode's lobby, which loads the first hole under the rig's zone root.
+// mode's lobby, which loads the first hole under the rig's zone root and hands the match to the controller.
 #include <functional>
 
 #include "game/match/MatchInfo.h"
@@ -22,7 +22,7 @@ struct MatchModeScene {
     static constexpr const char* ClosestName = "ClosestMode";
     static constexpr const char* LobbyNode = "LobbyNode";
 
-    // Puts the scene's match controller on the given object; none leaves the scene without one.
+    // Puts a stand-in match controller on the given object (tests); none puts the mode's own controller there.
     using ControllerFactory = std::function<MatchController&(eng::GameObject&)>;
 
     // `mode` is Race or Closest; it is also recorded in MatchInfo, so a scene opened directly plays its own mode.

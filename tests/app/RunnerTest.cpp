@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <vector>
 
 #include "app/runner/AppOptions.h"
 #include "app/runner/GameSetup.h"
@@ -346,5 +348,41 @@ TEST_F(HeadlessExecutable, PlaysWholeMatchesToTheEndViewAndStoresTheRewards) {
         EXPECT_EQ(out["store"]["CoinOfString"], std::to_string(500 + tier["prize"].get<int>())) << scene;
         EXPECT_EQ(out["store"]["crown_balance"], tier["place1"].get<int>()) << scene;
         EXPECT_EQ(out["store"]["X_Points"], 3) << scene;
+    }
+}
+
+// A whole match of each mode from the lobby, headless: the lobby seats five bots, the player's ball is played by
+// the bots' rules for every hole, one golfer goes out per hole, and the end view pays what the place earns.
+TEST_F(HeadlessExecutable, PlaysRealMatchesFromTheLobbyToTheEndView) {
+    std::ifstream roster(std::filesystem::path(GOLF_SOURCE_DIR) / "content" / "multiplayer.json");
+    const json tier = json::parse(roster)["gameMatch"][0];
+    for (const char* scene : {"RaceMode", "ClosestMode"}) {
+        std::filesystem::remove(dir / "store.sqlite");
+        const json steps = json::array({
+            json{{"set", {{"key", "CoinOfString"}, {"string", "500"}}}},
+            json{{"set", {{"key", "PlayerUserName"}, {"string", "Tester"}}}},
+            json{{"load", scene}},
+            json{{"until", {{"node", "PlayNode"}}}, {"timeout", 20}},
+            json{{"autoplay", {{"band", 3}, {"match", true}}}},
+            json{{"until", {{"node", "FinishNode"}}}, {"timeout", 900}},
+        });
+        ASSERT_EQ(Run(json{{"steps", steps}}.dump()), 0) << scene << out.dump();
+        std::vector<std::string> knockedOut;
+        for (const json& line : out["log"]) {
+            const std::string text = line["text"];
+            if (text.starts_with("The last place player is ")) knockedOut.push_back(text.substr(25));
+        }
+        ASSERT_FALSE(knockedOut.empty()) << scene;
+        EXPECT_EQ(std::set<std::string>(knockedOut.begin(), knockedOut.end()).size(), knockedOut.size()) << scene;
+        const bool won = knockedOut.back() != "Tester";
+        if (won) {
+            EXPECT_EQ(knockedOut.size(), 5u) << scene << ": five holes, one golfer out on each";
+            EXPECT_EQ(out["store"]["CoinOfString"], std::to_string(500 + tier["prize"].get<int>())) << scene;
+            EXPECT_EQ(out["store"]["crown_balance"], tier["place1"].get<int>()) << scene;
+        } else {
+            const std::string coins = out["store"]["CoinOfString"];
+            EXPECT_TRUE(coins == "500" || coins == std::to_string(500 + tier["entryFee"].get<int>()))
+                << scene << ": " << coins;
+        }
     }
 }

@@ -32,7 +32,7 @@ public:
 TEST(BotAutoplay, PlaysThePlayersRaceHoleToTheCupOnceTheHoleIsInPlay) {
     MatchPlay m(Mode::Race, 3);
     std::string error;
-    golf::BotAutoplay* autoplay = golf::BotAutoplay::Attach(m.world, 3, &error);
+    golf::BotAutoplay* autoplay = golf::BotAutoplay::Attach(m.world, 3, false, &error);
     ASSERT_NE(autoplay, nullptr) << error;
     autoplay->skill = {0, 1};
     golf::BallBehaviour* ball = golf::BallBehaviour::LocalPlayerInstance;
@@ -49,7 +49,7 @@ TEST(BotAutoplay, PlaysThePlayersRaceHoleToTheCupOnceTheHoleIsInPlay) {
 TEST(BotAutoplay, TakesTheOneClosestShotAndLeaves) {
     MatchPlay m(Mode::Closest, 4);
     std::string error;
-    ASSERT_NE(golf::BotAutoplay::Attach(m.world, 0, &error), nullptr) << error;
+    ASSERT_NE(golf::BotAutoplay::Attach(m.world, 0, false, &error), nullptr) << error;
     golf::BallBehaviour* ball = golf::BallBehaviour::LocalPlayerInstance;
     ASSERT_TRUE(testing_support::RunUntil(m.world, 30, [&] { return !m.closest.empty(); }));
     EXPECT_EQ(ball->GetComponent<golf::BotAutoplay>(), nullptr);
@@ -61,9 +61,9 @@ TEST(BotAutoplay, RefusesAnUnknownBandOrAMissingBall) {
     eng::World world;
     world.MakeCurrent();
     std::string error;
-    EXPECT_EQ(golf::BotAutoplay::Attach(world, 0, &error), nullptr);
+    EXPECT_EQ(golf::BotAutoplay::Attach(world, 0, false, &error), nullptr);
     EXPECT_EQ(error, "the scene has no player ball");
-    EXPECT_EQ(golf::BotAutoplay::Attach(world, -1, &error), nullptr);
+    EXPECT_EQ(golf::BotAutoplay::Attach(world, -1, false, &error), nullptr);
     EXPECT_EQ(error, "band -1 is outside the skill table 0..3");
 }
 

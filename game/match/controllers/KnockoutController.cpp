@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Format.h"
@@ -29,7 +28,6 @@
 #include "game/play/elements/EliminationControl.h"
 #include "game/play/elements/HoleEffectControl.h"
 #include "game/play/input/GameInputController.h"
-#include "game/play/level/GameStart.h"
 #include "game/play/level/Level.h"
 #include "game/play/level/LevelAds.h"
 #include "game/profile/GolfInfo.h"
@@ -245,7 +243,8 @@ void KnockoutController::StartLoad() {
     ResetCamera();
 }
 
-// The old course goes, the new one comes under the rig's zone root, and the player's ball starts from its tee.
+// The old course goes, the new one comes under the rig's zone root, and the player's ball goes back to the tee slot
+// the lobby gave it.
 bool KnockoutController::LoadHole(const std::string& name) {
     if (Level::Instance) eng::GameObject::Destroy(&Level::Instance->gameObject());
     // Both effect players come with the course and go with it.
@@ -255,15 +254,6 @@ bool KnockoutController::LoadHole(const std::string& name) {
     if (!level) return false;
     level->SetActive(true);
     if (!ballBehaviour) return true;
-    std::optional<eng::Vector3> start;
-    if (!startLocation.empty())
-        start = startLocation[0];
-    else if (eng::Transform* tee = level->transform().Find(GameStart::TeeName))
-        start = tee->position();
-    if (start) {
-        ballBehaviour->initPosition = *start;
-        ballBehaviour->SetLastSafePosition(*start);
-    }
     ballBehaviour->RepositionToStartPoint();
     return true;
 }

@@ -60,7 +60,6 @@ public:
     HoleEffectControl* holeEffectsController = nullptr;
     BallBehaviour* ballBehaviour = nullptr;
     eng::Transform* levelParent = nullptr;    // where each hole's course goes: the camera rig's zone root
-    std::vector<eng::Vector3> startLocation;  // the tee slots by seat; empty: the course's tee
     std::vector<EndPlayerEntry*> endEntries;  // the end view's standings rows, top first
 
     // ---- state

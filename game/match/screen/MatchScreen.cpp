@@ -1,6 +1,7 @@
 #include "game/match/screen/MatchScreen.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
@@ -101,12 +102,14 @@ void Popups(eng::GameObject& canvas) {
 
 }  // namespace
 
-eng::GameObject& MatchScreen::Build(eng::World& world, KnockoutController& c, BallBehaviour& ball) {
+eng::GameObject& MatchScreen::Build(eng::World& world, KnockoutController& c, BallBehaviour& ball,
+                                    const char* firstNode) {
     if (!world.Service<eng::ui::EventSystem>()) eng::ui::EventSystem::Install(world);
     eng::GameObject& canvas = eng::ui::CreateCanvas(world, "MatchCanvas");
     canvas.AddComponent<InGameCanvas>();
-    auto& graph = eng::ui::CreateNavigation(canvas, "MatchGraph",
-                                            {"PlayNode", "KillHitNode", "EliminatedNode", "FinishNode"}, "PlayNode");
+    std::vector<std::string> nodes = {"PlayNode", "KillHitNode", "EliminatedNode", "FinishNode"};
+    if (firstNode) nodes.insert(nodes.begin(), firstNode);
+    auto& graph = eng::ui::CreateNavigation(canvas, "MatchGraph", nodes, nodes.front());
     c.myController = &graph;
     c.ballBehaviour = &ball;
     Hud(canvas, graph.Node("PlayNode")->gameObject(), c, ball);

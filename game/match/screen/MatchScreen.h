@@ -15,8 +15,10 @@ class KnockoutController;
 
 struct MatchScreen {
     static constexpr int kSeats = 6;
-    // Answers the screen's canvas.
-    static eng::GameObject& Build(eng::World& world, KnockoutController& controller, BallBehaviour& ball);
+    // Answers the screen's canvas. `firstNode`, when given, is a node of the scene's own (the lobby) put before
+    // "PlayNode" and shown first.
+    static eng::GameObject& Build(eng::World& world, KnockoutController& controller, BallBehaviour& ball,
+                                  const char* firstNode = nullptr);
 };
 
 }  // namespace golf

@@ -111,7 +111,6 @@ void BuildMatch(eng::World& world, MatchInfo::ModeType mode) {
 
     auto& race = world.CreateObject("MatchController").AddComponentWith<Controller>([&](auto& c) {
         c.controlData = data;
-        c.startLocation = holes->startLocation;
     });
     BallBehaviour& ball = BallFactory::Create(world, holes->startLocation[0]);
     PlayRigInputs::Connect(world);
