@@ -24,6 +24,10 @@ public:
                                 std::function<void(const std::string& error)> onError) {}
 
     virtual ~BackendManager() = default;
+    virtual void UpdateAvatar(const std::string& avatarText) {}
+    virtual void StartReLogin() {}
+    virtual void ValidateGooglePlayPurchase(const std::string& currencyCode, unsigned purchasePrice, const std::string& receiptJson, const std::string& signature, std::function<void(bool valid, const std::string& error)> done) {}
+    virtual void ValidateIOSReceipt(const std::string& currencyCode, int purchasePrice, const std::string& receiptData, std::function<void(bool valid, const std::string& error)> done) {}
 };
 
 }  // namespace golf
