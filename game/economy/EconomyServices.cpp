@@ -17,9 +17,14 @@ EconomyServices& EconomyServices::Install(eng::World& world, const ServiceSettin
                                           const std::filesystem::path& storeStateFile) {
     ServiceSettings s = settings;
     s.store.stateFile = storeStateFile;
+    bool first = Of(world) == nullptr;
     auto& services = world.AddService(std::make_shared<EconomyServices>(s));
     eng::SurveyService::SetAvailable(s.surveyAvailable);
-    world.AddHook(eng::FramePhase::Late, [&services](float) { services.Tick(eng::Time::unscaledDeltaTime); });
+    // One hook per world, ticking whichever services the world holds now, so replacing them leaves none behind.
+    if (first)
+        world.AddHook(eng::FramePhase::Late, [&world](float) {
+            if (EconomyServices* current = Of(world)) current->Tick(eng::Time::unscaledDeltaTime);
+        });
     return services;
 }
 
