@@ -1,5 +1,6 @@
 #include "app/runner/GameSetup.h"
 
+#include "app/runner/EconomySteps.h"
 #include "app/runner/InputSteps.h"
 #include "app/runner/Runner.h"
 #include "app/runner/ShotSteps.h"
@@ -14,6 +15,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SettingsJson.h"
 #include "engine/ui/EventSystem.h"
+#include "game/economy/EconomyScenes.h"
+#include "game/economy/EconomyServices.h"
 #include "game/match/MatchInfo.h"
 #include "game/play/course/CourseRegistry.h"
 #include "game/profile/GolfInfo.h"
@@ -52,6 +55,7 @@ void RegisterRunnerExtensions() {
     runner::RegisterInputSteps();
     runner::RegisterUiReports();
     runner::RegisterShotSteps();
+    runner::RegisterEconomySteps();
 }
 
 // Until the level map picks holes, a play scene opened directly plays this one.
@@ -66,6 +70,7 @@ void SetLevel(const nlohmann::json& args) {
 // Scenes and course resources are registered once per process; later worlds reuse them.
 void RegisterScenesAndContent() {
     if (!eng::World::HasScene(SingleMatchModeScene::Name)) SingleMatchModeScene::Register();
+    RegisterEconomyScenes();
     eng::DebugActions::Register("SetLevel", SetLevel);
     if (MatchInfo::LevelToLoad.empty()) SetLevel(nlohmann::json::object());
     static bool coursesRegistered = false;
@@ -80,9 +85,12 @@ void RegisterScenesAndContent() {
 bool SetUpGame(eng::World& world, const AppOptions& options, std::string& error) {
     if (options.seed) eng::Random::InitState(*options.seed);
     // The install id lives beside the store, so a --store folder is a whole device of its own.
-    eng::PlayerPrefs::UseDeviceStore(options.store.empty()
-                                         ? eng::DataFolder::Path(GolfInfo::DataFolderName) / GolfInfo::StoreFileName
-                                         : std::filesystem::path(options.store));
+    std::filesystem::path storeFile = options.store.empty()
+                                          ? eng::DataFolder::Path(GolfInfo::DataFolderName) / GolfInfo::StoreFileName
+                                          : std::filesystem::path(options.store);
+    eng::PlayerPrefs::UseDeviceStore(storeFile);
+    // The test store keeps its pending purchases beside the device's settings, as a store app would.
+    EconomyServices::InstallFromContent(world, storeFile.parent_path() / "test-store.json");
     eng::Screen::SetSize(options.width, options.height);
     eng::ui::EventSystem::Install(world);
     RegisterRunnerExtensions();

@@ -18,6 +18,17 @@ int LevelCheck::CurrentLevel() const { return GolfInfo::XLevel(); }
 float LevelCheck::CurrentPoints() const { return float(GolfInfo::XPoint()); }
 std::string LevelCheck::CurrentRank() const { return GolfInfo::XLevelString(); }
 
+LevelCheck::Texts LevelCheck::TextsFor(int level) const {
+    Texts t;
+    std::string tier = MatchInfo::PlayerRank(level + 1);
+    t.third = CurrentRank() == tier ? CurrentRank() : tier + "(new)";
+    t.second = std::to_string(level + 1);
+    int reward = rewardData->Reward(level);
+    t.gold = reward == RewardSystem::GoldReward;
+    t.first = std::to_string(reward) + (t.gold ? " Gold bar" : " in Cash");
+    return t;
+}
+
 void LevelCheck::RecalculateLevel() {
     if (!BackendSignedIn()) return Offline();
     int level = CurrentLevel();
@@ -28,22 +39,21 @@ void LevelCheck::RecalculateLevel() {
     // The table's last level is the top: its points keep counting, and no level follows.
     if (level >= rewardData->TopLevel()) return;
     int next = level + 1;
-    std::string tier = MatchInfo::PlayerRank(next);
-    _popUpMessageThree = CurrentRank() == tier ? CurrentRank() : tier + "(new)";
+    Texts texts = TextsFor(level);
+    _popUpMessageThree = texts.third;
     eng::ui::Popup* popup = eng::ui::Popups::Get(PopUpName);
     if (!popup) return;
-    _popUpMessageTwo = std::to_string(next);
+    _popUpMessageTwo = texts.second;
+    _popUpMessageOne = texts.first;
     int reward = rewardData->Reward(level);
     const std::string& cash = rewardSprites.size() > 0 ? rewardSprites[0] : "";
     const std::string& gold = rewardSprites.size() > 1 ? rewardSprites[1] : "";
-    if (reward == RewardSystem::GoldReward) {
-        _popUpMessageOne = std::to_string(reward) + " Gold bar";
+    if (texts.gold) {
         popup->SetImage(0, gold);
         popup->SetImage(1, cash);
         GolfInfo::SetGemAmount(GolfInfo::GemAmount() + reward);
         TextContainScript::Update(reward, "gem");
     } else {
-        _popUpMessageOne = std::to_string(reward) + " in Cash";
         popup->SetImage(0, cash);
         popup->SetImage(1, gold);
         // An unreadable balance is reported by AddCash and left as it is; the level-up itself still happens.

@@ -26,6 +26,13 @@ public:
 
     void RecalculateLevel();
 
+    // What the popup says for leaving a level with the stored tier name: reward, new level, tier.
+    struct Texts {
+        std::string first, second, third;
+        bool gold = false;
+    };
+    Texts TextsFor(int level) const;
+
 protected:
     virtual void Offline() {}
     virtual void LeveledUp() {}

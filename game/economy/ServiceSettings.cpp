@@ -70,7 +70,8 @@ std::optional<ServiceSettings> ServiceSettings::FromJson(const std::string& text
     std::string currency = store.value("currency", "");
     if (!AllOf(currency, 3, std::isupper)) return error = "store.currency: three upper-case letters", std::nullopt;
     bool comma = store.value("decimalComma", false);
-    for (const auto& [id, price] : store.value("prices", nlohmann::json::object()).items()) {
+    const nlohmann::json prices = store.value("prices", nlohmann::json::object());
+    for (const auto& [id, price] : prices.items()) {
         if (!price.is_number() || price.get<double>() <= 0)
             return error = "store.prices." + id + ": expected a price above 0", std::nullopt;
         double p = price.get<double>();
