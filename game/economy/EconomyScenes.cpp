@@ -83,6 +83,15 @@ void RegisterEconomyScenes() {
         AddPopups(canvas);
     });
     eng::World::RegisterScene("EconomyLevelUp", LevelUpScene);
+    eng::World::RegisterScene("EconomyFreeStuff", [](eng::World& world) {
+        // Opened from a menu node, so its video button sees the ads loaded meanwhile, as in the main menu.
+        auto& canvas = Screen(world);
+        auto& nav = ui::CreateNavigation(canvas, "Menu", {"MenuNode", "FreeStuff"}, "MenuNode");
+        ui::CreateButton(nav.Node("MenuNode")->gameObject(), "OpenFreeStuff", ui::Placement::At({0, 0}, {500, 120}),
+                         "Free Stuff", [&nav] { nav.GoTo("FreeStuff"); });
+        BuildFreeStuff(nav.Node("FreeStuff")->gameObject(), &nav);
+        AddPopups(canvas);
+    });
     eng::World::RegisterScene("EconomyDaily", [](eng::World& world) {
         auto& canvas = Screen(world);
         BuildDailyCalendar(canvas, true);

@@ -16,8 +16,10 @@
 #include "game/economy/DailyRewards.h"
 #include "game/economy/DailyRewardsInterface.h"
 #include "game/economy/EconomyServices.h"
+#include "game/economy/FreeStuffPanel.h"
 #include "game/economy/GolfBagControl.h"
 #include "game/economy/Purchaser.h"
+#include "game/economy/RewardedControl.h"
 #include "game/economy/ShopAccessory.h"
 #include "game/economy/ShopCatalogue.h"
 #include "game/economy/ShopPanel.h"
@@ -253,6 +255,31 @@ DailyRewardsInterface& BuildDailyCalendar(eng::GameObject& parent, bool debugBut
                      [&panel] { panel.ResetTimeDebug(); });
     panel.panelDebug = &debug;
     return panel;
+}
+
+FreeStuffPanel& BuildFreeStuff(eng::GameObject& parent, eng::ui::NavigationGraph* menuGraph) {
+    auto& frame = ui::CreateImage(parent, "FreeStuffPanel", ui::Placement::Stretch(60), "panel", kPanel);
+    auto& o = frame.gameObject();
+    Label(o, "FreeTitle", ui::Placement::Anchored({0.5f, 1}, {0, -30}, {1000, 90}), "Free Stuff", 64);
+    auto& free = o.AddComponent<FreeStuffPanel>();
+    free.menuGraph = menuGraph;
+    free.freeButton = &ui::CreateButton(o, "FreeCashButton", ui::Placement::At({-420, 150}, {560, 120}), "Free Cash",
+                                        [&free] { free.FreeStarButton(); });
+    free.remainTimeText = &Label(o, "RemainTime", ui::Placement::At({-420, 40}, {700, 70}), "", 40);
+    free.rewardButton = &ui::CreateButton(o, "CoinsVideoButton", ui::Placement::At({420, 150}, {560, 120}),
+                                          "Watch for 500 Cash", [&free] { free.RewardCoinButton(); });
+    free.rewardButton->SetInteractable(false);
+    auto& rowObject = ui::CreateElement(o, "VideoRow", ui::Placement::At({0, -220}, {1500, 200}));
+    auto& row = rowObject.AddComponent<RewardedControl>();
+    const char* labels[] = {"1 Gold", "2,500 Cash", "3 Gold"};
+    for (int i = 0; i < RewardedControl::RowLength; ++i) {
+        auto& b = ui::CreateButton(rowObject, "RowVideo" + std::to_string(i),
+                                   ui::Placement::At({(float(i) - 1) * 500, 0}, {440, 140}), labels[i],
+                                   [&row] { row.ButtonPressed(); });
+        b.SetInteractable(false);
+        row.rewardedButtons.push_back(&b);
+    }
+    return free;
 }
 
 AdControl& BuildFirstSceneParts(eng::World& world) {

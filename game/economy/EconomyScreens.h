@@ -12,6 +12,7 @@ class NavigationGraph;
 namespace golf {
 
 class DailyRewardsInterface;
+class FreeStuffPanel;
 class GolfBagControl;
 class ShopPanel;
 class TextContainScript;
@@ -27,6 +28,8 @@ ShopPanel& BuildShopPanel(eng::GameObject& parent);
 GolfBagControl& BuildGolfBag(eng::GameObject& parent, eng::ui::NavigationGraph* menuGraph);
 // The nine-day calendar with its tiles, the claim button and the time until the next gift.
 DailyRewardsInterface& BuildDailyCalendar(eng::GameObject& parent, bool debugButtons = false);
+// The free cash every four hours with its video for cash, and the row of three videos.
+FreeStuffPanel& BuildFreeStuff(eng::GameObject& parent, eng::ui::NavigationGraph* menuGraph);
 // The first scene's parts: the ad controller, the consent dialog "Canvas-GDPR", the purchaser, the avatar
 // catalogue and the ad view, the persistent ones alive from then on.
 AdControl& BuildFirstSceneParts(eng::World& world);
