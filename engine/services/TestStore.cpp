@@ -146,6 +146,7 @@ void TestStore::Initialize(StoreListener* listener, const std::vector<std::strin
 }
 
 void TestStore::LoadState() {
+    if (config_.stateFile.empty()) return;
     std::ifstream in(config_.stateFile);
     if (!in) return;
     nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
@@ -167,6 +168,7 @@ void TestStore::LoadState() {
 }
 
 void TestStore::Save() const {
+    if (config_.stateFile.empty()) return;
     nlohmann::json state{
         {"pending", nlohmann::json::array()}, {"completed", nlohmann::json::array()}, {"next", nextTransaction_}};
     for (const auto& p : pending_) state["pending"].push_back(ToJson(p));

@@ -57,7 +57,7 @@ struct TestStoreConfig {
     StorePlatform platform = StorePlatform::GooglePlay;
     std::string packageName;           // Google Play's packageName and the App Store's bundle_id
     std::filesystem::path signingKey;  // PEM private key
-    std::filesystem::path stateFile;   // pending and restorable purchases
+    std::filesystem::path stateFile;   // pending and restorable purchases; empty keeps them in memory only
     std::vector<StoreProduct> products;
 };
 

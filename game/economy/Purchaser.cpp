@@ -125,9 +125,8 @@ bool Purchaser::ProcessPurchase(const eng::StorePurchase& purchase) {
     }
     if (purchaseNumber == 1) {
         eng::Log::Info("Purchase is happening=========================$$$$$$$$$");
-        CreditAndValidate(purchase);
         purchaseNumber = 0;
-        return true;
+        return CreditAndValidate(purchase);
     }
     // Not started in this run: credit it once, then let the store consume it.
     if (AlreadyCredited(purchase.transactionId)) {
@@ -135,12 +134,11 @@ bool Purchaser::ProcessPurchase(const eng::StorePurchase& purchase) {
         return true;
     }
     eng::Log::Info("ProcessPurchase: crediting " + id + " left pending by an earlier run");
-    CreditAndValidate(purchase);
-    return true;
+    return CreditAndValidate(purchase);
 }
 
-void Purchaser::CreditAndValidate(const eng::StorePurchase& purchase) {
-    if (AlreadyCredited(purchase.transactionId)) return;
+bool Purchaser::CreditAndValidate(const eng::StorePurchase& purchase) {
+    if (AlreadyCredited(purchase.transactionId)) return true;
     eng::PlayerPrefs::SetInt("noAds", 1);
     bool cash = false;
     long long amount = Credit(purchase.product.id, cash);
@@ -150,13 +148,14 @@ void Purchaser::CreditAndValidate(const eng::StorePurchase& purchase) {
             credited = GolfInfo::AddCash(amount).has_value();
         else
             GolfInfo::SetGemAmount(GolfInfo::GemAmount() + int(amount));
-        if (!credited) return;  // the balance does not read; the purchase stays pending for a later run
+        if (!credited) return false;  // the balance does not read: the purchase stays pending for a later run
         RememberCredited(purchase.transactionId);
         eng::PlayerPrefs::Flush();
         if (BackendManager::instance) BackendManager::instance->AddCurrency(cash ? "ST" : "GB", amount);
         ShowPopUp(amount);
     }
     Validate(purchase);
+    return true;
 }
 
 void Purchaser::Validate(const eng::StorePurchase& purchase) {

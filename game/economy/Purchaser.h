@@ -46,7 +46,8 @@ public:
     void OnPurchaseFailed(const eng::StoreProduct& product, eng::PurchaseFailureReason reason) override;
 
 private:
-    void CreditAndValidate(const eng::StorePurchase& purchase);
+    // False when it could not be credited, so the store keeps it pending.
+    bool CreditAndValidate(const eng::StorePurchase& purchase);
     void Validate(const eng::StorePurchase& purchase);
     bool AlreadyCredited(const std::string& transactionId) const;
     void RememberCredited(const std::string& transactionId);

@@ -1,12 +1,11 @@
 #include "game/economy/RewardSystem.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "game/economy/ContentFile.h"
 #include "game/play/course/CourseRegistry.h"
 
 namespace golf {
@@ -47,13 +46,7 @@ std::optional<RewardSystem> RewardSystem::FromJson(const std::string& text, std:
 }
 
 std::optional<RewardSystem> RewardSystem::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) return error = file.string() + ": cannot read", std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto table = FromJson(text.str(), error);
-    if (!table) error = file.string() + ": " + error;
-    return table;
+    return ParseContentFile(file, error, FromJson);
 }
 
 const RewardSystem& RewardSystem::Content() {

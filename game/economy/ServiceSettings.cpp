@@ -2,10 +2,10 @@
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "game/economy/ContentFile.h"
 
 namespace golf {
 namespace {
@@ -82,13 +82,8 @@ std::optional<ServiceSettings> ServiceSettings::FromJson(const std::string& text
 }
 
 std::optional<ServiceSettings> ServiceSettings::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) return error = file.string() + ": cannot read", std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto s = FromJson(text.str(), file.parent_path(), error);
-    if (!s) error = file.string() + ": " + error;
-    return s;
+    return ParseContentFile(
+        file, error, [&](const std::string& text, std::string& e) { return FromJson(text, file.parent_path(), e); });
 }
 
 }  // namespace golf

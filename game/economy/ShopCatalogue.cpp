@@ -1,11 +1,9 @@
 #include "game/economy/ShopCatalogue.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "game/economy/ContentFile.h"
 #include "game/play/course/CourseRegistry.h"
 
 namespace golf {
@@ -88,13 +86,9 @@ std::optional<ShopCatalogue> ShopCatalogue::FromJson(const std::string& text, st
 
 const ShopCatalogue& ShopCatalogue::Content() {
     static const ShopCatalogue catalogue = [] {
-        std::filesystem::path file = FindContentDir() / "economy" / "catalogue.json";
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
         std::string error;
-        auto loaded = FromJson(text.str(), error);
-        if (!loaded) eng::Log::Error("ShopCatalogue: " + file.string() + ": " + error);
+        auto loaded = ParseContentFile(FindContentDir() / "economy" / "catalogue.json", error, FromJson);
+        if (!loaded) eng::Log::Error("ShopCatalogue: " + error);
         return loaded.value_or(ShopCatalogue{});
     }();
     return catalogue;

@@ -223,6 +223,19 @@ TEST_F(PurchaserTest, APurchaseLeftPendingIsCreditedExactlyOnceAcrossRestarts) {
     EXPECT_TRUE(eng::Log::Contains("was credited before; confirming it"));
 }
 
+TEST_F(PurchaserTest, APurchaseOnAnUnreadableBalanceStaysPendingUntilTheBalanceReads) {
+    Start();
+    GolfInfo::SetCoinOfString("12x");
+    Buy("com.ardo.cash1");
+    EXPECT_EQ(GolfInfo::CoinOfString(), "12x") << "nothing written over a balance that does not read";
+    EXPECT_EQ(services->store->Pending().size(), 1u);
+    GolfInfo::SetCash(5);
+    services->store->Initialize(purchaser, Purchaser::ProductIds());  // the next start hands it over again
+    Frames(2);
+    EXPECT_EQ(*GolfInfo::Cash(), 10'005);
+    EXPECT_TRUE(services->store->Pending().empty());
+}
+
 TEST_F(PurchaserTest, AStoreWhoseSigningKeyDoesNotReadFailsToInitialiseAndBuysNothing) {
     std::ofstream(key) << "not a key";
     golf::EconomyServices::Install(world, economy_test::Settings(key, eng::StorePlatform::GooglePlay), stateFile);
