@@ -56,18 +56,18 @@ bool InEllipse(float u, float v, float cx, float cy, float rx, float ry) {
 }
 
 Image Avatar(int n) {
-    static const Vector4 skins[] = {{0.98f, 0.84f, 0.7f, 1},
-                                    {0.87f, 0.67f, 0.5f, 1},
-                                    {0.69f, 0.48f, 0.32f, 1},
-                                    {0.48f, 0.32f, 0.2f, 1},
-                                    {0.95f, 0.76f, 0.62f, 1}};
-    static const Vector4 hairs[] = {{0.12f, 0.09f, 0.07f, 1}, {0.45f, 0.26f, 0.1f, 1}, {0.92f, 0.78f, 0.35f, 1},
-                                    {0.7f, 0.2f, 0.1f, 1},    {0.6f, 0.6f, 0.62f, 1},  {0.2f, 0.35f, 0.85f, 1}};
-    const float golden = 0.618034f;
-    Vector4 background = Hue(n * golden, 0.45f, 0.95f), skin = skins[n % 5], hair = hairs[(n * 7 / 3) % 6];
-    Vector4 hat = Hue(n * golden + 0.5f, 0.8f, 0.85f), shirt = Hue(n * golden + 0.25f, 0.7f, 0.75f);
+    static const Vector4 skins[] = {
+        {0.99f, 0.86f, 0.74f, 1}, {0.80f, 0.58f, 0.40f, 1}, {0.55f, 0.36f, 0.22f, 1}, {0.35f, 0.22f, 0.14f, 1}};
+    static const Vector4 hairs[] = {{0.12f, 0.09f, 0.07f, 1}, {0.95f, 0.80f, 0.30f, 1}, {0.75f, 0.22f, 0.08f, 1},
+                                    {0.55f, 0.55f, 0.60f, 1}, {0.20f, 0.40f, 0.95f, 1}, {0.85f, 0.30f, 0.75f, 1}};
+    // Every number its own mix: hair style and hat from the low digits, skin and hair colour from others, and a
+    // background hue stepped round the wheel so that neighbours sit far apart.
     int hairStyle = n % 4, hatStyle = (n / 4) % 3;
-    bool glasses = n % 5 == 2 || n % 7 == 6, beard = n % 6 == 3, bigSmile = n % 3 == 0;
+    Vector4 skin = skins[(n + n / 12) % 4], hair = hairs[(n * 5 + n / 6) % 6];
+    Vector4 background = Hue(float(n * 10 % 23) / 23.0f, 0.55f, 0.95f);
+    Vector4 hat = Hue(float(n * 10 % 23) / 23.0f + 0.5f, 0.85f, 0.8f),
+            shirt = Hue(float(n * 7 % 23) / 23.0f, 0.7f, 0.7f);
+    bool glasses = n % 3 == 1, beard = n % 5 == 3 || n % 7 == 5, bigSmile = n % 2 == 0;
     Vector4 dark{0.1f, 0.08f, 0.08f, 1}, white{1, 1, 1, 1};
     Image img(kSize, kSize);
     Paint(img, [&](float u, float v) -> std::optional<Vector4> {
