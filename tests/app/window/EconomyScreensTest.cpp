@@ -93,5 +93,20 @@ TEST_F(EconomyScreensTest, TheDailyCalendarOffersDayOneAndClosesItsWindowAfterTh
     EXPECT_EQ(r.out["economy"]["cash"], "650") << "the 150 a fresh profile has, and day 1's 500";
 }
 
+TEST_F(EconomyScreensTest, ARewardedVideoFillsTheScreenWithItsCountdownAndASkipControl) {
+    ASSERT_TRUE(OcrInstalled());
+    WindowResult r = Show("EconomyFreeStuff", json::array({json{{"wait", 2}}, json{{"click", "OpenFreeStuff"}},
+                                                           json{{"click", "CoinsVideoButton"}}, json{{"wait", 1.2}}}));
+    ASSERT_FALSE(picture.empty());
+    EXPECT_EQ(r.out["economy"]["adShowing"], true);
+    std::string countdown = Read(r, "AdCountdown", {false, true, ""});
+    EXPECT_NE(countdown.find("Reward in"), std::string::npos) << "OCR read: " << countdown;
+    std::string close = Read(r, "AdClose", {true, true, ""});
+    EXPECT_NE(close.find("Skip"), std::string::npos) << "OCR read: " << close;
+    // The ad covers the menu: its dark backdrop fills the middle of the screen.
+    auto dark = [](Rgb c) { return c.r < 40 && c.g < 50 && c.b < 70; };
+    EXPECT_GT(picture.ShareNear(picture.width() / 5, picture.height() / 2, 30, dark), 0.9);
+}
+
 }  // namespace
 }  // namespace golf::testing
