@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/art/BallSkins.h"
+#include "app/art/ShopArt.h"
 #include "app/art/WorldPalette.h"
 
 namespace golf::art {
@@ -64,6 +65,7 @@ std::optional<Image> TextureArt(std::string_view name) {
         return BallSkin(skin);
     }
     if (name == "flag") return Flag();
+    if (auto shop = ShopArt(name)) return shop;
     if (StartsWith(name, "turf/")) return Turf(WorldPalette::ForWorld(name.substr(5)));
     if (StartsWith(name, "wall/")) return Wall(WorldPalette::ForWorld(name.substr(5)));
     if (name == "stripes") {

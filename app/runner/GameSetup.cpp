@@ -1,6 +1,7 @@
 #include "app/runner/GameSetup.h"
 
 #include "app/runner/BotSteps.h"
+#include "app/runner/EconomySteps.h"
 #include "app/runner/InputSteps.h"
 #include "app/runner/Runner.h"
 #include "app/runner/ShotSteps.h"
@@ -15,6 +16,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SettingsJson.h"
 #include "engine/ui/EventSystem.h"
+#include "game/economy/EconomyScenes.h"
+#include "game/economy/EconomyServices.h"
 #include "game/match/MatchInfo.h"
 #include "game/match/screen/MatchShowcaseScene.h"
 #include "game/play/course/CourseRegistry.h"
@@ -58,6 +61,7 @@ void RegisterRunnerExtensions() {
     runner::RegisterUiReports();
     runner::RegisterShotSteps();
     runner::RegisterBotSteps();
+    runner::RegisterEconomySteps();
 }
 
 // A play scene opened directly, without the map choosing a level, plays this one.
@@ -76,6 +80,7 @@ void RegisterScenesAndContent() {
     if (!eng::World::HasScene(MapScene::Name)) MapScene::Register();
     if (!eng::World::HasScene(MatchShowcaseScene::Name)) MatchShowcaseScene::Register();
     if (!eng::World::HasScene(MatchModeScene::RaceName)) MatchModeScene::Register();
+    RegisterEconomyScenes();
     eng::DebugActions::Register("SetLevel", SetLevel);
     if (MatchInfo::LevelToLoad.empty()) SetLevel(nlohmann::json::object());
     static bool coursesRegistered = false;
@@ -90,9 +95,12 @@ void RegisterScenesAndContent() {
 bool SetUpGame(eng::World& world, const AppOptions& options, std::string& error) {
     if (options.seed) eng::Random::InitState(*options.seed);
     // The install id lives beside the store, so a --store folder is a whole device of its own.
-    eng::PlayerPrefs::UseDeviceStore(options.store.empty()
-                                         ? eng::DataFolder::Path(GolfInfo::DataFolderName) / GolfInfo::StoreFileName
-                                         : std::filesystem::path(options.store));
+    std::filesystem::path storeFile = options.store.empty()
+                                          ? eng::DataFolder::Path(GolfInfo::DataFolderName) / GolfInfo::StoreFileName
+                                          : std::filesystem::path(options.store);
+    eng::PlayerPrefs::UseDeviceStore(storeFile);
+    // The test store keeps its pending purchases beside the device's settings, as a store app would.
+    EconomyServices::InstallFromContent(world, storeFile.parent_path() / "test-store.json");
     eng::Screen::SetSize(options.width, options.height);
     eng::ui::EventSystem::Install(world);
     RegisterRunnerExtensions();

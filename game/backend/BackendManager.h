@@ -26,6 +26,13 @@ public:
     virtual ~BackendManager() = default;
     virtual void UpdateDisplayName(const std::string& displayName) {}
     virtual void UpdateTrophy(long long amount) {}  // the trophy leaderboards, by the trophies won or lost
+    virtual void UpdateAvatar(const std::string& avatarText) {}
+    virtual void StartReLogin() {}
+    virtual void ValidateGooglePlayPurchase(const std::string& currencyCode, unsigned purchasePrice,
+                                            const std::string& receiptJson, const std::string& signature,
+                                            std::function<void(bool valid, const std::string& error)> done) {}
+    virtual void ValidateIOSReceipt(const std::string& currencyCode, int purchasePrice, const std::string& receiptData,
+                                    std::function<void(bool valid, const std::string& error)> done) {}
 };
 
 }  // namespace golf

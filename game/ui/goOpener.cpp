@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace golf {
 
@@ -11,7 +12,8 @@ void goOpener::OpenObject() {
 }
 
 void goOpener::OnDisable() {
-    if (goOpen) goOpen->SetActive(false);
+    // On a scene change the target may be going (or gone) with the opener: only a live one is hidden.
+    if (goOpen && world().IsLive(&goOpen->transform())) goOpen->SetActive(false);
     eng::Log::Info("We closed Object");
 }
 

@@ -386,3 +386,57 @@ TEST_F(HeadlessExecutable, PlaysRealMatchesFromTheLobbyToTheEndView) {
         }
     }
 }
+namespace {
+
+// The economy's paths played from scripts, each read back from the stored balances.
+class EconomyScripts : public HeadlessExecutable {
+protected:
+    // A screen of the economy once consent was given: the services started and their first ads loaded.
+    static std::string Open(const std::string& scene) {
+        return R"({"set": {"key": "gdpr", "int": 1}}, {"load": ")" + scene + R"("}, {"wait": 2.5})";
+    }
+    json Economy() const { return out.value("economy", json::object()); }
+};
+
+TEST_F(EconomyScripts, APurchaseCreditsAndTurnsAdsOffAndAFailedOneChangesNothing) {
+    ASSERT_EQ(Run(R"({"steps": [)" + Open("EconomyShop") + R"(, {"store": {"outcome": "fail"}},
+                    {"buy": "com.ardo.cash3"}, {"frames": 5}]})"),
+              0);
+    EXPECT_EQ(Economy()["cash"], " 150");
+    EXPECT_EQ(Economy()["noAds"], false);
+    ASSERT_EQ(Run(R"({"steps": [)" + Open("EconomyShop") + R"(, {"buy": "com.ardo.cash3"}, {"frames": 5}]})"), 0);
+    EXPECT_EQ(Economy()["cash"], "250150");
+    EXPECT_EQ(Economy()["noAds"], true);
+}
+
+TEST_F(EconomyScripts, AVideoWatchedToTheEndPaysAndOneClosedEarlyDoesNot) {
+    ASSERT_EQ(
+        Run(R"({"steps": [)" + Open("EconomyFreeStuff") +
+            R"(, {"click": "OpenFreeStuff"}, {"click": "CoinsVideoButton"}, {"wait": 1}, {"click": "AdClose"}, {"frames": 3}]})"),
+        0);
+    EXPECT_EQ(Economy()["cash"], " 150") << "closed after a second of five";
+    ASSERT_EQ(
+        Run(R"({"steps": [)" + Open("EconomyFreeStuff") +
+            R"(, {"click": "OpenFreeStuff"}, {"click": "CoinsVideoButton"}, {"wait": 6}, {"click": "AdClose"}, {"frames": 3}]})"),
+        0);
+    EXPECT_EQ(Economy()["cash"], "650");
+    EXPECT_EQ(Economy()["adShowing"], false);
+}
+
+TEST_F(EconomyScripts, TheDailyGiftFollowsTheSetClock) {
+    std::string claim =
+        R"({"set": {"key": "gdpr", "int": 1}}, {"load": "EconomyDaily"}, {"frames": 2}, {"click": "ClaimButton"},
+           {"frames": 2})";
+    ASSERT_EQ(Run(R"({"steps": [{"clock": "2027-01-05T10:00:00+00:00"}, )" + claim + "]}"), 0);
+    EXPECT_EQ(Economy()["cash"], "650");
+    // Twenty-three hours later nothing is offered, an hour is left; a day later day 2 is.
+    ASSERT_EQ(Run(R"({"steps": [{"clock": "2027-01-06T09:00:00+00:00"}, {"load": "EconomyDaily"},
+                    {"until": {"text": {"name": "TimeDue", "is": "Come back in 01:00:00 for your next reward"}},
+                     "timeout": 0.5}]})"),
+              0);
+    EXPECT_EQ(Economy()["gold"], 0);
+    ASSERT_EQ(Run(R"({"steps": [{"clock": "2027-01-06T09:00:00+00:00"}, {"advance": 3660}, )" + claim + "]}"), 0);
+    EXPECT_EQ(Economy()["gold"], 3);
+}
+
+}  // namespace

@@ -85,3 +85,38 @@ TEST(SoundSynth, EachSoundIsAudibleBoundedAndItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Share of pixels whose colours differ clearly between two pictures of the same size.
+float Differing(const Image& a, const Image& b) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            eng::Vector4 d = a.Get(x, y) - b.Get(x, y);
+            n += std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z) > 0.3f;
+        }
+    return float(n) / float(a.width * a.height);
+}
+
+TEST(ShopArt, TheTwentyThreeAvatarsAreEachTheirOwnCharacter) {
+    std::vector<Image> avatars;
+    for (int n = 0; n < 23; ++n) {
+        auto img = golf::art::TextureArt("avatar/" + std::to_string(n));
+        ASSERT_TRUE(img) << n;
+        avatars.push_back(*img);
+    }
+    // Beyond the background, neighbours and far numbers alike differ in the face, hair or hat.
+    for (size_t i = 0; i < avatars.size(); ++i)
+        for (size_t j = i + 1; j < avatars.size(); ++j)
+            EXPECT_GT(Differing(avatars[i], avatars[j]), 0.2f) << "avatar " << i << " and " << j;
+}
+
+TEST(ShopArt, EffectsCashGoldAndTheQuestionMarkHavePicturesAndUnknownNamesNone) {
+    for (const char* name : {"holefx/0", "holefx/16", "elimfx/6", "elimfx/11", "cash", "gold", "questionmark"})
+        EXPECT_TRUE(golf::art::TextureArt(name)) << name;
+    EXPECT_GT(Differing(*golf::art::TextureArt("holefx/3"), *golf::art::TextureArt("holefx/4")), 0.1f);
+    for (const char* name : {"avatar/", "avatar/x", "holefx/-1"}) EXPECT_FALSE(golf::art::TextureArt(name)) << name;
+}
+
+}  // namespace
