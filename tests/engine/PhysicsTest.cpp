@@ -203,6 +203,26 @@ TEST(Physics, LayersSetToIgnoreEachOtherDoNotCollide) {
     EXPECT_FALSE(s.physics.GetIgnoreLayerCollision(layers::Water, kBallLayer));
 }
 
+// Layers and scale change without telling the physics; both must still reach Bullet after the world has settled.
+TEST(Physics, ALayerOrScaleChangedAfterSettlingIsTakenUp) {
+    for (bool byLayer : {true, false}) {
+        Scene s;
+        s.physics.IgnoreLayerCollision(kBallLayer, layers::Water);
+        GameObject& floor = s.Box("floor", {0, 0, 0}, {4, 1, 4}, false, byLayer ? layers::Water : layers::Default);
+        if (!byLayer) floor.transform().SetLocalScale({0.01f, 1, 0.01f});  // too small to catch the ball
+        GameObject& ball = s.Ball({1, 3, 1});
+        s.Run(0.4f);  // falling, still above the floor
+        ASSERT_GT(ball.transform().position().y, 1.5f);
+        if (byLayer)
+            floor.SetLayer(layers::Default);
+        else
+            floor.transform().SetLocalScale({1, 1, 1});
+        s.Run(1.5f);
+        EXPECT_NEAR(ball.transform().position().y, 0.5f + physics_test::kBallRadius, 0.05f)
+            << (byLayer ? "layer" : "scale");
+    }
+}
+
 TEST(Physics, SameInputsGiveTheSameResults) {
     auto run = [] {
         Scene s;
