@@ -82,7 +82,10 @@ bool SetUpGame(eng::World& world, const AppOptions& options, std::string& error)
     // The install id lives beside the store, so a --store folder is a whole device of its own.
     eng::PlayerPrefs::UseDeviceStore(options.store.empty()
                                          ? eng::DataFolder::Path(GolfInfo::DataFolderName) / GolfInfo::StoreFileName
-                                         : std::filesystem::path(options.store));
+                                         : std::filesystem::path(options.store),
+                                     true);
+    // A frame's settings reach the disk together, in one transaction, when the frame ends.
+    world.AddHook(eng::FramePhase::Render, [](float) { eng::PlayerPrefs::Flush(); });
     eng::Screen::SetSize(options.width, options.height);
     eng::ui::EventSystem::Install(world);
     RegisterRunnerExtensions();
