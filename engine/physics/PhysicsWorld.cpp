@@ -68,10 +68,19 @@ float BulletDamping(float drag) {
     return 1.0f - std::pow(std::max(0.0f, 1.0f - drag * dt), 1.0f / dt);
 }
 
+// Bullet's default pools hold 4,096 manifolds and 4,096 pair algorithms (several MiB cleared at start-up); a hole
+// has a few dozen pairs, and Bullet takes any beyond a pool from the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     bt::SphereBoxDispatch sphereBox{dispatcher, config};
     btDbvtBroadphase broadphase;

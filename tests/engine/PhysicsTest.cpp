@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/Physics.h"
 #include "tests/engine/PhysicsScene.h"
 
@@ -221,6 +224,18 @@ TEST(Physics, ALayerOrScaleChangedAfterSettlingIsTakenUp) {
         EXPECT_NEAR(ball.transform().position().y, 0.5f + physics_test::kBallRadius, 0.05f)
             << (byLayer ? "layer" : "scale");
     }
+}
+
+// More touching pairs than Bullet's pools are sized for: the rest come from the heap and play the same.
+TEST(Physics, MorePairsThanThePoolsHoldAllRest) {
+    Scene s;
+    s.Box("floor", {0, -0.5f, 0}, {40, 1, 40});
+    std::vector<GameObject*> balls;
+    for (int i = 0; i < 300; ++i)
+        balls.push_back(&s.Ball({float(i % 20) - 10, 0.3f, float(i / 20) - 8}, "ball" + std::to_string(i)));
+    s.Run(1.5f);
+    for (GameObject* ball : balls)
+        EXPECT_NEAR(ball->transform().position().y, physics_test::kBallRadius, 0.01f) << ball->name();
 }
 
 TEST(Physics, SameInputsGiveTheSameResults) {
