@@ -216,7 +216,7 @@ bool PhysicsWorld::NeedsStructureSync() {
     const bool layers = layerVersion_ != GameObject::LayerVersion();
     for (Collider* c : colliders_) {
         if (c->shapeDirty_) return true;
-        const Transform& t = c->transform();
+        const Transform& t = c->gameObject().transform();
         if (t.changes() != c->scaleCheckedAt_) {
             if (t.lossyScale() != c->shapeScale_) return true;
             c->scaleCheckedAt_ = t.changes();
@@ -436,7 +436,7 @@ void PhysicsWorld::SyncPoses(bool forStep) {
     for (Collider* c : colliders_) {
         btRigidBody* o = c->object_.get();
         if (!o) continue;
-        const Transform& t = c->transform();
+        const Transform& t = c->gameObject().transform();
         if (t.changes() == c->syncedAt_) continue;
         Vector3 p = t.position();
         Quaternion q = t.rotation();
