@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
+#include "engine/store/PlayerPrefs.h"
 
 namespace golf {
 
@@ -34,6 +35,13 @@ WindowedApp::WindowedApp(eng::World& world, int width, int height, bool fullscre
 
 WindowedApp::~WindowedApp() { eng::audio::SoundPlayer::SetOutput(nullptr); }
 
+void WindowedApp::Pause(bool paused) {
+    if (paused == paused_) return;
+    world_.SetApplicationPaused(paused_ = paused);
+    // A paused app may be stopped without another frame: what the pause handlers stored must be on disk now.
+    if (paused) eng::PlayerPrefs::Flush();
+}
+
 void WindowedApp::HandleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -41,11 +49,11 @@ void WindowedApp::HandleWindowEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-            if (!paused_) world_.SetApplicationPaused(paused_ = true);
+            Pause(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-            if (paused_) world_.SetApplicationPaused(paused_ = false);
+            Pause(false);
             break;
         default:
             break;
@@ -65,10 +73,10 @@ bool WindowedApp::PumpEvents() {
                 quit_ = true;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                if (!paused_) world_.SetApplicationPaused(paused_ = true);
+                Pause(true);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                if (paused_) world_.SetApplicationPaused(paused_ = false);
+                Pause(false);
                 break;
             case SDL_WINDOWEVENT:
                 HandleWindowEvent(e);

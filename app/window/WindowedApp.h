@@ -49,6 +49,7 @@ public:
     bool quitRequested() const { return quit_; }
 
 private:
+    void Pause(bool paused);
     void HandleWindowEvent(const SDL_Event& e);
 
     eng::World& world_;

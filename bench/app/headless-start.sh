@@ -5,7 +5,8 @@
 # Two scripts: "start" steps nothing (start-up and shut-down alone); "hole" plays the first hole of
 # SingleMatchMode (Test_Flat, tutorial seen) with one straight shot into the cup, until the finish view.
 # Reported per build: the libraries the dynamic loader initialised, median and fastest wall time of each script,
-# the hole's game time over its wall time (the real-time factor, start-up included) and peak memory.
+# the hole's game time over its wall time (the real-time factor, start-up included), the median CPU time of each
+# (user and system: what a loaded machine does not inflate) and peak memory.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 [ $# -gt 0 ] || set -- "$here/build"
@@ -34,7 +35,7 @@ def run(i, script):
     wall = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{golf} {script}: exit {os.waitstatus_to_exitcode(status)}")
-    return wall, usage.ru_maxrss
+    return wall, usage.ru_maxrss, usage.ru_utime + usage.ru_stime
 
 game_time = []
 for i, b in enumerate(builds):
@@ -47,19 +48,22 @@ for i, b in enumerate(builds):
     game_time.append(json.load(open(f"{work}/out{i}.json"))["time"])
 
 times = {(b, s): [] for b in builds for s in ("start", "hole")}
+cpu = {(b, s): [] for b in builds for s in ("start", "hole")}
 peak = {}
 for _ in range(runs):
     for i, b in enumerate(builds):
         for s in ("start", "hole"):
-            wall, rss = run(i, s)
+            wall, rss, used = run(i, s)
             times[(b, s)].append(wall)
+            cpu[(b, s)].append(used)
             peak[(b, s)] = max(peak.get((b, s), 0), rss)
 for b, g in zip(builds, game_time):
     st, ho = times[(b, "start")], times[(b, "hole")]
+    cs, ch = statistics.median(cpu[(b, "start")]), statistics.median(cpu[(b, "hole")])
     print(f"{b}:\n  start: median {statistics.median(st) * 1000:.1f} ms, fastest {min(st) * 1000:.1f} ms, "
-          f"peak memory {peak[(b, 'start')] / 1024:.0f} MiB\n"
+          f"CPU {cs * 1000:.1f} ms, peak memory {peak[(b, 'start')] / 1024:.0f} MiB\n"
           f"  hole ({g:.2f} s of game time): median {statistics.median(ho) * 1000:.1f} ms "
           f"= {g / statistics.median(ho):.0f}x real time, fastest {min(ho) * 1000:.1f} ms "
-          f"= {g / min(ho):.0f}x, peak memory {peak[(b, 'hole')] / 1024:.0f} MiB")
+          f"= {g / min(ho):.0f}x; CPU {ch * 1000:.1f} ms = {g / ch:.0f}x; peak memory {peak[(b, 'hole')] / 1024:.0f} MiB")
 PY
 echo "load average after: $(cut -d' ' -f1 /proc/loadavg)"

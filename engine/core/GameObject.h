@@ -54,7 +54,10 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer != layer_) ++layerVersion_;
+        layer_ = layer;
+    }
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
 
@@ -126,6 +129,8 @@ public:
     // cached against it.
     static uint64_t StructureVersion() { return structureVersion_; }
     static void StructureChanged() { ++structureVersion_; }
+    // Changes whenever an object's layer changes, in any world.
+    static uint64_t LayerVersion() { return layerVersion_; }
 
 private:
     friend class World;
@@ -142,6 +147,7 @@ private:
     }
 
     static inline uint64_t structureVersion_ = 1;
+    static inline uint64_t layerVersion_ = 1;
     World& world_;
     std::string name_;
     std::string tag_ = "Untagged";

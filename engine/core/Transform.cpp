@@ -9,8 +9,10 @@ namespace eng {
 
 void Transform::Invalidate() {
     // A fully dirty transform has fully dirty descendants: a child's cache is only filled from its parent's.
+    // Reading a world value cleans the reader's ancestors too, so a change after a read always reaches it here.
     if (dirty_ == kAll) return;
     dirty_ = kAll;
+    ++changes_;
     for (Transform* child : children_) child->Invalidate();
 }
 

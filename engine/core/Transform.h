@@ -19,6 +19,9 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return owner_; }
+    // Grows whenever this transform's world values may have changed (its own or an ancestor's change, a new
+    // parent), at least once between two reads of any world value; readers compare it to skip unchanged work.
+    uint64_t changes() const { return changes_; }
 
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
@@ -94,6 +97,7 @@ private:
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
     mutable uint8_t dirty_ = kAll;
+    uint64_t changes_ = 1;
     mutable Matrix4 matrix_{1};
     mutable Matrix4 inverse_{1};
     mutable Vector3 position_{0, 0, 0};

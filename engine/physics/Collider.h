@@ -59,12 +59,14 @@ private:
     int id_ = 0;
     std::shared_ptr<btCollisionShape> shape_;
     Vector3 shapeScale_{0, 0, 0};
+    uint64_t scaleCheckedAt_ = 0;  // the transform's changes() when its scale last matched the shape's
     bool shapeDirty_ = true;
     std::unique_ptr<btRigidBody> object_;  // own object when not part of a rigidbody's shape
     bool objectMoves_ = false;             // own object is kinematic in Bullet
     int objectLayer_ = -1;
     Vector3 syncedPosition_{0, 0, 0};  // pose last given to the own object
     Quaternion syncedRotation_{1, 0, 0, 0};
+    uint64_t syncedAt_ = 0;        // the transform's changes() when that pose was read
     Rigidbody* member_ = nullptr;  // rigidbody whose shape holds this collider
     int childIndex_ = -1;          // index in that rigidbody's compound shape
 };

@@ -68,10 +68,19 @@ float BulletDamping(float drag) {
     return 1.0f - std::pow(std::max(0.0f, 1.0f - drag * dt), 1.0f / dt);
 }
 
+// Bullet's default pools hold 4,096 manifolds and 4,096 pair algorithms (several MiB cleared at start-up); a hole
+// has a few dozen pairs, and Bullet takes any beyond a pool from the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     bt::SphereBoxDispatch sphereBox{dispatcher, config};
     btDbvtBroadphase broadphase;
@@ -100,7 +109,7 @@ PhysicsWorld::~PhysicsWorld() {
         rb->physics_ = nullptr;
         rb->id_ = 0;
     }
-    for (auto& [id, c] : colliders_) {
+    for (Collider* c : colliders_) {
         DetachStandalone(c);
         c->member_ = nullptr;
         c->physics_ = nullptr;
@@ -132,7 +141,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     }
     // Re-add everything so the broadphase drops or finds the pairs.
     for (Rigidbody* rb : bodies_) rb->dirty_ = true;
-    for (auto& [id, c] : colliders_) DetachStandalone(c);
+    for (Collider* c : colliders_) DetachStandalone(c);
     structureDirty_ = true;
 }
 
@@ -144,12 +153,14 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 
 void PhysicsWorld::Add(Collider* c) {
     c->id_ = nextId_++;
-    colliders_[c->id_] = c;
+    colliders_.push_back(c);  // ids grow, so the list stays sorted
     structureDirty_ = true;
 }
 
 void PhysicsWorld::Remove(Collider* c) {
-    if (!colliders_.count(c->id_)) return;
+    auto at = std::lower_bound(colliders_.begin(), colliders_.end(), c->id_,
+                               [](const Collider* x, int id) { return x->id_ < id; });
+    if (at == colliders_.end() || *at != c) return;
     if (Rigidbody* rb = c->member_) {
         RemoveBodyFromWorld(rb);  // its shape points at this collider's
         rb->dirty_ = true;
@@ -158,7 +169,7 @@ void PhysicsWorld::Remove(Collider* c) {
         c->childIndex_ = -1;
     }
     DetachStandalone(c);
-    colliders_.erase(c->id_);
+    colliders_.erase(at);
     structureDirty_ = true;
     ReleasePairs(c);
 }
@@ -186,27 +197,42 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     structureDirty_ = true;
 }
 
+Collider* PhysicsWorld::FindCollider(int id) const {
+    auto at = std::lower_bound(colliders_.begin(), colliders_.end(), id,
+                               [](const Collider* x, int wanted) { return x->id_ < wanted; });
+    return at != colliders_.end() && (*at)->id_ == id ? *at : nullptr;
+}
+
 Rigidbody* PhysicsWorld::Registered(Rigidbody* rb) const {
     return rb && rb->physics_ == this && rb->id_ ? rb : nullptr;
 }
 
 // ---------------------------------------------------------------- structure
 
-bool PhysicsWorld::NeedsStructureSync() const {
+bool PhysicsWorld::NeedsStructureSync() {
     if (structureDirty_) return true;
-    // Scale and layer changes arrive without notice.
-    for (auto& [id, c] : colliders_) {
-        if (c->shapeDirty_ || c->transform().lossyScale() != c->shapeScale_) return true;
-        if (c->object_ && c->objectLayer_ != c->gameObject().layer()) return true;
+    // Scale and layer changes arrive without notice; only transforms that changed and layers, if any changed,
+    // are looked at.
+    const bool layers = layerVersion_ != GameObject::LayerVersion();
+    for (Collider* c : colliders_) {
+        if (c->shapeDirty_) return true;
+        const Transform& t = c->gameObject().transform();
+        if (t.changes() != c->scaleCheckedAt_) {
+            if (t.lossyScale() != c->shapeScale_) return true;
+            c->scaleCheckedAt_ = t.changes();
+        }
+        if (layers && c->object_ && c->objectLayer_ != c->gameObject().layer()) return true;
     }
     for (Rigidbody* rb : bodies_)
-        if (rb->dirty_ || rb->builtLayer_ != rb->gameObject().layer()) return true;
+        if (rb->dirty_ || (layers && rb->builtLayer_ != rb->gameObject().layer())) return true;
+    layerVersion_ = GameObject::LayerVersion();
     return false;
 }
 
 void PhysicsWorld::SyncStructure() {
     structureDirty_ = false;
-    for (auto& [id, c] : colliders_) SyncCollider(c);
+    layerVersion_ = GameObject::LayerVersion();  // every layer is taken up below
+    for (Collider* c : colliders_) SyncCollider(c);
     for (Rigidbody* rb : bodies_)
         if (rb->dirty_ || rb->builtLayer_ != rb->gameObject().layer()) RebuildBody(rb);
 }
@@ -254,6 +280,7 @@ void PhysicsWorld::AttachStandalone(Collider* c, Rigidbody* follow) {
     o->setInterpolationWorldTransform(pose);
     c->syncedPosition_ = c->transform().position();
     c->syncedRotation_ = c->transform().rotation();
+    c->syncedAt_ = c->transform().changes();
     // A trigger on a body follows it; a static collider that has moved once is kept kinematic.
     bool moves = follow || c->objectMoves_;
     int flags = o->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
@@ -406,11 +433,14 @@ void PhysicsWorld::Sync(bool forStep) {
 
 void PhysicsWorld::SyncPoses(bool forStep) {
     btDiscreteDynamicsWorld& w = bullet_->world;
-    for (auto& [id, c] : colliders_) {
+    for (Collider* c : colliders_) {
         btRigidBody* o = c->object_.get();
         if (!o) continue;
-        Vector3 p = c->transform().position();
-        Quaternion q = c->transform().rotation();
+        const Transform& t = c->gameObject().transform();
+        if (t.changes() == c->syncedAt_) continue;
+        Vector3 p = t.position();
+        Quaternion q = t.rotation();
+        c->syncedAt_ = t.changes();
         if (p == c->syncedPosition_ && q == c->syncedRotation_) continue;
         if (!c->objectMoves_) {
             // A static collider moved by its transform: Bullet must treat it as kinematic from now on.
@@ -567,8 +597,7 @@ void PhysicsWorld::ReleasePairs(Collider* leaving) {
 void PhysicsWorld::Deliver(Event e, int selfId, int otherId, Collider* leaving) {
     auto find = [&](int id) -> Collider* {
         if (leaving && id == leaving->id_) return leaving;
-        auto it = colliders_.find(id);
-        return it == colliders_.end() ? nullptr : it->second;
+        return FindCollider(id);
     };
     static constexpr Component::Phase kPhase[] = {Component::kTriggerEnter, Component::kTriggerStay,
                                                   Component::kTriggerExit, Component::kCollisionEnter};

@@ -2,7 +2,6 @@
 // The physics world of one World, over Bullet: one service per world, stepped once per fixed step of 0.02 s by a
 // PhysicsStep hook. Each step syncs moved transforms into Bullet, applies the forces added since the last step,
 // steps Bullet once, writes dynamic poses back, then reports trigger enter/stay/exit and collision enter.
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -69,7 +68,7 @@ private:
 
     // Brings Bullet up to date with the components; forStep also applies forces and MovePosition targets.
     void Sync(bool forStep);
-    bool NeedsStructureSync() const;
+    bool NeedsStructureSync();
     void SyncStructure();
     void SyncCollider(Collider* c);
     Rigidbody* Registered(Rigidbody* rb) const;
@@ -98,7 +97,9 @@ private:
     bool structureDirty_ = true;
     int nextId_ = 1;
     int stepCount_ = 0;
-    std::map<int, Collider*> colliders_;  // by id: creation order, and a safe lookup for queued events
+    Collider* FindCollider(int id) const;
+    std::vector<Collider*> colliders_;  // sorted by id: creation order, and a safe lookup for queued events
+    uint64_t layerVersion_ = 0;         // GameObject::LayerVersion() when every layer was last in sync
     std::vector<Rigidbody*> bodies_;
     // Sorted, without repeats.
     std::vector<Pair> triggerPairs_;         // trigger overlaps after the last step

@@ -16,9 +16,11 @@ void PlayerPrefs::Use(std::shared_ptr<SettingsStore> store) {
     Slot() = store ? std::move(store) : std::make_shared<MemorySettingsStore>();
 }
 
-void PlayerPrefs::UseDeviceStore(const std::filesystem::path& file) {
+void PlayerPrefs::UseDeviceStore(const std::filesystem::path& file, bool holdUntilFlush) {
     Device::UseFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::current_path());
-    Use(std::make_shared<SqliteSettingsStore>(file));
+    SqliteSettingsStore::Options options;
+    options.holdUntilFlush = holdUntilFlush;
+    Use(std::make_shared<SqliteSettingsStore>(file, options));
 }
 
 SettingsStore& PlayerPrefs::Current() { return *Slot(); }

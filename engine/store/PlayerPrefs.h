@@ -15,8 +15,9 @@ namespace eng {
 class PlayerPrefs {
 public:
     static void Use(std::shared_ptr<SettingsStore> store);
-    // The game's start-up: the SQLite store at `file`, with the device id kept in the same folder.
-    static void UseDeviceStore(const std::filesystem::path& file);
+    // The game's start-up: the SQLite store at `file`, with the device id kept in the same folder. Each set is
+    // durable when it returns, or, with holdUntilFlush, at the next Flush (the game's loop flushes every frame).
+    static void UseDeviceStore(const std::filesystem::path& file, bool holdUntilFlush = false);
     static SettingsStore& Current();
     static std::shared_ptr<SettingsStore> Shared();
 

@@ -71,6 +71,8 @@ std::string SqliteSettingsStore::TryOpen() {
         sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (lastOpenCode_ != SQLITE_OK) return Describe(db_, lastOpenCode_);
     sqlite3_extended_result_codes(db_, 0);
+    // Every commit is already in the synced log; closing need not copy it into the main file first.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db_, 2000);
     auto fail = [&](std::string text) {
         lastOpenCode_ = sqlite3_errcode(db_);
@@ -171,7 +173,7 @@ void SqliteSettingsStore::MoveAside() {
     }
 }
 
-bool SqliteSettingsStore::Write(std::string_view key) {
+bool SqliteSettingsStore::Write(std::string_view key, bool report) {
     if (!db_) return false;
     auto value = view_.Find(key);
     sqlite3_stmt* statement = value ? upsert_ : remove_;
@@ -188,25 +190,39 @@ bool SqliteSettingsStore::Write(std::string_view key) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (code == SQLITE_DONE) return true;
+    if (!report) return false;
     Log::Error("Settings store could not save \"" + std::string(key) + "\": " + Describe(db_, code) +
                "; kept in memory and tried again at the next flush");
     return false;
 }
 
 void SqliteSettingsStore::Persist(std::string_view key) {
-    if (Write(key)) {
+    if (options_.holdUntilFlush) {
+        pending_.emplace(key);
+        return;
+    }
+    if (Write(key, true)) {
         if (auto it = pending_.find(key); it != pending_.end()) pending_.erase(it);
     } else {
         pending_.emplace(key);
     }
 }
 
+// The file already holds this state of the key when its last change reached the disk.
+bool SqliteSettingsStore::Unchanged(std::string_view key, const SettingValue* value) const {
+    if (pending_.find(key) != pending_.end()) return false;
+    auto now = view_.Find(key);
+    return value ? now && *now == *value : !now;
+}
+
 void SqliteSettingsStore::Set(std::string_view key, SettingValue value) {
+    if (Unchanged(key, &value)) return;
     view_.Set(key, std::move(value));
     Persist(key);
 }
 
 void SqliteSettingsStore::DeleteKey(std::string_view key) {
+    if (Unchanged(key, nullptr)) return;
     view_.DeleteKey(key);
     Persist(key);
 }
@@ -215,12 +231,14 @@ void SqliteSettingsStore::Flush() {
     if (!db_ || pending_.empty()) return;
     if (!Exec(db_, "BEGIN IMMEDIATE").empty()) return;
     bool ok = true;
-    for (const auto& key : pending_) ok = ok && Write(key);
+    for (const auto& key : pending_) ok = ok && Write(key, !lastFlushFailed_);
     if (ok && Exec(db_, "COMMIT").empty()) {
         pending_.clear();
+        lastFlushFailed_ = false;
         return;
     }
     Exec(db_, "ROLLBACK");
+    lastFlushFailed_ = true;
 }
 
 }  // namespace eng

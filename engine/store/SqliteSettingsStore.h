@@ -1,5 +1,7 @@
 #pragma once
-// The device's settings store: one SQLite file, every set durable when the call returns (WAL, synchronous=FULL).
+// The device's settings store: one SQLite file (WAL, synchronous=FULL). A set is durable when the call returns, or,
+// with holdUntilFlush, at the next Flush, which writes every held change in one transaction (the game flushes at
+// the end of every frame). A set that leaves the stored value as it is writes nothing.
 // The whole table is also held in memory, so reads never touch the disk and a failed write (disk full, file
 // gone read-only) leaves the game with a coherent view; such keys are written again at the next Flush.
 // A file that cannot be opened or read as a store is logged, renamed to "<file>.corrupt-<UTC time>" and replaced
@@ -17,7 +19,8 @@ namespace eng {
 class SqliteSettingsStore final : public SettingsStore {
 public:
     struct Options {
-        int64_t maxBytes = 0;  // upper bound of the file's size; 0 for none
+        int64_t maxBytes = 0;         // upper bound of the file's size; 0 for none
+        bool holdUntilFlush = false;  // changes reach the disk together at Flush instead of one by one
     };
 
     explicit SqliteSettingsStore(std::filesystem::path file) : SqliteSettingsStore(std::move(file), Options{}) {}
@@ -43,8 +46,9 @@ private:
     bool Busy() const;
     void Close();
     void MoveAside();
-    bool Write(std::string_view key);  // stores the view's current state of the key
+    bool Write(std::string_view key, bool report);  // stores the view's current state of the key
     void Persist(std::string_view key);
+    bool Unchanged(std::string_view key, const SettingValue* value) const;
 
     std::filesystem::path file_;
     Options options_;
@@ -54,6 +58,7 @@ private:
     int lastOpenCode_ = 0;
     MemorySettingsStore view_;
     std::set<std::string, std::less<>> pending_;
+    bool lastFlushFailed_ = false;  // its errors were logged; a run of failed flushes logs once
 };
 
 }  // namespace eng

@@ -14,12 +14,14 @@
 #include "engine/core/Log.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/store/SqliteSettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/kit/KitBuilder.h"
 #include "engine/ui/kit/NavigationGraph.h"
 #include "engine/ui/kit/Popups.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -50,6 +52,24 @@ protected:
     }
     eng::World world;
 };
+
+// The game's store holds a frame's sets and writes them together when the frame ends.
+TEST(GameStore, AFramesSetsAreOnDiskWhenTheFrameEnds) {
+    eng::Log::SetEcho(false);
+    testing_support::TempDir dir;
+    golf::AppOptions options;
+    options.store = (dir / "settings.sqlite").string();
+    eng::World world;
+    std::string error;
+    ASSERT_TRUE(golf::SetUpGame(world, options, error)) << error;
+    auto onDisk = [&] { return eng::SqliteSettingsStore(options.store).GetInt("X_Points", -1); };
+    world.Step(1.0f / 60);
+    eng::PlayerPrefs::SetInt("X_Points", 5);
+    EXPECT_EQ(onDisk(), -1) << "held within the frame";
+    world.Step(1.0f / 60);
+    EXPECT_EQ(onDisk(), 5);
+    eng::PlayerPrefs::Use(nullptr);
+}
 
 TEST(RunnerScript, RejectsMalformedScriptsSayingWhere) {
     struct Case {

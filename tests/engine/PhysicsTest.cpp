@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/Physics.h"
 #include "tests/engine/PhysicsScene.h"
 
@@ -201,6 +204,38 @@ TEST(Physics, LayersSetToIgnoreEachOtherDoNotCollide) {
     EXPECT_LT(ball.transform().position().y, -1.0f);
     s.physics.IgnoreLayerCollision(kBallLayer, layers::Water, false);
     EXPECT_FALSE(s.physics.GetIgnoreLayerCollision(layers::Water, kBallLayer));
+}
+
+// Layers and scale change without telling the physics; both must still reach Bullet after the world has settled.
+TEST(Physics, ALayerOrScaleChangedAfterSettlingIsTakenUp) {
+    for (bool byLayer : {true, false}) {
+        Scene s;
+        s.physics.IgnoreLayerCollision(kBallLayer, layers::Water);
+        GameObject& floor = s.Box("floor", {0, 0, 0}, {4, 1, 4}, false, byLayer ? layers::Water : layers::Default);
+        if (!byLayer) floor.transform().SetLocalScale({0.01f, 1, 0.01f});  // too small to catch the ball
+        GameObject& ball = s.Ball({1, 3, 1});
+        s.Run(0.4f);  // falling, still above the floor
+        ASSERT_GT(ball.transform().position().y, 1.5f);
+        if (byLayer)
+            floor.SetLayer(layers::Default);
+        else
+            floor.transform().SetLocalScale({1, 1, 1});
+        s.Run(1.5f);
+        EXPECT_NEAR(ball.transform().position().y, 0.5f + physics_test::kBallRadius, 0.05f)
+            << (byLayer ? "layer" : "scale");
+    }
+}
+
+// More touching pairs than Bullet's pools are sized for: the rest come from the heap and play the same.
+TEST(Physics, MorePairsThanThePoolsHoldAllRest) {
+    Scene s;
+    s.Box("floor", {0, -0.5f, 0}, {40, 1, 40});
+    std::vector<GameObject*> balls;
+    for (int i = 0; i < 300; ++i)
+        balls.push_back(&s.Ball({float(i % 20) - 10, 0.3f, float(i / 20) - 8}, "ball" + std::to_string(i)));
+    s.Run(1.5f);
+    for (GameObject* ball : balls)
+        EXPECT_NEAR(ball->transform().position().y, physics_test::kBallRadius, 0.01f) << ball->name();
 }
 
 TEST(Physics, SameInputsGiveTheSameResults) {

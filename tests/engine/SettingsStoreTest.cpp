@@ -93,6 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreMaker{"Sqlite",
                                  [](const std::filesystem::path& file) -> std::unique_ptr<eng::SettingsStore> {
                                      return std::make_unique<eng::SqliteSettingsStore>(file);
+                                 }},
+                      StoreMaker{"SqliteHeldUntilFlush",
+                                 [](const std::filesystem::path& file) -> std::unique_ptr<eng::SettingsStore> {
+                                     return std::make_unique<eng::SqliteSettingsStore>(
+                                         file, eng::SqliteSettingsStore::Options{.holdUntilFlush = true});
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 

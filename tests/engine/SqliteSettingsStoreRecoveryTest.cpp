@@ -75,9 +75,17 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
     out << bytes;
 }
 
+// The store's pages end up in the main file, as a checkpoint leaves them, so the damage below hits its data
+// (the store itself leaves its commits in the log when it closes).
 void MakeLargeStore(const fs::path& file) {
-    eng::SqliteSettingsStore store(file);
-    for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, char('a' + i % 26)));
+    {
+        eng::SqliteSettingsStore store(file);
+        for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, char('a' + i % 26)));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
 }
 
 struct Damage {
@@ -106,8 +114,11 @@ TEST_P(SqliteSettingsStoreCorruption, IsReportedMovedAsideAndReplacedByAnEmptySt
         store.SetInt("XLevel", 3);
     }
     int asideCount = 0;
-    for (auto& entry : fs::directory_iterator(dir.Path()))
-        asideCount += entry.path().filename().string().starts_with("settings.sqlite.corrupt-");
+    for (auto& entry : fs::directory_iterator(dir.Path())) {
+        const std::string name = entry.path().filename().string();  // its log files go aside with it
+        asideCount +=
+            name.starts_with("settings.sqlite.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm");
+    }
     EXPECT_EQ(asideCount, 1) << "the damaged file is kept for inspection, not deleted";
 
     eng::Log::Clear();

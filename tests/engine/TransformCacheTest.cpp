@@ -2,6 +2,8 @@
 // an active flag or the hierarchy reaches the cached values of the object and of all its descendants.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/World.h"
 
 namespace {
@@ -87,6 +89,53 @@ TEST_F(TransformCacheTest, DetachedBranchKeepsItsPoseAndStopsFollowingTheOldPare
     ExpectNear(leaf.position(), {4, 1, 1});
     mid.SetLocalPosition({0, 0, 0});
     ExpectNear(leaf.position(), {0, 0, 1});
+}
+
+// Readers of changes() skip work while it stands still; every change that can move the leaf must show, even when
+// an ancestor changed again before anyone read the leaf.
+TEST_F(TransformCacheTest, ChangesGrowForEveryChangeThatCanMoveTheLeaf) {
+    eng::Transform& other = world.CreateObject("other").transform();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool movesLeaf;
+    };
+    const Case cases[] = {
+        {"root moved",
+         [&] {
+             root.SetLocalPosition({1, 0, 0});
+         },
+         true},
+        {"root moved twice unread",
+         [&] {
+             root.SetLocalPosition({2, 0, 0}), mid.SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"middle rotated",
+         [&] {
+             mid.SetLocalRotation(eng::Euler({0, 90, 0}));
+         },
+         true},
+        {"leaf scaled",
+         [&] {
+             leaf.SetLocalScale({3, 3, 3});
+         },
+         true},
+        {"leaf reparented", [&] { leaf.SetParent(&other); }, true},
+        {"unrelated object moved",
+         [&] {
+             world.CreateObject("far").transform().SetLocalPosition({9, 9, 9});
+         },
+         false},
+        {"leaf only read", [&] { (void)leaf.position(); }, false},
+    };
+    for (const Case& c : cases) {
+        (void)leaf.position();
+        (void)leaf.rotation();
+        const uint64_t before = leaf.changes();
+        c.change();
+        EXPECT_EQ(leaf.changes() != before, c.movesLeaf) << c.what;
+    }
 }
 
 TEST_F(TransformCacheTest, ActiveFlagFollowsAncestorsAndReparenting) {
