@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "game/play/course/CourseParser.h"
@@ -15,19 +17,31 @@ namespace {
 
 bool Adjacent(const Tile& a, const Tile& b) { return std::abs(a.i - b.i) + std::abs(a.j - b.j) == 1; }
 
+LayoutPlan Plan(int tiles, std::vector<Feature> features, float turnChance = 0.4f,
+                std::optional<ShortcutKind> shortcut = {}, bool oneShot = false) {
+    LayoutPlan plan;
+    plan.tiles = tiles;
+    plan.features = std::move(features);
+    plan.turnChance = turnChance;
+    plan.shortcut = shortcut;
+    plan.oneShot = oneShot;
+    return plan;
+}
+
 // Plans of every shape the campaign asks for: the walk never crosses itself, steps one tile at a time except
 // through a teleporter, places each feature on a tile that suits it, and is the same for the same seed.
 TEST(HoleLayoutTest, RoutesAreChainsOfTilesWithTheirFeatures) {
     const LayoutPlan plans[] = {
-        {4, 0.4f, {Feature::Bumper}},
-        {8, 0.6f, {Feature::Ramp, Feature::Gate, Feature::PushPad}},
-        {9, 0.7f, {Feature::Turner, Feature::Spinner, Feature::Slider}},
-        {7, 0.5f, {Feature::JumpPad, Feature::Teleporter}},
-        {3, 1.0f, {Feature::Turner}, true},
+        Plan(4, {Feature::Bumper}),
+        Plan(8, {Feature::Ramp, Feature::Gate, Feature::PushPad}, 0.6f),
+        Plan(9, {Feature::Turner, Feature::Spinner, Feature::Slider}, 0.7f),
+        Plan(7, {Feature::JumpPad, Feature::Teleporter}, 0.5f),
+        Plan(3, {Feature::Turner}, 1.0f, {}, true),
+        Plan(9, {Feature::Ramp, Feature::Spinner}, 0.4f, ShortcutKind::Bridge),
     };
     for (const LayoutPlan& plan : plans) {
         int made = 0;
-        for (uint64_t seed = 0; seed < 20; ++seed) {
+        for (uint64_t seed = 0; seed < 40; ++seed) {
             Rng rng(seed), again(seed);
             HoleLayout layout, twin;
             if (!LayOut(plan, rng, layout)) continue;
@@ -56,13 +70,13 @@ TEST(HoleLayoutTest, RoutesAreChainsOfTilesWithTheirFeatures) {
             EXPECT_TRUE(layout.tiles.back().feature == Feature::None || layout.tiles.back().feature == Feature::Hurdle);
             EXPECT_EQ(features, std::multiset<Feature>(plan.features.begin(), plan.features.end()));
         }
-        EXPECT_GT(made, 5) << plan.tiles << " tiles";
+        EXPECT_GT(made, 10) << plan.tiles << " tiles";
     }
 }
 
 // What the writer makes is a course the game's parser accepts, with a route from the first tile to the cup.
 TEST(HoleLayoutTest, WrittenHolesAreValidCourses) {
-    const LayoutPlan plan{8, 0.6f, {Feature::Ramp, Feature::JumpPad, Feature::Teleporter, Feature::Slider}};
+    const LayoutPlan plan = Plan(8, {Feature::Ramp, Feature::JumpPad, Feature::Teleporter, Feature::Slider}, 0.6f);
     int checked = 0;
     for (uint64_t seed = 0; seed < 30 && checked < 5; ++seed) {
         Rng rng(seed);
@@ -79,6 +93,111 @@ TEST(HoleLayoutTest, WrittenHolesAreValidCourses) {
         ++checked;
     }
     EXPECT_EQ(checked, 5);
+}
+
+bool Has(const Tile& a, const Tile& b, GridStep step) { return b.i - a.i == step.di && b.j - a.j == step.dj; }
+
+// A split route: the long way steps aside, on twice and back to the tile two ahead of where it left; the short
+// cut's cell lies between those two, is no tile of the route, and the detour stays level with it and free of
+// features at its ends.
+TEST(HoleLayoutTest, ASplitRouteIsADetourAroundTheShortCutsCell) {
+    for (ShortcutKind kind : {ShortcutKind::Bridge, ShortcutKind::Gate}) {
+        const LayoutPlan plan = Plan(9, {Feature::Ramp, Feature::Bumper, Feature::Ramp}, 0.4f, kind);
+        int made = 0;
+        for (uint64_t seed = 0; seed < 60; ++seed) {
+            Rng rng(seed);
+            HoleLayout layout;
+            if (!LayOut(plan, rng, layout)) continue;
+            ++made;
+            ASSERT_EQ(layout.shortcuts.size(), 1u);
+            const Shortcut& sc = layout.shortcuts[0];
+            EXPECT_EQ(sc.kind, kind);
+            ASSERT_EQ(sc.to, sc.from + Shortcut::kDetour);
+            EXPECT_GE(sc.from, 1u) << "the detour leaves the tee's tile alone";
+            EXPECT_LT(sc.to + 1, layout.tiles.size()) << "and the cup's";
+            const std::vector<Tile>& t = layout.tiles;
+            const Tile& a = t[sc.from];
+            const GridStep ahead = StepOf(a.in);
+            EXPECT_TRUE(Has(a, sc.cell, ahead));
+            EXPECT_TRUE(Has(sc.cell, t[sc.to], ahead));
+            EXPECT_EQ(sc.cell.in, a.in);
+            EXPECT_TRUE(Has(t[sc.from + 1], t[sc.from + 2], ahead));
+            EXPECT_TRUE(Has(t[sc.from + 2], t[sc.from + 3], ahead));
+            for (const Tile& tile : t) EXPECT_FALSE(tile.i == sc.cell.i && tile.j == sc.cell.j);
+            for (size_t k = sc.from; k <= sc.to; ++k) {
+                EXPECT_FLOAT_EQ(t[k].height, a.height) << k;
+                EXPECT_FLOAT_EQ(t[k].rise, 0) << k;
+            }
+            EXPECT_FLOAT_EQ(sc.cell.height, a.height);
+            EXPECT_EQ(t[sc.from].feature, Feature::None);
+            EXPECT_EQ(t[sc.to].feature, Feature::None);
+            EXPECT_NE(layout.Signature().find(ToString(kind)), std::string::npos);
+        }
+        EXPECT_GT(made, 10) << ToString(kind);
+    }
+    Rng rng(1);
+    HoleLayout layout;
+    EXPECT_FALSE(LayOut(Plan(6, {}, 0.4f, ShortcutKind::Gate), rng, layout)) << "no room for the detour";
+}
+
+// Written out, a bridge is a narrow green over the gap with a mouth in the wall at each end (a wide one at the
+// near end); a gate's cell is a
+// green of its own with two blocks across it and no wall towards either end. The file names both ends.
+TEST(HoleLayoutTest, ShortCutsAreWrittenAsBridgesAndGates) {
+    for (ShortcutKind kind : {ShortcutKind::Bridge, ShortcutKind::Gate}) {
+        HoleLayout layout;
+        for (uint64_t seed = 0; layout.shortcuts.empty() && seed < 30; ++seed) {
+            Rng rng(seed);
+            LayOut(Plan(8, {}, 0.4f, kind), rng, layout);
+        }
+        ASSERT_EQ(layout.shortcuts.size(), 1u);
+        const Shortcut& sc = layout.shortcuts[0];
+        Rng rng(3);
+        const nlohmann::json json = WriteHole(layout, {"Beach", 5, {}}, rng);
+        const CourseParseResult parsed = ParseCourse("Beach1_6.json", CourseText(json));
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        const CourseData& c = *parsed.course;
+        ASSERT_EQ(c.shortcuts.size(), 1u);
+        EXPECT_EQ(c.shortcuts[0].from, int(sc.from));
+        EXPECT_EQ(c.shortcuts[0].to, int(sc.to));
+        ASSERT_EQ(c.shortcuts[0].via.size(), 1u);
+        const float s = HoleLayout::kTileSize;
+        const float cellX = float(sc.cell.i) * s, cellZ = float(sc.cell.j) * s;
+        EXPECT_NEAR(c.shortcuts[0].via[0].x, cellX, 1e-3f);
+        EXPECT_NEAR(c.shortcuts[0].via[0].z, cellZ, 1e-3f);
+        ASSERT_EQ(c.greens.size(), layout.tiles.size() + 1);
+        const GreenData& green = c.greens.back();
+        // The length of wall lying on the edge between the first end and the cell.
+        const float edgeX = (float(layout.tiles[sc.from].i) * s + cellX) / 2;
+        const float edgeZ = (float(layout.tiles[sc.from].j) * s + cellZ) / 2;
+        const bool acrossX = layout.tiles[sc.from].j != sc.cell.j;  // the edge runs along x
+        float walled = 0;
+        for (const auto& w : json["walls"]) {
+            const float x0 = w["from"][0], z0 = w["from"][1], x1 = w["to"][0], z1 = w["to"][1];
+            const bool onEdge = acrossX ? std::fabs(z0 - edgeZ) < 1e-3f && std::fabs(z1 - edgeZ) < 1e-3f &&
+                                              std::fabs((x0 + x1) / 2 - edgeX) < s / 2
+                                        : std::fabs(x0 - edgeX) < 1e-3f && std::fabs(x1 - edgeX) < 1e-3f &&
+                                              std::fabs((z0 + z1) / 2 - edgeZ) < s / 2;
+            if (onEdge) walled += std::hypot(x1 - x0, z1 - z0);
+        }
+        int gateBlocks = 0;
+        for (const SolidData& b : c.solids) gateBlocks += b.name == "Gate_" + std::to_string(sc.from);
+        if (kind == ShortcutKind::Bridge) {
+            EXPECT_EQ(green.name, "Bridge_" + std::to_string(sc.from));
+            float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+            for (eng::Vector2 p : green.outline)
+                minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minZ = std::min(minZ, p.y),
+                maxZ = std::max(maxZ, p.y);
+            EXPECT_NEAR(std::min(maxX - minX, maxZ - minZ), 0.5f, 1e-3f);
+            EXPECT_NEAR(std::max(maxX - minX, maxZ - minZ), s, 1e-3f);
+            EXPECT_NEAR(walled, s - 1.1f, 1e-3f);  // the near end's wide mouth
+            EXPECT_EQ(gateBlocks, 0);
+        } else {
+            EXPECT_EQ(green.name, "Shortcut_" + std::to_string(sc.from));
+            EXPECT_FLOAT_EQ(walled, 0);
+            EXPECT_EQ(gateBlocks, 2);
+        }
+    }
 }
 
 }  // namespace

@@ -40,6 +40,26 @@ TEST(HolePlannerTest, ElementsArriveOneByOneAlongTheCampaign) {
     }
 }
 
+// Split routes start on their own level, on par holes only, and then come often; each takes its detour's tiles.
+TEST(HolePlannerTest, SplitRoutesComeAlongTheCampaignOnLongerHoles) {
+    int split = 0, first = 0;
+    std::map<ShortcutKind, int> kinds;
+    for (const LevelEntry& level : Catalogue().levels()) {
+        Rng rng(Rng::Seed(level.name, 0));
+        const LayoutPlan plan = PlanHole(level, 0, rng);
+        if (!plan.shortcut) continue;
+        EXPECT_FALSE(level.oneShot) << level.name;
+        EXPECT_GE(plan.tiles, Shortcut::kDetour + 3) << level.name;
+        if (!first) first = level.number;
+        ++split;
+        ++kinds[*plan.shortcut];
+    }
+    EXPECT_EQ(first, kSplitsFrom);
+    EXPECT_GE(split, 20);
+    EXPECT_GE(kinds[ShortcutKind::Bridge], 8);
+    EXPECT_GE(kinds[ShortcutKind::Gate], 8);
+}
+
 // Par holes grow with par and along the campaign; one-shot holes stay short and lean on one helper.
 TEST(HolePlannerTest, LongerRoutesForHigherParAndShortOnesForOneShots) {
     std::map<int, int> shortest;  // par -> fewest tiles

@@ -47,5 +47,20 @@ TEST(HoleStatsTest, TheFingerprintTellsLayoutsApartAndTheSummaryCountsHoles) {
     EXPECT_NEAR(sum.routeAverage, a.routeLength, 1e-4f);
 }
 
+// Ten holes with every kind but one spinner fewer than ten: the spinner is the one line.
+TEST(HoleStatsTest, AKindOnTooFewHolesIsNamed) {
+    std::vector<HoleStats> holes(HoleStats::Summary::kLeastHoles);
+    for (size_t i = 0; i < holes.size(); ++i) {
+        holes[i].elements = {{"moving platform", 1}, {"direction booster", 2}, {"jump pad", 1},
+                             {"push pad", 1},        {"teleporter", 1},        {"split route", 1}};
+        if (i > 0) holes[i].elements["spinner"] = 1;
+    }
+    EXPECT_EQ(HoleStats::Summarise(holes).Scarce(), std::vector<std::string>{"spinner on 9 map holes, fewer than 10"});
+    holes[0].elements["spinner"] = 3;
+    EXPECT_TRUE(HoleStats::Summarise(holes).Scarce().empty());
+    holes.pop_back();
+    EXPECT_EQ(HoleStats::Summarise(holes).Scarce().size(), 7u);
+}
+
 }  // namespace
 }  // namespace golf::courses

@@ -31,6 +31,23 @@ TEST(CourseSolutionFieldsTest, RouteAndSolutionAreRead) {
     EXPECT_FALSE(golf::ParseCourse("A.json", Hole("")).course->solution);
 }
 
+// A split route's short cut names the tiles it joins and the cells between; the hand-tuned mark defaults to off.
+TEST(CourseSolutionFieldsTest, ShortcutsAndTheHandTunedMarkAreRead) {
+    const auto r = golf::ParseCourse("River1_1.json", Hole(R"(, "handTuned": true,
+        "route": [[0, 0, 0], [0, 0, 1], [1, 0, 1], [1, 0, 2], [0, 0, 2], [0, 0, 3]],
+        "shortcuts": [{"from": 1, "to": 4, "via": [[0, 0, 1.5]]}])"));
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.course->handTuned);
+    ASSERT_EQ(r.course->shortcuts.size(), 1u);
+    EXPECT_EQ(r.course->shortcuts[0].from, 1);
+    EXPECT_EQ(r.course->shortcuts[0].to, 4);
+    ASSERT_EQ(r.course->shortcuts[0].via.size(), 1u);
+    EXPECT_EQ(r.course->shortcuts[0].via[0], eng::Vector3(0, 0, 1.5f));
+    const auto plain = golf::ParseCourse("A.json", Hole(""));
+    EXPECT_FALSE(plain.course->handTuned);
+    EXPECT_TRUE(plain.course->shortcuts.empty());
+}
+
 TEST(CourseSolutionFieldsTest, BadFieldsAreNamed) {
     const struct {
         const char* extra;
@@ -40,6 +57,20 @@ TEST(CourseSolutionFieldsTest, BadFieldsAreNamed) {
         {R"(, "route": [[0, 0, 0], [0, 1]])", "River1_1.json: route[1]: expected [x, y, z]"},
         {R"(, "solution": {"strokes": [{"direction": [0, 0, 1], "value": 0.5, "at": 0}]})",
          "River1_1.json: solution.frameTime: missing"},
+        {R"(, "handTuned": 1)", "River1_1.json: handTuned"},
+        {R"(, "shortcuts": [{"from": 0, "to": 1, "via": [[0, 0, 1]]}])", "River1_1.json: shortcuts: needs a route"},
+        {R"(, "route": [[0, 0, 0], [0, 0, 1], [0, 0, 2], [0, 0, 3]], "shortcuts": [{"from": 1, "to": 1, "via": [[0, 0, 1]]}])",
+         "River1_1.json: shortcuts[0].to: expected a later tile of the route than from"},
+        {R"(, "route": [[0, 0, 0], [0, 0, 1], [0, 0, 2], [0, 0, 3]], "shortcuts": [{"from": 0, "to": 3, "via": [[0, 0, 1]]}])",
+         "River1_1.json: shortcuts[0].to: expected a later tile of the route than from"},
+        {R"(, "route": [[0, 0, 0], [0, 0, 1], [0, 0, 2], [0, 0, 3]], "shortcuts": [{"from": -1, "to": 2, "via": [[0, 0, 1]]}])",
+         "River1_1.json: shortcuts[0].from: expected a tile of the route"},
+        {R"(, "route": [[0, 0, 0], [0, 0, 1], [0, 0, 2], [0, 0, 3]], "shortcuts": [{"from": 0, "to": 2, "via": []}])",
+         "River1_1.json: shortcuts[0].via: expected at least one point"},
+        {R"(, "route": [[0, 0, 0], [0, 0, 1], [0, 0, 2], [0, 0, 3]], "shortcuts": [{"from": 0, "to": 2, "via": [[0, 1]]}])",
+         "River1_1.json: shortcuts[0].via[0]: expected [x, y, z]"},
+        {R"(, "route": [[0, 0, 0], [0, 0, 1], [0, 0, 2], [0, 0, 3]], "shortcuts": [{"from": 0, "to": 2, "via": [[0, 0, 1]], "x": 1}])",
+         "River1_1.json: shortcuts[0].x"},
         {R"(, "solution": {"frameTime": 0.02, "strokes": []})",
          "River1_1.json: solution.strokes: expected at least one stroke"},
         {R"(, "solution": {"frameTime": 0.02, "strokes": [{"direction": [0, 0, 0], "value": 0.5, "at": 0}]})",

@@ -14,9 +14,12 @@ struct Command {
 
 const Command kCommands[] = {
     {"generate", GenerateCommand,
-     "generate [--jobs N] [--only NAME,...]   lay out, solve and write every map hole of the catalogue"},
+     "generate [--jobs N] [--only NAME,...]   lay out, solve and write every map hole of the catalogue not marked "
+     "handTuned"},
     {"solve", SolveCommand, "solve [--jobs N] [--only NAME,...]   solve the map hole files again, rewriting solutions"},
-    {"verify", VerifyCommand, "verify [--jobs N]   check every course file and replay every recorded solution"},
+    {"verify", VerifyCommand,
+     "verify [--jobs N] [--only NAME,...]   check every course file, replay every map hole's solution and check every "
+     "match hole"},
     {"stats", StatsCommand, "stats [--only NAME,...]   route, turns, height, elements and strokes per hole and world"},
     {"scripts", ScriptsCommand, "scripts DIR   one headless script per map playing its holes by their solutions"},
     {"shoot", ShootCommand, "shoot COURSE DX DZ VALUE [AT]   one shot from the tee, prints the outcome"},

@@ -14,6 +14,14 @@ namespace golf::courses {
 
 namespace {
 
+// A file marked hand-tuned is its author's: generate leaves it as it is (solve still finds its solution).
+bool HandTuned(const std::filesystem::path& file) {
+    std::string text, error;
+    if (!ReadTextFile(file, text, error)) return false;
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    return j.is_object() && j.contains("handTuned") && j["handTuned"].is_boolean() && j["handTuned"].get<bool>();
+}
+
 // Makes (or re-solves) the chosen holes in parallel, writes each file, answers the per-hole reports.
 std::vector<nlohmann::json> MakeAll(const CommandOptions& o, const std::vector<LevelEntry>& levels,
                                     const std::vector<int>& salts, bool resolve) {
@@ -89,7 +97,14 @@ int Run(const char* command, const Args& args, bool resolve) {
     CommandOptions o;
     if (!o.Parse(command, args)) return 2;
     const auto start = std::chrono::steady_clock::now();
-    std::vector<LevelEntry> levels = o.Levels();
+    std::vector<LevelEntry> levels;
+    std::string kept;
+    for (const LevelEntry& level : o.Levels())
+        if (!resolve && HandTuned(o.CourseFile(level.name)))
+            kept += (kept.empty() ? "" : ", ") + level.name;
+        else
+            levels.push_back(level);
+    if (!kept.empty()) std::printf("hand-tuned, left as they are: %s\n", kept.c_str());
     std::vector<nlohmann::json> reports = MakeAll(o, levels, std::vector<int>(levels.size(), 0), resolve);
     if (!resolve) {
         // Two holes must not share a layout: a later one is drawn again with other seeds, in catalogue order.

@@ -1,7 +1,10 @@
 #pragma once
 // A map hole as laid out on a grid of square tiles: the route is a chain of tiles from the tee to the cup, each
 // tile a piece of green walled on every side that does not lead on along the route, some tiles carrying one
-// feature (a slope, a bumper, a course element). Teleporters jump the chain to a tile elsewhere.
+// feature (a slope, a bumper, a course element). Teleporters jump the chain to a tile elsewhere. A split route
+// is a detour of the chain around one cell and a short cut straight across that cell: the long way is walled and
+// safe, the short cut crosses a gap on a narrow bridge or squeezes through a narrow gate.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,11 +43,24 @@ struct Tile {
     bool teleported = false;  // reached from the previous tile through a teleporter
 };
 
+enum class ShortcutKind { Bridge, Gate };
+const char* ToString(ShortcutKind kind);
+
+// The detour runs from, from + 1 (a step aside), two steps on, a step back to `to` = from + 4; the short cut is
+// the one cell between from and to.
+struct Shortcut {
+    static constexpr int kDetour = 4;  // route steps of the long way
+    size_t from = 0, to = 0;
+    Tile cell;  // heading from `from` to `to`
+    ShortcutKind kind = ShortcutKind::Bridge;
+};
+
 struct HoleLayout {
     static constexpr float kTileSize = 2.2f;
 
     std::vector<Tile> tiles;  // tee tile first, cup tile last
-    float cupOffset = 0;      // sideways, -1..1
+    std::vector<Shortcut> shortcuts;
+    float cupOffset = 0;  // sideways, -1..1
     // A short text naming every tile and feature; two holes with the same signature look the same.
     std::string Signature() const;
 };
@@ -54,6 +70,7 @@ struct LayoutPlan {
     float turnChance = 0.4f;
     std::vector<Feature> features;  // to place along the route, in order
     bool oneShot = false;
+    std::optional<ShortcutKind> shortcut;  // a split route, taking Shortcut::kDetour of the tiles
 };
 
 // A walk on the grid with the plan's features placed on tiles that suit them. False when the walk boxed itself in

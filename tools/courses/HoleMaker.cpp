@@ -13,6 +13,7 @@ namespace golf::courses {
 namespace {
 
 constexpr int kAttempts = 16;
+constexpr int kWalks = 24;
 // Physics steps of 0.02 s against frames of 1/60 s line up again every 6 frames.
 constexpr int kPhases = 6;
 
@@ -70,7 +71,10 @@ MadeHole MakeHole(const LevelCatalogue& catalogue, const LevelEntry& level, int 
         Rng rng(Rng::Seed(level.name, uint64_t(salt * 1000 + attempt)));
         const LayoutPlan plan = PlanHole(level, attempt, rng);
         HoleLayout layout;
-        if (!LayOut(plan, rng, layout)) {
+        // A walk that boxes itself in is cheap to draw again; only a hole that fails later costs an attempt.
+        bool laidOut = false;
+        for (int walk = 0; walk < kWalks && !laidOut; ++walk) laidOut = LayOut(plan, rng, layout);
+        if (!laidOut) {
             made.failure = "the route boxed itself in";
             made.history += std::to_string(attempt + 1) + ": " + made.failure + "; ";
             continue;

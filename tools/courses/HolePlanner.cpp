@@ -29,6 +29,16 @@ constexpr Feature kOneShotHelpers[] = {Feature::PushPad,    Feature::Bumper,  Fe
 
 bool Available(Feature f, int level) { return IntroducedAt(f) <= level; }
 
+// Split routes from Beach 1 on, on holes long enough for a detour: the short cut is as long as the route would have
+// been, the long way two tiles more. A hole with a teleporter needs room for both.
+void PlanSplit(const LevelEntry& level, int attempt, Rng& rng, LayoutPlan& plan) {
+    const bool teleports = std::count(plan.features.begin(), plan.features.end(), Feature::Teleporter) > 0;
+    if (level.number < kSplitsFrom || attempt >= 8 || plan.tiles < 5 || (teleports && plan.tiles < 8)) return;
+    if (level.number != kSplitsFrom && !rng.Chance(0.75f)) return;
+    plan.shortcut = rng.Chance(0.5f) ? ShortcutKind::Gate : ShortcutKind::Bridge;
+    plan.tiles += Shortcut::kDetour - 2;
+}
+
 LayoutPlan PlanOneShot(const LevelEntry& level, int attempt, Rng& rng) {
     LayoutPlan plan;
     plan.oneShot = true;
@@ -87,6 +97,7 @@ LayoutPlan PlanHole(const LevelEntry& level, int attempt, Rng& rng) {
         if (single && std::count(plan.features.begin(), plan.features.end(), f)) continue;
         plan.features.push_back(f);
     }
+    PlanSplit(level, attempt, rng, plan);
     return plan;
 }
 

@@ -25,6 +25,9 @@ const char* ElementKind(const ElementSettings& s) { return std::visit(KindOf{}, 
 constexpr std::pair<const char*, const char*> kObstacles[] = {
     {"Bumper", "bumper"}, {"Gate", "narrow gap"}, {"Hurdle", "hurdle"}};
 
+constexpr const char* kEveryKind[] = {"moving platform", "direction booster", "jump pad",   "push pad",
+                                      "teleporter",      "spinner",           "split route"};
+
 std::string R(float v) {
     std::ostringstream s;
     s << std::lround(v * 10);
@@ -61,11 +64,9 @@ HoleStats HoleStats::Of(const CourseData& course) {
     }
     for (const ElementData& e : course.elements) ++s.elements[ElementKind(e.settings)];
     for (const SolidData& b : course.solids)
-        for (const char* kind : {"Bumper", "Gate", "Hurdle"})
-            if (b.name.rfind(kind, 0) == 0)
-                ++s.elements[kind == std::string("Bumper") ? "bumper"
-                             : kind == std::string("Gate") ? "narrow gap"
-                                                           : "hurdle"];
+        for (auto [prefix, kind] : kObstacles)
+            if (b.name.rfind(prefix, 0) == 0) ++s.elements[kind];
+    if (!course.shortcuts.empty()) s.elements["split route"] = int(course.shortcuts.size());
     for (const GreenData& g : course.greens)
         if (g.slope.x != 0 || g.slope.y != 0) ++s.elements["slope"];
     if (s.elements.count("narrow gap")) s.elements["narrow gap"] /= 2;  // two blocks make one gap
@@ -98,6 +99,18 @@ std::optional<HoleStats> HoleStats::Read(const std::filesystem::path& file, std:
 
 std::string HoleStats::ElementText() const { return Counts(elements); }
 std::string HoleStats::Summary::ElementText() const { return Counts(holesWith); }
+
+std::vector<std::string> HoleStats::Summary::Scarce() const {
+    std::vector<std::string> lines;
+    for (const char* kind : kEveryKind) {
+        const auto n = holesWith.find(kind);
+        const int holes = n == holesWith.end() ? 0 : n->second;
+        if (holes < kLeastHoles)
+            lines.push_back(std::string(kind) + " on " + std::to_string(holes) + " map holes, fewer than " +
+                            std::to_string(kLeastHoles));
+    }
+    return lines;
+}
 
 HoleStats::Summary HoleStats::Summarise(const std::vector<HoleStats>& holes) {
     Summary sum;

@@ -34,6 +34,10 @@ struct HoleStats {
         int strokes = 0;
         std::map<std::string, int> holesWith;  // kind -> holes that have it
         std::string ElementText() const;
+        // The campaign shows every course element kind and split routes on at least kLeastHoles holes each: one
+        // line per kind that falls short.
+        static constexpr int kLeastHoles = 10;
+        std::vector<std::string> Scarce() const;
     };
     static Summary Summarise(const std::vector<HoleStats>& holes);
 };

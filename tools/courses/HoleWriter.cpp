@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "tools/courses/Rng.h"
@@ -48,14 +49,14 @@ float CentreX(const Tile& t) { return float(t.i) * S; }
 float CentreZ(const Tile& t) { return float(t.j) * S; }
 float MidHeight(const Tile& t) { return t.height + t.rise / 2; }
 
-Json Green(const Tile& t, const WorldLook& look, size_t k) {
+Json Green(const Tile& t, const WorldLook& look, size_t k, const char* name = "Tile_") {
     const float cx = CentreX(t), cz = CentreZ(t);
     const Axis f = Forward(t.in);
     // The surface rises by `rise` along the heading; the file gives the height at the rect's min corner.
     const float slopeX = f.dx * t.rise / S, slopeZ = f.dz * t.rise / S;
     const float atMin = t.height + (f.dx < 0 || f.dz < 0 ? t.rise : 0);
     float shade = t.rise != 0 ? 0.85f : (k % 2 ? 0.95f : 1.0f);
-    Json g = {{"name", "Tile_" + std::to_string(k)},
+    Json g = {{"name", name + std::to_string(k)},
               {"rect", {{"min", {R(cx - S / 2), R(cz - S / 2)}}, {"max", {R(cx + S / 2), R(cz + S / 2)}}}},
               {"height", R(atMin)},
               {"color", {R(look.green[0] * shade), R(look.green[1] * shade), R(look.green[2] * shade)}}};
@@ -63,28 +64,51 @@ Json Green(const Tile& t, const WorldLook& look, size_t k) {
     return g;
 }
 
-// Walls on every tile side that does not lead on along the route, one per grid edge.
-Json Walls(const std::vector<Tile>& tiles, const WorldLook& look) {
-    std::map<std::pair<int, int>, size_t> at;
-    for (size_t k = 0; k < tiles.size(); ++k) at[{tiles[k].i, tiles[k].j}] = k;
+// A bridge is this wide, and so is the mouth in the wall at its far end; the mouth at its near end is wider, so a
+// ball not lined up with the bridge goes in and falls.
+constexpr float kBridgeWidth = 0.5f;
+constexpr float kBridgeEntry = 1.1f;
+// The gap a short cut's gate leaves, not two balls wide.
+constexpr float kShortcutGap = 0.42f;
+
+// Walls on every side of a piece of green that does not lead on, one per grid edge. Pieces of green are the route's
+// tiles and the cells of gated short cuts; a route tile leads on to the next one (unless through a teleporter) and
+// to the cell of a short cut from or to it. A bridge's cell has no green and no walls of its own: the edge at each
+// end of it is walled but for a mouth.
+Json Walls(const HoleLayout& layout, const WorldLook& look) {
+    const std::vector<Tile>& tiles = layout.tiles;
+    auto key = [](const Tile& a, const Tile& b) { return std::pair{a.i + b.i, a.j + b.j}; };
+    std::vector<const Tile*> pieces;
+    std::set<std::pair<int, int>> linked;
+    std::map<std::pair<int, int>, float> mouths;  // edge -> width of the opening
+    for (size_t k = 0; k < tiles.size(); ++k) {
+        pieces.push_back(&tiles[k]);
+        if (k > 0 && !tiles[k].teleported) linked.insert(key(tiles[k - 1], tiles[k]));
+    }
+    for (const Shortcut& sc : layout.shortcuts) {
+        if (sc.kind == ShortcutKind::Gate) {
+            linked.insert(key(tiles[sc.from], sc.cell));
+            linked.insert(key(sc.cell, tiles[sc.to]));
+            pieces.push_back(&sc.cell);
+        } else {
+            mouths[key(tiles[sc.from], sc.cell)] = kBridgeEntry;
+            mouths[key(sc.cell, tiles[sc.to])] = kBridgeWidth;
+        }
+    }
     struct Edge {
         float x0, z0, x1, z1, lo, hi;
     };
     std::map<std::pair<int, int>, Edge> edges;
-    for (size_t k = 0; k < tiles.size(); ++k) {
-        const Tile& t = tiles[k];
+    for (const Tile* piece : pieces) {
+        const Tile& t = *piece;
         for (int h = 0; h < 4; ++h) {
             const Axis f = Forward(Heading(h));
-            const int ni = t.i + int(f.dx), nj = t.j + int(f.dz);
-            auto n = at.find({ni, nj});
-            const bool linked = n != at.end() && ((n->second + 1 == k && !t.teleported) ||
-                                                  (n->second == k + 1 && !tiles[k + 1].teleported));
-            if (linked) continue;
-            const std::pair<int, int> key{2 * t.i + int(f.dx), 2 * t.j + int(f.dz)};
+            const std::pair<int, int> edge{2 * t.i + int(f.dx), 2 * t.j + int(f.dz)};
+            if (linked.count(edge)) continue;
             const float mx = CentreX(t) + f.dx * S / 2, mz = CentreZ(t) + f.dz * S / 2;
             const float lo = std::min(t.height, t.height + t.rise), hi = std::max(t.height, t.height + t.rise);
             auto [it, fresh] = edges.try_emplace(
-                key, Edge{mx - f.dz * S / 2, mz - f.dx * S / 2, mx + f.dz * S / 2, mz + f.dx * S / 2, lo, hi});
+                edge, Edge{mx - f.dz * S / 2, mz - f.dx * S / 2, mx + f.dz * S / 2, mz + f.dx * S / 2, lo, hi});
             if (!fresh) {
                 it->second.lo = std::min(it->second.lo, lo);
                 it->second.hi = std::max(it->second.hi, hi);
@@ -92,12 +116,27 @@ Json Walls(const std::vector<Tile>& tiles, const WorldLook& look) {
         }
     }
     Json walls = Json::array();
-    for (auto& [key, e] : edges)
-        walls.push_back({{"from", {R(e.x0), R(e.z0)}},
-                         {"to", {R(e.x1), R(e.z1)}},
+    auto wall = [&](float x0, float z0, float x1, float z1, const Edge& e) {
+        walls.push_back({{"from", {R(x0), R(z0)}},
+                         {"to", {R(x1), R(z1)}},
                          {"base", R(e.lo - 0.05f)},
                          {"height", R(e.hi - e.lo + 0.35f)},
                          {"color", Color(look.wall)}});
+    };
+    for (auto& [edge, e] : edges) {
+        const auto mouth = mouths.find(edge);
+        if (mouth == mouths.end()) {
+            wall(e.x0, e.z0, e.x1, e.z1, e);
+            continue;
+        }
+        // Two stretches of wall, from each end of the edge to the mouth in its middle.
+        const float cut = (1 - mouth->second / S) / 2;
+        auto at = [&](float u) { return std::pair{e.x0 + (e.x1 - e.x0) * u, e.z0 + (e.z1 - e.z0) * u}; };
+        const auto [ax, az] = at(cut);
+        const auto [bx, bz] = at(1 - cut);
+        wall(e.x0, e.z0, ax, az, e);
+        wall(bx, bz, e.x1, e.z1, e);
+    }
     return walls;
 }
 
@@ -126,6 +165,38 @@ void PointAt(Parts& p, const Tile& t, const Tile& next, size_t k) {
     zone["name"] = "PointerZone_" + std::to_string(k);
     zone["pointAt"] = V3(CentreX(next), MidHeight(next), CentreZ(next));
     p.pointerZones.push_back(zone);
+}
+
+// Two blocks across the lane of tile t, leaving a gap of `gap` with its middle `centre` to the side.
+void GateAcross(Parts& p, const Tile& t, float gap, float centre, const std::string& name, const WorldLook& look) {
+    const Axis s = Side(t.in);
+    const float spans[2][2] = {{-S / 2, centre - gap / 2}, {centre + gap / 2, S / 2}};
+    for (auto& span : spans) {
+        const float len = span[1] - span[0], mid = (span[0] + span[1]) / 2;
+        const float x = CentreX(t) + s.dx * mid, z = CentreZ(t) + s.dz * mid;
+        const bool acrossX = s.dx != 0;
+        p.blocks.push_back({{"name", name},
+                            {"position", V3(x, MidHeight(t) + 0.175f, z)},
+                            {"size", acrossX ? V3(len, 0.35f, 0.3f) : V3(0.3f, 0.35f, len)},
+                            {"color", Color(look.block)}});
+    }
+}
+
+// The short cut's cell: a gate of its own, or a bridge over the gap (a narrow strip of green without rails).
+void AddShortcut(Parts& p, Json& greens, const Shortcut& sc, const WorldLook& look, Rng& rng) {
+    const Tile& c = sc.cell;
+    if (sc.kind == ShortcutKind::Gate) {
+        greens.push_back(Green(c, look, sc.from, "Shortcut_"));
+        GateAcross(p, c, kShortcutGap, rng.Range(-0.45f, 0.45f), "Gate_" + std::to_string(sc.from), look);
+        return;
+    }
+    const bool northSouth = Forward(c.in).dx == 0;
+    const float hx = northSouth ? kBridgeWidth / 2 : S / 2, hz = northSouth ? S / 2 : kBridgeWidth / 2;
+    const float cx = CentreX(c), cz = CentreZ(c);
+    greens.push_back({{"name", "Bridge_" + std::to_string(sc.from)},
+                      {"rect", {{"min", {R(cx - hx), R(cz - hz)}}, {"max", {R(cx + hx), R(cz + hz)}}}},
+                      {"height", R(c.height)},
+                      {"color", Color(look.block)}});
 }
 
 void AddFeature(Parts& p, const std::vector<Tile>& tiles, size_t k, const WorldLook& look, Rng& rng) {
@@ -158,20 +229,9 @@ void AddFeature(Parts& p, const std::vector<Tile>& tiles, size_t k, const WorldL
                                 {"color", Color(look.block)}});
             break;
         }
-        case Feature::Gate: {
-            const float gap = 0.7f, centre = t.offset * 0.5f;
-            const float spans[2][2] = {{-S / 2, centre - gap / 2}, {centre + gap / 2, S / 2}};
-            for (auto& span : spans) {
-                const float len = span[1] - span[0], mid = (span[0] + span[1]) / 2;
-                auto [x, z] = along(0, mid);
-                const bool acrossX = s.dx != 0;
-                p.blocks.push_back({{"name", "Gate" + tag},
-                                    {"position", V3(x, y + 0.175f, z)},
-                                    {"size", acrossX ? V3(len, 0.35f, 0.3f) : V3(0.3f, 0.35f, len)},
-                                    {"color", Color(look.block)}});
-            }
+        case Feature::Gate:
+            GateAcross(p, t, 0.7f, t.offset * 0.5f, "Gate" + tag, look);
             break;
-        }
         case Feature::Hurdle: {
             // Taller than a rolling ball can climb, low enough for the hop of the pad 0.7 before it.
             auto [x, z] = along(-1.0f, 0);
@@ -265,10 +325,11 @@ Json WriteHole(const HoleLayout& layout, const HoleInfo& info, Rng& rng) {
 
     Json greens = Json::array();
     for (size_t k = 0; k < tiles.size(); ++k) greens.push_back(Green(tiles[k], look, k));
-    j["greens"] = greens;
-    j["walls"] = Walls(tiles, look);
-
     Parts parts;
+    for (const Shortcut& sc : layout.shortcuts) AddShortcut(parts, greens, sc, look, rng);
+    j["greens"] = greens;
+    j["walls"] = Walls(layout, look);
+
     for (size_t k = 0; k < tiles.size(); ++k) {
         AddFeature(parts, tiles, k, look, rng);
         if (k + 1 < tiles.size() && tiles[k].in != tiles[k].out) PointAt(parts, tiles[k], tiles[k + 1], k);
@@ -291,6 +352,11 @@ Json WriteHole(const HoleLayout& layout, const HoleInfo& info, Rng& rng) {
     for (const Tile& t : tiles) route.push_back(V3(CentreX(t), MidHeight(t), CentreZ(t)));
     route.push_back(V3(cupX, last.height, cupZ));
     j["route"] = route;
+    Json shortcuts = Json::array();
+    for (const Shortcut& sc : layout.shortcuts)
+        shortcuts.push_back(
+            {{"from", sc.from}, {"to", sc.to}, {"via", {V3(CentreX(sc.cell), sc.cell.height, CentreZ(sc.cell))}}});
+    if (!shortcuts.empty()) j["shortcuts"] = shortcuts;
     return j;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // How far a ball still is from the cup along a hole's route: the route's points are the centres of its tiles and
-// then the cup; a ball is placed on the tile it lies on and measured to the next point (or, before a
-// teleporter's jump, to the teleporter), plus the rest of the route. The solver's sense of progress.
+// then the cup, and each short cut adds the cells it crosses. A ball is placed on the tile (or cell) it lies on and
+// measured along the shortest way on from there: to the next point of each way out (before a teleporter's jump,
+// to the teleporter), plus the rest of that way. The solver's sense of progress.
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -15,16 +16,28 @@ public:
 
     // Route length still to go; infinity when the ball lies on no tile of the route.
     float Remaining(const eng::Vector3& ball) const;
-    // The index of the tile the ball lies on, or -1.
+    // The index of the tile or short cut cell the ball lies on, or -1.
     int TileOf(const eng::Vector3& ball) const;
-    // Where a ball on tile `k` heads next: the following point of the route, or the teleporter.
-    eng::Vector3 NextTarget(int k) const;
-    const std::vector<eng::Vector3>& points() const { return points_; }
+    // Where a ball on tile `k` may aim: for every way out of it, the point it heads for (the next tile, a short
+    // cut's cell or the teleporter) and then up to `further` points (tiles, cells or the cup) along the shortest
+    // way on.
+    std::vector<eng::Vector3> Ahead(int k, int further) const;
+    // The route's tile centres, then the cup.
+    const std::vector<eng::Vector3>& points() const { return route_; }
 
 private:
-    std::vector<eng::Vector3> points_;   // tile centres, then the cup
-    std::vector<eng::Vector3> targets_;  // per tile
-    std::vector<float> rest_;            // route length from each tile centre to the cup
+    struct Link {
+        size_t to;
+        eng::Vector3 aim;  // where a ball heads to take the link
+        float length;
+    };
+    size_t Next(size_t from) const;  // the link of `from` on its shortest way to the cup
+
+    std::vector<eng::Vector3> route_;
+    std::vector<eng::Vector3> points_;      // the route's points, then the short cuts' cells
+    size_t cup_ = 0;                        // index of the cup in points_
+    std::vector<std::vector<Link>> links_;  // per point
+    std::vector<float> rest_;               // shortest way from each point to the cup
 };
 
 }  // namespace golf::courses

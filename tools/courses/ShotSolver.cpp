@@ -75,11 +75,7 @@ std::vector<ShotSolver::Trial> ShotSolver::Expand(const State& from, bool putts)
     const int k = route_.TileOf(from.ball);
     std::vector<eng::Vector3> targets;
     const eng::Vector3 cup = route_.points().back();
-    if (k >= 0) {
-        targets.push_back(route_.NextTarget(k));
-        for (size_t i = size_t(k) + 2; i < route_.points().size() && i <= size_t(k) + 3; ++i)
-            targets.push_back(route_.points()[i]);
-    }
+    if (k >= 0) targets = route_.Ahead(k, 2);
     targets.push_back(cup);
     const std::vector<float> angles = putts ? Fan(from.ball, {cup}, {0, -2, 2, -4, 4, -7, 7, -11, 11}, 1)
                                             : Fan(from.ball, targets, {0, -4, 4, -9, 9, -16, 16, -25, 25}, 2.5f);

@@ -154,6 +154,8 @@ struct CourseData {
     std::vector<EffectData> holeEffects;
     std::vector<EffectData> eliminationEffects;
     std::vector<eng::Vector3> route;       // written by the course tools; not built
+    std::vector<RouteShortcut> shortcuts;  // written by the course tools; not built
+    bool handTuned = false;                // laid out by hand: the generator leaves the file alone
     std::optional<SolutionData> solution;  // written by the course tools; not built
 
     // Index of the green that holds the cup (the parser guarantees there is one).

@@ -1,5 +1,6 @@
 #pragma once
-// Reads the tool-written fields of a course file, "route" and "solution" (see content/courses/FORMAT.md).
+// Reads the tool-written fields of a course file, "handTuned", "route", "shortcuts" and "solution" (see
+// content/courses/FORMAT.md).
 namespace golf {
 
 class JsonFields;

@@ -13,6 +13,12 @@ struct SolutionStroke {
     double at = 0;                    // moment the stroke is taken, seconds of game time since the hole loaded
 };
 
+// A second way between two tiles of the route (indices into it, from before to): the centres of the cells it crosses.
+struct RouteShortcut {
+    int from = 0, to = 0;
+    std::vector<eng::Vector3> via;
+};
+
 struct SolutionData {
     float frameTime = 1.0f / 60;  // the frame time the strokes were found with; a replay steps with the same
     std::vector<SolutionStroke> strokes;
