@@ -1,5 +1,6 @@
 #include "app/runner/GameSetup.h"
 
+#include "app/runner/BackendSteps.h"
 #include "app/runner/InputSteps.h"
 #include "app/runner/Runner.h"
 #include "app/runner/ShotSteps.h"
@@ -14,9 +15,12 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SettingsJson.h"
 #include "engine/ui/EventSystem.h"
+#include "game/backend/BackendSettings.h"
+#include "game/backend/LeaderboardScreens.h"
 #include "game/match/MatchInfo.h"
 #include "game/play/course/CourseRegistry.h"
 #include "game/profile/GolfInfo.h"
+#include "game/scenes/LoadingScene.h"
 #include "game/scenes/SingleMatchModeScene.h"
 
 namespace golf {
@@ -52,6 +56,7 @@ void RegisterRunnerExtensions() {
     runner::RegisterInputSteps();
     runner::RegisterUiReports();
     runner::RegisterShotSteps();
+    runner::RegisterBackendSteps();
 }
 
 // Until the level map picks holes, a play scene opened directly plays this one.
@@ -66,6 +71,8 @@ void SetLevel(const nlohmann::json& args) {
 // Scenes and course resources are registered once per process; later worlds reuse them.
 void RegisterScenesAndContent() {
     if (!eng::World::HasScene(SingleMatchModeScene::Name)) SingleMatchModeScene::Register();
+    if (!eng::World::HasScene(LoadingScene::Name)) LoadingScene::Register();
+    LeaderboardScreens::RegisterDebugActions();
     eng::DebugActions::Register("SetLevel", SetLevel);
     if (MatchInfo::LevelToLoad.empty()) SetLevel(nlohmann::json::object());
     static bool coursesRegistered = false;
@@ -79,6 +86,10 @@ void RegisterScenesAndContent() {
 
 bool SetUpGame(eng::World& world, const AppOptions& options, std::string& error) {
     if (options.seed) eng::Random::InitState(*options.seed);
+    std::optional<BackendSettings> backend =
+        BackendSettings::Load(FindContentDir() / "backend.json", options.backendUrl, error);
+    if (!backend) return false;
+    BackendSettings::current = *backend;
     // The install id lives beside the store, so a --store folder is a whole device of its own.
     eng::PlayerPrefs::UseDeviceStore(options.store.empty()
                                          ? eng::DataFolder::Path(GolfInfo::DataFolderName) / GolfInfo::StoreFileName

@@ -22,6 +22,7 @@ std::string Describe(const boost::system::error_code& ec) {
     if (ec == beast::error::timeout) return "timed out";
     if (ec == http::error::body_limit) return "answer too large";
     if (ec == asio::error::connection_refused) return "connection refused";
+    if (ec == http::error::partial_message) return "connection closed by the server in the middle of the answer";
     if (ec == http::error::end_of_stream || ec == asio::error::eof || ec == asio::error::connection_reset ||
         ec == asio::error::broken_pipe)
         return "connection closed by the server";
@@ -115,8 +116,15 @@ struct HttpExchange::Impl {
         parser.body_limit(options.maxBodyBytes);
         parser.header_limit(16 * 1024);
         stream->expires_after(Timeout());
+        co_await http::async_read_header(*stream, buffer, parser, asio::use_awaitable);
+        // The parser's own limit is not applied to a body whose length the header gives, so it is checked here
+        // before a byte of it is read, and on the whole body after.
+        if (parser.content_length() && *parser.content_length() > options.maxBodyBytes)
+            throw boost::system::system_error(http::error::body_limit);
         co_await http::async_read(*stream, buffer, parser, asio::use_awaitable);
         stream->expires_never();
+        if (parser.get().body().size() > options.maxBodyBytes)
+            throw boost::system::system_error(http::error::body_limit);
         auto& in = parser.get();
         response.status = int(in.result_int());
         response.body = std::move(in.body());
