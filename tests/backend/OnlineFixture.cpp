@@ -84,8 +84,7 @@ nlohmann::json OnlineFixture::Balances() { return client_->get("/v1/currency", A
 nlohmann::json OnlineFixture::Statistics() {
     nlohmann::json out = nlohmann::json::object();
     const nlohmann::json answer = client_->get("/v1/statistics", Account().ticket).body;
-    for (const auto& s : answer["statistics"])
-        out[s["name"].get<std::string>()] = s["value"];
+    for (const auto& s : answer["statistics"]) out[s["name"].get<std::string>()] = s["value"];
     return out;
 }
 
