@@ -161,5 +161,40 @@ TEST_F(SignInTest, ANameChangeShowsItsPopupOutsideTheLoadingScreenOnly) {
               (std::vector<std::string>{"Name Update", "Hello Chipper! Your Name Has Been Changed!"}));
 }
 
+TEST_F(SignInTest, HostileSignInAnswersAreErrorsThatStoreNothing) {
+    struct Case {
+        const char* name;
+        std::string answer;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"not JSON", testing_support::LoopbackServer::Answer(200, "<html>"), "malformed answer"},
+        {"a JSON array", testing_support::LoopbackServer::Answer(200, "[1]"), "malformed answer"},
+        {"wrong types", testing_support::LoopbackServer::Answer(200, R"({"player_id": 5, "session_ticket": "t"})"),
+         "malformed sign-in answer"},
+        {"no ticket", testing_support::LoopbackServer::Answer(200, R"({"player_id": "AB", "newly_created": true})"),
+         "malformed sign-in answer"},
+        {"an HTTP error",
+         testing_support::LoopbackServer::Answer(500, R"({"error": "internal_error", "message": "boom"})"),
+         "internal_error: boom"},
+        {"an HTTP error without a body", testing_support::LoopbackServer::Answer(503, ""), "HTTP 503"},
+        {"10 MB", testing_support::LoopbackServer::Answer(200, std::string(10 * 1024 * 1024, ' ')), "too large"},
+    };
+    Launch();
+    const eng::SettingEntries before = PlayerPrefs::Entries();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::LoopbackServer hostile(
+            [&](int s, const std::string&) { testing_support::LoopbackServer::SendAll(s, c.answer); });
+        BackendSettings::current.url = hostile.url();
+        eng::Log::Clear();
+        Launch();
+        EXPECT_EQ(backend().state(), BackendManager::State::SignedOut);
+        EXPECT_EQ(world().activeScene(), "MapScene");
+        EXPECT_TRUE(eng::Log::Contains(c.error)) << (eng::Log::Lines().empty() ? "" : eng::Log::Lines().back().text);
+        EXPECT_EQ(PlayerPrefs::Entries(), before) << "nothing stored changed";
+    }
+}
+
 }  // namespace
 }  // namespace golf::testing
