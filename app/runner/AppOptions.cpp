@@ -39,7 +39,8 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
         } else if (a == "--backend") {
             if (!value(i, options.backendUrl)) return false;
             if (options.backendUrl.rfind("http://", 0) != 0) {
-                error = "--backend expects an address such as http://127.0.0.1:8787, got \"" + options.backendUrl + "\"";
+                error =
+                    "--backend expects an address such as http://127.0.0.1:8787, got \"" + options.backendUrl + "\"";
                 return false;
             }
         } else if (a == "--screenshot") {

@@ -11,9 +11,12 @@ namespace {
 
 const char* StateName(BackendManager::State state) {
     switch (state) {
-        case BackendManager::State::SignedIn: return "SignedIn";
-        case BackendManager::State::SigningIn: return "SigningIn";
-        case BackendManager::State::SignedOut: break;
+        case BackendManager::State::SignedIn:
+            return "SignedIn";
+        case BackendManager::State::SigningIn:
+            return "SigningIn";
+        case BackendManager::State::SignedOut:
+            break;
     }
     return "SignedOut";
 }

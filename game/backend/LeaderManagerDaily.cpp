@@ -11,16 +11,11 @@ eng::Multicast<const std::vector<LeaderboardEntry>&, bool> LeaderManagerDaily::o
 eng::Multicast<const std::optional<LeaderboardEntry>&> LeaderManagerDaily::onCurrentUserLeaderboardLoaded;
 
 void LeaderManagerDaily::OnEnable() {
-    onLeaderboardLoaded.Add(this, [this](const std::vector<LeaderboardEntry>& e, bool f) { LeaderBoardLoaded(e, f); });
-    onCurrentUserLeaderboardLoaded.Add(this,
-                                       [this](const std::optional<LeaderboardEntry>& e) { UserPlayerPosition(e); });
+    ListenTo<LeaderManagerDaily>();
     LoadAreaBoard();
 }
 
-void LeaderManagerDaily::OnDisable() {
-    onLeaderboardLoaded.Remove(this);
-    onCurrentUserLeaderboardLoaded.Remove(this);
-}
+void LeaderManagerDaily::OnDisable() { StopListening<LeaderManagerDaily>(); }
 
 void LeaderManagerDaily::LoadAreaBoard() {
     BackendManager* backend = SignedInBackend();

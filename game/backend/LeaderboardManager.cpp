@@ -19,16 +19,11 @@ void LeaderboardManager::OnEnable() {
         eng::ui::Popups::Show("Popup1", {"Not Logged In?", "You are not logged in. Bad Internet Connection?"});
         return;
     }
-    onLeaderboardLoaded.Add(this, [this](const std::vector<LeaderboardEntry>& e, bool f) { LeaderBoardLoaded(e, f); });
-    onCurrentUserLeaderboardLoaded.Add(this,
-                                       [this](const std::optional<LeaderboardEntry>& e) { UserPlayerPosition(e); });
+    ListenTo<LeaderboardManager>();
     LoadWeeklyAreaLeaderBoard();
 }
 
-void LeaderboardManager::OnDisable() {
-    onLeaderboardLoaded.Remove(this);
-    onCurrentUserLeaderboardLoaded.Remove(this);
-}
+void LeaderboardManager::OnDisable() { StopListening<LeaderboardManager>(); }
 
 void LeaderboardManager::Show(int tab, const std::string& leaderType, const std::string& areaType,
                               const std::string& statistic) {

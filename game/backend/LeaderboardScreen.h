@@ -39,6 +39,20 @@ public:
     std::vector<LeaderboardItem*> Rows() const;
 
 protected:
+    // Handles the board answers raised on Screen's own two events, until StopListening.
+    template <class Screen>
+    void ListenTo() {
+        Screen::onLeaderboardLoaded.Add(this, [this](const std::vector<LeaderboardEntry>& entries, bool flag) {
+            LeaderBoardLoaded(entries, flag);
+        });
+        Screen::onCurrentUserLeaderboardLoaded.Add(
+            this, [this](const std::optional<LeaderboardEntry>& entry) { UserPlayerPosition(entry); });
+    }
+    template <class Screen>
+    void StopListening() {
+        Screen::onLeaderboardLoaded.Remove(this);
+        Screen::onCurrentUserLeaderboardLoaded.Remove(this);
+    }
     static BackendManager* SignedInBackend();
     // Asks for the player's own entry on boardType.
     virtual void RequestOwnEntry(BackendManager& backend) = 0;

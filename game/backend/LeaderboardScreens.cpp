@@ -21,16 +21,16 @@ using eng::ui::Placement;
 // The panel, captions, loading text and list every screen has; the tabs are the caller's.
 void Frame(LeaderboardScreen& screen, eng::GameObject& panel) {
     eng::ui::CreateImage(panel, "Panel", Placement::Stretch(), "panel");
-    screen.leaderTypeText = &eng::ui::CreateText(panel, "LeaderTypeText",
-                                                 Placement::Anchored({0.5f, 1}, {-250, -30}, {480, 90}), "", 60);
+    screen.leaderTypeText =
+        &eng::ui::CreateText(panel, "LeaderTypeText", Placement::Anchored({0.5f, 1}, {-250, -30}, {480, 90}), "", 60);
     eng::GameObject& loading = eng::ui::CreateElement(panel, "LoadingText", Placement::At({0, -40}, {900, 120}));
     screen.loadingText = &loading.AddComponent<eng::ui::Text>();
     screen.loadingText->SetText("Loading...");
     screen.loadingText->fontSize = 56;
     screen.loadingTextObject = &loading;
 
-    eng::GameObject& scroll = eng::ui::CreateElement(panel, "ScrollCurrent",
-                                                     Placement{{0, 0}, {1, 1}, {0, -90}, {-60, -260}});
+    eng::GameObject& scroll =
+        eng::ui::CreateElement(panel, "ScrollCurrent", Placement{{0, 0}, {1, 1}, {0, -90}, {-60, -260}});
     auto& scrollRect = scroll.AddComponent<eng::ui::ScrollRect>();
     scrollRect.horizontal = false;
     eng::GameObject& content =
@@ -46,13 +46,12 @@ void Frame(LeaderboardScreen& screen, eng::GameObject& panel) {
 }
 
 void Tab(eng::GameObject& panel, const char* name, float x, const char* label, std::function<void()> click,
-                     std::vector<eng::GameObject*>* markers) {
-    eng::ui::Button& button =
-        eng::ui::CreateButton(panel, name, Placement::Anchored({0.5f, 1}, {x, -150}, {320, 80}), label, std::move(click));
+         std::vector<eng::GameObject*>* markers) {
+    eng::ui::Button& button = eng::ui::CreateButton(panel, name, Placement::Anchored({0.5f, 1}, {x, -150}, {320, 80}),
+                                                    label, std::move(click));
     if (markers) {
-        eng::ui::Image& marker = eng::ui::CreateImage(button.gameObject(), "Marker",
-                                                      Placement::Anchored({0.5f, 0}, {0, -6}, {300, 10}), "",
-                                                      {1, 0.6f, 0, 1});
+        eng::ui::Image& marker = eng::ui::CreateImage(
+            button.gameObject(), "Marker", Placement::Anchored({0.5f, 0}, {0, -6}, {300, 10}), "", {1, 0.6f, 0, 1});
         markers->push_back(&marker.gameObject());
     }
 }
@@ -73,9 +72,12 @@ LeaderboardManager& LeaderboardScreens::BuildTrophyBoard(eng::GameObject& canvas
     Frame(screen, panel);
     screen.areaTypeText =
         &eng::ui::CreateText(panel, "AreaTypeText", Placement::Anchored({0.5f, 1}, {250, -30}, {480, 90}), "", 60);
-    Tab(panel, "TierTab", -360, "Tier", [&screen] { screen.LoadWeeklyAreaLeaderBoard(); }, &screen.scrollTypeButton);
-    Tab(panel, "WorldTab", 0, "World", [&screen] { screen.LoadWeeklyLeaderboard(); }, &screen.scrollTypeButton);
-    Tab(panel, "AllTimeTab", 360, "All Time", [&screen] { screen.LoadGlobalLeaderboard(); }, &screen.scrollTypeButton);
+    Tab(
+        panel, "TierTab", -360, "Tier", [&screen] { screen.LoadWeeklyAreaLeaderBoard(); }, &screen.scrollTypeButton);
+    Tab(
+        panel, "WorldTab", 0, "World", [&screen] { screen.LoadWeeklyLeaderboard(); }, &screen.scrollTypeButton);
+    Tab(
+        panel, "AllTimeTab", 360, "All Time", [&screen] { screen.LoadGlobalLeaderboard(); }, &screen.scrollTypeButton);
     canvas.world().EndBuild();
     return screen;
 }
@@ -85,8 +87,10 @@ LeaderManagerDaily& LeaderboardScreens::BuildDailyBoard(eng::GameObject& canvas)
     eng::GameObject& panel = Panel(canvas, "DailyLeaderboard");
     auto& screen = panel.AddComponent<LeaderManagerDaily>();
     Frame(screen, panel);
-    Tab(panel, "TierTab", -180, "Tier", [&screen] { screen.LoadAreaBoard(); }, nullptr);
-    Tab(panel, "WorldTab", 180, "World", [&screen] { screen.LoadWorldBoard(); }, nullptr);
+    Tab(
+        panel, "TierTab", -180, "Tier", [&screen] { screen.LoadAreaBoard(); }, nullptr);
+    Tab(
+        panel, "WorldTab", 180, "World", [&screen] { screen.LoadWorldBoard(); }, nullptr);
     canvas.world().EndBuild();
     return screen;
 }

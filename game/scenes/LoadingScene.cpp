@@ -13,7 +13,9 @@ Loading* Loading::instance = nullptr;
 
 void Loading::Awake() { instance = this; }
 
-void Loading::OnEnable() { BackendManager::signInFinished.Add(this, [this] { LoadMenu(); }); }
+void Loading::OnEnable() {
+    BackendManager::signInFinished.Add(this, [this] { LoadMenu(); });
+}
 
 // Back on this screen with a sign-in already decided (nothing is signing in), there is nothing to wait for.
 void Loading::Start() {
