@@ -32,7 +32,7 @@ ApiAnswer Read(const eng::net::HttpResponse& response, const std::string& url) {
 }  // namespace
 
 BackendApi::BackendApi(const std::string& url, double timeoutSeconds)
-    : client_(url, eng::net::HttpClientOptions{timeoutSeconds, 4 * 1024 * 1024}) {}
+    : _client(url, eng::net::HttpClientOptions{timeoutSeconds, 4 * 1024 * 1024}) {}
 
 void BackendApi::Post(const std::string& path, const nlohmann::json& body, Callback callback) {
     eng::net::HttpRequest request;
@@ -50,8 +50,8 @@ void BackendApi::Get(const std::string& path, Callback callback) {
 
 void BackendApi::Send(eng::net::HttpRequest request, Callback callback) {
     if (!ticket.empty()) request.headers.push_back({"Authorization", "Bearer " + ticket});
-    client_.Send(std::move(request),
-                 [callback = std::move(callback), url = client_.baseUrl()](const eng::net::HttpResponse& response) {
+    _client.Send(std::move(request),
+                 [callback = std::move(callback), url = _client.baseUrl()](const eng::net::HttpResponse& response) {
                      if (callback) callback(Read(response, url));
                  });
 }

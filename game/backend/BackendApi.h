@@ -29,10 +29,10 @@ public:
     void Post(const std::string& path, const nlohmann::json& body, Callback callback);
     void Get(const std::string& path, Callback callback);
     // Answers arrive in the world's frames from now on.
-    void Attach(eng::World& world) { client_.Attach(world); }
+    void Attach(eng::World& world) { _client.Attach(world); }
     // Runs the answers that have arrived, for callers outside a world's frame.
-    int Pump() { return client_.Pump(); }
-    size_t Pending() const { return client_.Pending(); }
+    int Pump() { return _client.Pump(); }
+    size_t Pending() const { return _client.Pending(); }
 
     std::string ticket;
 
@@ -41,7 +41,7 @@ public:
 
 private:
     void Send(eng::net::HttpRequest request, Callback callback);
-    eng::net::HttpClient client_;
+    eng::net::HttpClient _client;
 };
 
 }  // namespace golf

@@ -66,17 +66,17 @@ void BackendManager::OnDestroy() {
 BackendApi* BackendManager::Api() {
     const BackendSettings& settings = BackendSettings::current;
     if (settings.url.empty()) return nullptr;
-    if (!api_ || apiUrl_ != settings.url) {
-        api_ = std::make_unique<BackendApi>(settings.url, settings.timeoutSeconds);
-        apiUrl_ = settings.url;
-        if (eng::World* world = eng::World::CurrentOrNull()) api_->Attach(*world);
+    if (!_api || _apiUrl != settings.url) {
+        _api = std::make_unique<BackendApi>(settings.url, settings.timeoutSeconds);
+        _apiUrl = settings.url;
+        if (eng::World* world = eng::World::CurrentOrNull()) _api->Attach(*world);
     }
-    return api_.get();
+    return _api.get();
 }
 
-int BackendManager::PumpAnswers() { return api_ ? api_->Pump() : 0; }
+int BackendManager::PumpAnswers() { return _api ? _api->Pump() : 0; }
 
-size_t BackendManager::PendingCalls() const { return api_ ? api_->Pending() : 0; }
+size_t BackendManager::PendingCalls() const { return _api ? _api->Pending() : 0; }
 
 // ---- sign-in
 
@@ -123,7 +123,7 @@ void BackendManager::LoginWithApple(const std::string& token, bool newAccount) {
 
 void BackendManager::SignIn(const std::string& path, json body) {
     BackendApi* api = Api();
-    state_ = State::SigningIn;
+    _state = State::SigningIn;
     if (!api) return OnLoginError("no backend address is set (GOLF_BACKEND_URL or --backend)");
     body["title_id"] = BackendSettings::current.titleId;
     api->ticket.clear();
@@ -140,8 +140,8 @@ void BackendManager::OnLoginResult(const json& result) {
     if (!playerId || playerId->empty() || !ticket || ticket->empty() || created == result.end() ||
         !created->is_boolean())
         return OnLoginError("malformed sign-in answer: expected player_id, session_ticket and newly_created");
-    if (api_) api_->ticket = *ticket;
-    state_ = State::SignedIn;
+    if (_api) _api->ticket = *ticket;
+    _state = State::SignedIn;
     GolfInfo::SetPlayerId(*playerId);
     eng::Log::Info("Successfully signed in to the backend as " + *playerId);
     DailyBoard(GolfInfo::XLevel());
@@ -171,7 +171,7 @@ void BackendManager::OnLoginResult(const json& result) {
 }
 
 void BackendManager::OnLoginError(const std::string& error) {
-    state_ = State::SignedOut;
+    _state = State::SignedOut;
     if (error.find("User not found") != std::string::npos) {
         eng::PlayerPrefs::DeleteKey(K::LaunchInt);
         StartLogin();

@@ -36,7 +36,7 @@ public:
     std::string leagueLeaderWeekString;
 
     enum class State { SignedOut, SigningIn, SignedIn };
-    State state() const { return state_; }
+    State state() const { return _state; }
 
     BackendManager();
     ~BackendManager() override;
@@ -90,7 +90,7 @@ public:
 
     // ---- operations the other subsystems call; a test double overrides them
     // Whether the client library holds a signed-in session.
-    virtual bool IsClientLoggedIn() const { return state_ == State::SignedIn; }
+    virtual bool IsClientLoggedIn() const { return _state == State::SignedIn; }
     // Balances and statistics are mirrored only while signed in; otherwise nothing is sent or queued.
     virtual void AddCurrency(const std::string& currencyType, long long amount);
     virtual void SubtractCurrency(const std::string& currencyType, long long amount);
@@ -113,9 +113,9 @@ private:
     void LoadBoard(const std::string& path, std::function<void(const nlohmann::json&)> deliver);
     BackendApi* Api();
 
-    State state_ = State::SignedOut;
-    std::unique_ptr<BackendApi> api_;
-    std::string apiUrl_;
+    State _state = State::SignedOut;
+    std::unique_ptr<BackendApi> _api;
+    std::string _apiUrl;
 };
 
 }  // namespace golf

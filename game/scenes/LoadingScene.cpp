@@ -36,10 +36,10 @@ std::string Loading::NextScene() {
 }
 
 void Loading::LoadMenu() {
-    if (moving_) return;
+    if (_moving) return;
     std::string next = NextScene();
     if (next.empty()) return eng::Log::Error("Loading: neither \"MainMenu\" nor \"MapScene\" is registered");
-    moving_ = true;
+    _moving = true;
     world().LoadScene(next);
 }
 

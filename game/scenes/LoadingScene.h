@@ -28,7 +28,7 @@ public:
     static std::string NextScene();
 
 private:
-    bool moving_ = false;
+    bool _moving = false;
 };
 
 class LoadingScene {

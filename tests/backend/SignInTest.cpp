@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/store/PlayerPrefs.h"
@@ -96,14 +97,17 @@ TEST_F(SignInTest, OfflineLaunchesMoveOnAndKeepThePlayerId) {
         EXPECT_EQ(GolfInfo::PlayerId(), id);
         EXPECT_EQ(PlayerPrefs::GetInt("launchInt"), launch) << "an account stays known on the device";
         EXPECT_TRUE(eng::Log::Contains("the reason for the login error was "));
+        EXPECT_FLOAT_EQ(eng::audio::SoundPlayer::masterVolume(), 0.1f) << "the sound setting applied";
         StopServer();
         StartServer();
     }
 }
 
-TEST_F(SignInTest, AFreshInstallOfflineStaysNone) {
+TEST_F(SignInTest, AFreshInstallOfflineStaysNoneWithTheSoundOff) {
     BackendSettings::current.url.clear();
+    PlayerPrefs::SetInt("SoundFX", 0);
     Launch();
+    EXPECT_FLOAT_EQ(eng::audio::SoundPlayer::masterVolume(), 0.0f);
     EXPECT_EQ(GolfInfo::PlayerId(), "None");
     EXPECT_FALSE(PlayerPrefs::HasKey("launchInt"));
     EXPECT_EQ(world().activeScene(), "MapScene");
