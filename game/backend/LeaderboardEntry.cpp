@@ -73,10 +73,16 @@ std::optional<std::vector<LeaderboardEntry>> LeaderboardEntry::ParseAll(const nl
         error = "the leaderboard answer has no entries list";
         return std::nullopt;
     }
+    auto statistic = answer.find("statistic");
+    if (statistic == answer.end() || !statistic->is_string()) {
+        error = "the leaderboard answer does not name its statistic";
+        return std::nullopt;
+    }
     std::vector<LeaderboardEntry> out;
     for (const nlohmann::json& e : *entries) {
         std::optional<LeaderboardEntry> entry = Parse(e, error);
         if (!entry) return std::nullopt;
+        entry->statistic = statistic->get<std::string>();
         out.push_back(std::move(*entry));
     }
     return out;

@@ -17,6 +17,7 @@ struct LeaderboardEntry {
     std::string playerId;
     std::optional<std::string> avatarUrl;    // the avatar text "index,level"
     std::optional<std::string> countryCode;  // of the first location
+    std::string statistic;                   // of the board the answer came from
 
     // The "entries" of a leaderboard answer; nullopt with the reason when it is malformed.
     static std::optional<std::vector<LeaderboardEntry>> ParseAll(const nlohmann::json& answer, std::string& error);

@@ -29,7 +29,13 @@ void LeaderboardScreen::AddRow(const LeaderboardEntry& entry) {
     rowTemplate(*insideLeaderBoard).SetValues(entry);
 }
 
+// An answer for a board that is no longer shown (the player switched tabs before it came) adds nothing.
+bool LeaderboardScreen::ForThisBoard(const LeaderboardEntry& entry) const {
+    return entry.statistic.empty() || entry.statistic == boardType;
+}
+
 void LeaderboardScreen::LeaderBoardLoaded(const std::vector<LeaderboardEntry>& entries, bool) {
+    if (!entries.empty() && !ForThisBoard(entries.front())) return;
     const std::string me = GolfInfo::PlayerId();
     for (const LeaderboardEntry& entry : entries) {
         AddRow(entry);
@@ -42,7 +48,7 @@ void LeaderboardScreen::LeaderBoardLoaded(const std::vector<LeaderboardEntry>& e
 
 void LeaderboardScreen::UserPlayerPosition(const std::optional<LeaderboardEntry>& currentUserEntry) {
     LogOwnEntry();
-    if (currentUserEntry) AddRow(*currentUserEntry);
+    if (currentUserEntry && ForThisBoard(*currentUserEntry)) AddRow(*currentUserEntry);
 }
 
 eng::Coroutine LeaderboardScreen::ShowBoard() {

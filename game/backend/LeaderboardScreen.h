@@ -60,6 +60,7 @@ protected:
 
 private:
     void AddRow(const LeaderboardEntry& entry);
+    bool ForThisBoard(const LeaderboardEntry& entry) const;
 };
 
 }  // namespace golf

@@ -180,5 +180,19 @@ TEST_F(LeaderboardTest, WithoutASignInTheTrophyScreenSaysSoAndTheDailyOneRequest
     EXPECT_EQ(backend().PendingCalls(), 0u);
 }
 
+TEST_F(LeaderboardTest, AnAnswerForATabLeftBeforeItCameAddsNoRows) {
+    Launch();
+    Seed("Level1", 90, "Weekly");
+    Seed("Level50", 70, "Ever");
+    LeaderboardManager& screen = LeaderboardScreens::BuildTrophyBoard(Canvas());
+    Show();
+    screen.LoadWeeklyLeaderboard();
+    screen.LoadGlobalLeaderboard();  // before the weekly answer has come
+    Show();
+    std::vector<Row> rows = Rows(screen);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, "Ever");
+}
+
 }  // namespace
 }  // namespace golf::testing

@@ -78,14 +78,15 @@ TEST(LeaderboardEntry, AnswersWithWrongTypesOrMissingFieldsAreRefusedWhole) {
     const char* bad[] = {
         R"({})",
         R"({"entries": {}})",
-        R"({"entries": [7]})",
-        R"({"entries": [{"position": 0, "value": 1}]})",
-        R"({"entries": [{"position": "0", "value": 1, "player_id": "A"}]})",
-        R"({"entries": [{"position": 0, "value": 1.5, "player_id": "A"}]})",
-        R"({"entries": [{"position": -1, "value": 1, "player_id": "A"}]})",
-        R"({"entries": [{"position": 0, "value": 1, "player_id": "A", "display_name": 3}]})",
-        R"({"entries": [{"position": 0, "value": 1, "player_id": "A", "profile": {"avatar_url": []}}]})",
-        R"({"entries": [{"position": 0, "value": 1, "player_id": "A"}, {"position": 1}]})",
+        R"({"entries": []})",
+        R"({"statistic": "S", "entries": [7]})",
+        R"({"statistic": "S", "entries": [{"position": 0, "value": 1}]})",
+        R"({"statistic": "S", "entries": [{"position": "0", "value": 1, "player_id": "A"}]})",
+        R"({"statistic": "S", "entries": [{"position": 0, "value": 1.5, "player_id": "A"}]})",
+        R"({"statistic": "S", "entries": [{"position": -1, "value": 1, "player_id": "A"}]})",
+        R"({"statistic": "S", "entries": [{"position": 0, "value": 1, "player_id": "A", "display_name": 3}]})",
+        R"({"statistic": "S", "entries": [{"position": 0, "value": 1, "player_id": "A", "profile": {"avatar_url": []}}]})",
+        R"({"statistic": "S", "entries": [{"position": 0, "value": 1, "player_id": "A"}, {"position": 1}]})",
     };
     for (const char* text : bad) {
         std::string error;
@@ -93,7 +94,7 @@ TEST(LeaderboardEntry, AnswersWithWrongTypesOrMissingFieldsAreRefusedWhole) {
         EXPECT_FALSE(error.empty()) << text;
     }
     std::string error;
-    auto ok = LeaderboardEntry::ParseAll(nlohmann::json::parse(R"({"entries": [
+    auto ok = LeaderboardEntry::ParseAll(nlohmann::json::parse(R"({"statistic": "Level1", "entries": [
         {"position": 4, "value": 9, "player_id": "A", "display_name": null,
          "profile": {"avatar_url": "2,5", "locations": [{"country_code": "FR", "continent_code": "EU"}]}},
         {"position": 5, "value": 8, "player_id": "B", "profile": {"locations": []}}]})"),
@@ -105,6 +106,7 @@ TEST(LeaderboardEntry, AnswersWithWrongTypesOrMissingFieldsAreRefusedWhole) {
     EXPECT_EQ((*ok)[0].avatarUrl, "2,5");
     EXPECT_EQ((*ok)[0].countryCode, "FR");
     EXPECT_FALSE((*ok)[1].countryCode);
+    EXPECT_EQ((*ok)[1].statistic, "Level1");
 }
 
 }  // namespace
