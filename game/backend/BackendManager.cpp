@@ -126,6 +126,7 @@ void BackendManager::SignIn(const std::string& path, json body) {
     _state = State::SigningIn;
     if (!api) return OnLoginError("no backend address is set (GOLF_BACKEND_URL or --backend)");
     body["title_id"] = BackendSettings::current.titleId;
+    _askedToCreate = body.value("create_account", false);
     api->ticket.clear();
     api->Post(path, body, [this](const ApiAnswer& answer) {
         if (!answer.ok) return OnLoginError(answer.error);
@@ -172,7 +173,8 @@ void BackendManager::OnLoginResult(const json& result) {
 
 void BackendManager::OnLoginError(const std::string& error) {
     _state = State::SignedOut;
-    if (error.find("User not found") != std::string::npos) {
+    // Once only: a service that answers so even to a request that creates the account is an error like any other.
+    if (error.find("User not found") != std::string::npos && !_askedToCreate) {
         eng::PlayerPrefs::DeleteKey(K::LaunchInt);
         StartLogin();
         return;
@@ -288,7 +290,8 @@ void BackendManager::UpdateUserData(const std::map<std::string, std::string>& up
     BackendApi* api = Api();
     if (!api || updates.empty()) return;
     api->Post("/v1/player/data", {{"data", updates}, {"permission", "Public"}}, [](const ApiAnswer& answer) {
-        if (answer.ok) eng::Log::Info("Player Stats Updated");
+        if (answer.ok) return eng::Log::Info("Player Stats Updated");
+        eng::Log::Warning("The user data was not updated: " + answer.error);
     });
 }
 

@@ -114,6 +114,7 @@ private:
     BackendApi* Api();
 
     State _state = State::SignedOut;
+    bool _askedToCreate = false;  // the last sign-in asked for a new account
     std::unique_ptr<BackendApi> _api;
     std::string _apiUrl;
 };

@@ -2,6 +2,7 @@
 // offline starts and the restore of user data into the settings store.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <regex>
 
 #include "engine/audio/SoundPlayer.h"
@@ -198,6 +199,23 @@ TEST_F(SignInTest, HostileSignInAnswersAreErrorsThatStoreNothing) {
         EXPECT_TRUE(eng::Log::Contains(c.error)) << (eng::Log::Lines().empty() ? "" : eng::Log::Lines().back().text);
         EXPECT_EQ(PlayerPrefs::Entries(), before) << "nothing stored changed";
     }
+}
+
+TEST_F(SignInTest, AServiceThatFindsNoUserEvenWhenCreatingIsAskedOnceMore) {
+    Launch();
+    std::atomic<int> requests{0};
+    testing_support::LoopbackServer lost([&](int s, const std::string&) {
+        ++requests;
+        testing_support::LoopbackServer::SendAll(
+            s, testing_support::LoopbackServer::Answer(404,
+                                                       R"({"error": "user_not_found", "message": "User not found"})"));
+    });
+    BackendSettings::current.url = lost.url();
+    Launch();
+    EXPECT_EQ(requests, 2) << "the stored account, then one new account, then no more";
+    EXPECT_EQ(backend().state(), BackendManager::State::SignedOut);
+    EXPECT_FALSE(PlayerPrefs::HasKey("launchInt"));
+    EXPECT_EQ(world().activeScene(), "MapScene");
 }
 
 }  // namespace
