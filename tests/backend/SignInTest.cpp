@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <regex>
+#include <set>
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
@@ -216,6 +218,39 @@ TEST_F(SignInTest, AServiceThatFindsNoUserEvenWhenCreatingIsAskedOnceMore) {
     EXPECT_EQ(backend().state(), BackendManager::State::SignedOut);
     EXPECT_FALSE(PlayerPrefs::HasKey("launchInt"));
     EXPECT_EQ(world().activeScene(), "MapScene");
+}
+
+TEST_F(SignInTest, EachDeviceTypeSignsInItsOwnWayAndAnUnknownOneSendsNothing) {
+    Launch();
+    BackendSettings::current.developerId = "Dev7GolfA11";
+    BackendSettings::current.developerReLogin = "Dev2Golf9";
+    struct Case {
+        const char* name;
+        std::function<void(BackendManager&)> signIn;
+        const char* log;
+        bool signedIn;
+    };
+    const Case cases[] = {
+        {"editor", [](BackendManager& b) { b.LoginBackend("Editor", "", true); }, "We are signin with the editor",
+         true},
+        {"editor again", [](BackendManager& b) { b.ReLogin("Editor", "", true); }, "Successfully signed in", true},
+        {"iOS", [](BackendManager& b) { b.LoginBackend("iOS", "ios-device-1", true); }, "Successfully signed in", true},
+        {"Apple", [](BackendManager& b) { b.LoginWithApple("not-a-token", true); }, "invalid_identity_token", false},
+    };
+    std::set<std::string> players;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Log::Clear();
+        c.signIn(backend());
+        Settle();
+        EXPECT_TRUE(eng::Log::Contains(c.log));
+        EXPECT_EQ(backend().IsClientLoggedIn(), c.signedIn);
+        if (c.signedIn) players.insert(GolfInfo::PlayerId());
+    }
+    EXPECT_EQ(players.size(), 3u) << "the two developer ids and the iOS device are three accounts";
+    EXPECT_TRUE(eng::Log::Contains("We are signin with Apple 11"));
+    backend().LoginBackend("Windows", "x", false);
+    EXPECT_EQ(backend().PendingCalls(), 0u);
 }
 
 }  // namespace
