@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/services/Device.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/store/PlayerPrefs.h"
@@ -130,10 +131,12 @@ TEST_F(CurrencyTest, AServerThatStopsInPlayLosesNothingAndTheNextSignInReconcile
     BackendSettings::current.url = silent.url();
     BackendSettings::current.timeoutSeconds = 0.5;
     backend().AddCurrency("ST", 1);  // still signed in; this call goes to the silent server
-    long long frames = 0;
-    for (; frames < 20; ++frames) world().Step(0.02f);
-    EXPECT_EQ(frames, 20);
+    const long long before = eng::Time::frameCount;
+    for (int i = 0; i < 20; ++i) world().Step(0.02f);
+    EXPECT_EQ(eng::Time::frameCount - before, 20) << "frames ran while the call waited";
+    EXPECT_EQ(backend().PendingCalls(), 1u) << "and it is still out";
     Settle();
+    EXPECT_TRUE(eng::Log::Contains("timed out"));
     EXPECT_EQ(*GolfInfo::Cash(), 1600);
     StartServer();
     Launch();
