@@ -7,6 +7,7 @@
 #include "app/art/BallSkins.h"
 #include "app/art/ShopArt.h"
 #include "app/art/WorldPalette.h"
+#include "game/backend/FlagPictures.h"
 
 namespace golf::art {
 
@@ -66,6 +67,11 @@ std::optional<Image> TextureArt(std::string_view name) {
     }
     if (name == "flag") return Flag();
     if (auto shop = ShopArt(name)) return shop;
+    if (std::optional<FlagPicture> flag = FlagPictures::Draw(name)) {
+        Image img(flag->width, flag->height);
+        img.rgba = std::move(flag->rgba);
+        return img;
+    }
     if (StartsWith(name, "turf/")) return Turf(WorldPalette::ForWorld(name.substr(5)));
     if (StartsWith(name, "wall/")) return Wall(WorldPalette::ForWorld(name.substr(5)));
     if (name == "stripes") {

@@ -5,10 +5,11 @@
 namespace golf {
 
 const char* AppUsage() {
-    return "usage: golf [--fullscreen] [--size WxH] [--render-scale S]\n"
-           "       golf --headless --run SCRIPT.json [--store PATH] [--seed N] [--out OUT.json]\n"
+    return "usage: golf [--fullscreen] [--size WxH] [--render-scale S] [--backend URL]\n"
+           "       golf --headless --run SCRIPT.json [--store PATH] [--seed N] [--out OUT.json] [--backend URL]\n"
            "       golf --run SCRIPT.json --screenshot OUT.png [--screenshot-step LABEL] [--realtime] [--store PATH] "
-           "[--seed N] [--render-scale S]\n";
+           "[--seed N] [--render-scale S] [--backend URL]\n"
+           "The game-backend service's address: --backend, else GOLF_BACKEND_URL; neither plays offline.\n";
 }
 
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, std::string& error) {
@@ -35,6 +36,13 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
             if (!value(i, options.store)) return false;
         } else if (a == "--out") {
             if (!value(i, options.out)) return false;
+        } else if (a == "--backend") {
+            if (!value(i, options.backendUrl)) return false;
+            if (options.backendUrl.rfind("http://", 0) != 0) {
+                error =
+                    "--backend expects an address such as http://127.0.0.1:8787, got \"" + options.backendUrl + "\"";
+                return false;
+            }
         } else if (a == "--screenshot") {
             if (!value(i, options.screenshot)) return false;
         } else if (a == "--screenshot-step") {

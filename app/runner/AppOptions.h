@@ -3,6 +3,7 @@
 //   golf                                   play in a window
 //   golf --headless --run SCRIPT.json [--store PATH] [--seed N] [--out OUT.json]
 //   golf --run SCRIPT.json --screenshot OUT.png [--screenshot-step LABEL]   run a script in the window
+//   any run: [--backend URL] signs in to the game-backend service there (else GOLF_BACKEND_URL; neither: offline)
 //   any window: [--render-scale S] holds the 3D scene's resolution at S of the window's (0.5 to 1), instead of
 //   lowering it while frames run long
 #include <cstdint>
@@ -25,6 +26,7 @@ struct AppOptions {
     int width = 1280;
     int height = 720;
     std::optional<float> renderScale;  // unset: chosen from the frame times
+    std::string backendUrl;            // --backend; empty: GOLF_BACKEND_URL
 };
 
 // False with a message for an unusable command line.

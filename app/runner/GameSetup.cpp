@@ -2,6 +2,7 @@
 
 #include "app/runner/BotSteps.h"
 #include "app/runner/EconomySteps.h"
+#include "app/runner/BackendSteps.h"
 #include "app/runner/InputSteps.h"
 #include "app/runner/Runner.h"
 #include "app/runner/ShotSteps.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/EventSystem.h"
 #include "game/economy/EconomyScenes.h"
 #include "game/economy/EconomyServices.h"
+#include "game/backend/BackendSettings.h"
+#include "game/backend/LeaderboardScreens.h"
 #include "game/match/MatchInfo.h"
 #include "game/match/screen/MatchShowcaseScene.h"
 #include "game/play/course/CourseRegistry.h"
@@ -25,6 +28,7 @@
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/MatchModeScene.h"
+#include "game/scenes/LoadingScene.h"
 #include "game/scenes/SingleMatchModeScene.h"
 
 namespace golf {
@@ -62,6 +66,7 @@ void RegisterRunnerExtensions() {
     runner::RegisterShotSteps();
     runner::RegisterBotSteps();
     runner::RegisterEconomySteps();
+    runner::RegisterBackendSteps();
 }
 
 // A play scene opened directly, without the map choosing a level, plays this one.
@@ -81,6 +86,8 @@ void RegisterScenesAndContent() {
     if (!eng::World::HasScene(MatchShowcaseScene::Name)) MatchShowcaseScene::Register();
     if (!eng::World::HasScene(MatchModeScene::RaceName)) MatchModeScene::Register();
     RegisterEconomyScenes();
+    if (!eng::World::HasScene(LoadingScene::Name)) LoadingScene::Register();
+    LeaderboardScreens::RegisterDebugActions();
     eng::DebugActions::Register("SetLevel", SetLevel);
     if (MatchInfo::LevelToLoad.empty()) SetLevel(nlohmann::json::object());
     static bool coursesRegistered = false;
@@ -94,6 +101,10 @@ void RegisterScenesAndContent() {
 
 bool SetUpGame(eng::World& world, const AppOptions& options, std::string& error) {
     if (options.seed) eng::Random::InitState(*options.seed);
+    std::optional<BackendSettings> backend =
+        BackendSettings::Load(FindContentDir() / "backend.json", options.backendUrl, error);
+    if (!backend) return false;
+    BackendSettings::current = *backend;
     // The install id lives beside the store, so a --store folder is a whole device of its own.
     std::filesystem::path storeFile = options.store.empty()
                                           ? eng::DataFolder::Path(GolfInfo::DataFolderName) / GolfInfo::StoreFileName

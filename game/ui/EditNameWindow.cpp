@@ -32,7 +32,7 @@ void EditNameWindow::ChangeNamePressed() {
     }
     if (_firstName) _firstName->SetText(name);
     GolfInfo::SetUserName(name);
-    if (BackendManager::instance) BackendManager::instance->UpdateDisplayName(name);
+    if (BackendManager::instance) BackendManager::instance->UpdateDisplayName(name, nullptr);
     if (popUpWindow) popUpWindow->Hide();
 }
 

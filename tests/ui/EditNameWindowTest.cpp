@@ -20,7 +20,7 @@ using eng::ui::Placement;
 
 class NamesSent : public golf::BackendManager {
 public:
-    void UpdateDisplayName(const std::string& name) override { sent.push_back(name); }
+    void UpdateDisplayName(const std::string& name, std::function<void()>) override { sent.push_back(name); }
     std::vector<std::string> sent;
 };
 
