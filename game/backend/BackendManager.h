@@ -46,7 +46,7 @@ public:
 
     // ---- sign-in
     void StartLogin();
-    void StartReLogin();
+    virtual void StartReLogin();  // a test double records it
     // "iOS", "Android" or "Editor"; any other device type sends nothing.
     void LoginBackend(const std::string& deviceType, const std::string& deviceId, bool newAccount);
     void ReLogin(const std::string& deviceType, const std::string& deviceId, bool newAccount);
