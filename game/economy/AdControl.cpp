@@ -84,7 +84,9 @@ void AdControl::OpenTerms() {
     if (services_) eng::Browser::Open(services_->settings.termsUrl);
 }
 
-void AdControl::LoadNextScene() { eng::ui::SceneLoader::LoadAsync("1_Loading"); }
+void AdControl::LoadNextScene() {
+    if (!nextScene.empty()) eng::ui::SceneLoader::LoadAsync(nextScene);
+}
 
 void AdControl::StartNetwork() {
     if (!services_) return;

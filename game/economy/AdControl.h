@@ -26,6 +26,8 @@ public:
     std::string adZone;
     std::vector<std::string> rewardImage{"cash", "gold"};
     bool testMode = true;
+    // Where the app goes once consent is settled; empty stays (the economy's screen scenes).
+    std::string nextScene = "1_Loading";
 
     void Awake() override;
     void Start() override;

@@ -22,9 +22,10 @@ namespace {
 
 namespace ui = eng::ui;
 
-// The persistent parts once per process, then the screen's canvas with its popups and counters.
+// The persistent parts once per process (staying on the screen once consent is settled), then the screen's canvas
+// with its popups and counters.
 eng::GameObject& Screen(eng::World& world) {
-    if (!AdControl::Instance) BuildFirstSceneParts(world);
+    if (!AdControl::Instance) BuildFirstSceneParts(world).nextScene.clear();
     auto& canvas = ui::CreateCanvas(world, "EconomyCanvas");
     ui::CreateImage(canvas, "Backdrop", ui::Placement::Stretch(), "", {0.3f, 0.55f, 0.85f, 1});
     BuildCounterBar(canvas);
