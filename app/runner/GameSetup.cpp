@@ -1,8 +1,8 @@
 #include "app/runner/GameSetup.h"
 
+#include "app/runner/BackendSteps.h"
 #include "app/runner/BotSteps.h"
 #include "app/runner/EconomySteps.h"
-#include "app/runner/BackendSteps.h"
 #include "app/runner/InputSteps.h"
 #include "app/runner/Runner.h"
 #include "app/runner/ShotSteps.h"
@@ -17,19 +17,20 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SettingsJson.h"
 #include "engine/ui/EventSystem.h"
-#include "game/economy/EconomyScenes.h"
-#include "game/economy/EconomyServices.h"
 #include "game/backend/BackendSettings.h"
 #include "game/backend/LeaderboardScreens.h"
+#include "game/economy/EconomyScenes.h"
+#include "game/economy/EconomyServices.h"
 #include "game/match/MatchInfo.h"
 #include "game/match/screen/MatchShowcaseScene.h"
 #include "game/play/course/CourseRegistry.h"
 #include "game/profile/GolfInfo.h"
+#include "game/scenes/LoadingScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/MatchModeScene.h"
-#include "game/scenes/LoadingScene.h"
 #include "game/scenes/SingleMatchModeScene.h"
+#include "game/scenes/StartScene.h"
 
 namespace golf {
 namespace {
@@ -86,6 +87,7 @@ void RegisterScenesAndContent() {
     if (!eng::World::HasScene(MatchShowcaseScene::Name)) MatchShowcaseScene::Register();
     if (!eng::World::HasScene(MatchModeScene::RaceName)) MatchModeScene::Register();
     RegisterEconomyScenes();
+    if (!eng::World::HasScene(StartScene::Name)) StartScene::Register();
     if (!eng::World::HasScene(LoadingScene::Name)) LoadingScene::Register();
     LeaderboardScreens::RegisterDebugActions();
     eng::DebugActions::Register("SetLevel", SetLevel);

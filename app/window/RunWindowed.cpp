@@ -14,11 +14,12 @@
 #include "app/window/WindowSteps.h"
 #include "app/window/WindowedApp.h"
 #include "engine/core/World.h"
+#include "game/scenes/StartScene.h"
 
 namespace golf {
 
 namespace {
-const char* kPlayScene = "MapScene";  // where a player starts until the menu comes
+const char* kPlayScene = StartScene::Name;  // consent, then loading and the menu
 
 int WriteOutput(const runner::Runner& r, const AppOptions& options) {
     if (options.out.empty()) return 0;

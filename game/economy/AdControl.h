@@ -55,11 +55,12 @@ public:
     static bool RequestRewarded(const std::string& zone) { return Instance && Instance->ShowRewardedVideo(zone); }
 
     bool servicesStarted() const { return mediationStarted_; }
+    // Goes to `nextScene` (the first scene does once consent is settled).
+    void LoadNextScene();
 
 private:
     void StartNetwork();
     void StartMediation();
-    void LoadNextScene();
     void OnMediationEvent(const eng::AdEvent& e);
     void OnNetworkEvent(const eng::AdEvent& e);
     void OnInterstitialHidden();

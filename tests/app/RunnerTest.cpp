@@ -460,3 +460,23 @@ TEST_F(EconomyScripts, TheDailyGiftFollowsTheSetClock) {
 }
 
 }  // namespace
+
+// The app from its first scene, offline: the first launch asks for consent, the answer moves on through the loading
+// screen (sign-in fails without a service) to the main menu; the next launch asks nothing.
+TEST_F(HeadlessExecutable, TheFirstSceneAsksForConsentOnceAndMovesOnToTheMenu) {
+    const auto consentOpened = [this] {
+        for (const json& line : out["log"])
+            if (line["text"] == "We opened Object") return true;
+        return false;
+    };
+    std::filesystem::remove(dir / "store.sqlite");
+    ASSERT_EQ(Run(R"({"steps": [{"load": "0_Start"}, {"until": {"shown": "ConsentDialog"}, "timeout": 1},
+                                 {"click": "AcceptButton"}, {"until": {"scene": "MainMenu"}, "timeout": 10}]})"),
+              0)
+        << out.dump();
+    EXPECT_TRUE(consentOpened());
+    EXPECT_EQ(out["store"]["gdpr"], 1);
+    ASSERT_EQ(Run(R"({"steps": [{"load": "0_Start"}, {"until": {"scene": "MainMenu"}, "timeout": 10}]})"), 0)
+        << out.dump();
+    EXPECT_FALSE(consentOpened());
+}
