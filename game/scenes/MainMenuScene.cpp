@@ -1,11 +1,13 @@
 #include "game/scenes/MainMenuScene.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ControlBuilder.h"
@@ -16,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/kit/KitBuilder.h"
 #include "engine/ui/kit/SceneLoader.h"
+#include "game/map/MatchOffers.h"
+#include "game/play/course/CourseRegistry.h"
 #include "game/profile/GolfInfo.h"
 #include "game/scenes/MainMenuSceneParts.h"
 #include "game/ui/AudioSource.h"
@@ -121,14 +125,21 @@ eng::ui::Text& TopBar(eng::GameObject& canvas, UI& ui) {
     return name;
 }
 
+// The map, and a row of match offers per mode (one per match tier) charging their entry fee.
 void PlayPanel(eng::GameObject& panel) {
-    eng::ui::CreateButton(panel, "LevelsButton", Placement::At({-300, 60}, {460, 180}), "Levels",
+    eng::ui::CreateButton(panel, "LevelsButton", Placement::At({0, 200}, {460, 110}), "Levels",
                           [] { eng::ui::SceneLoader::Load("MapScene"); })
         .gameObject()
         .AddComponent<ClickSoundButton>();
     auto& offers =
-        eng::ui::CreateImage(panel, "MatchOffers", Placement::At({300, 60}, {460, 180}), "rounded", {0, 0, 0, 0.3f});
+        eng::ui::CreateImage(panel, "MatchOffers", Placement::At({0, -130}, {1900, 480}), "rounded", {0, 0, 0, 0.3f});
     Title(offers.gameObject(), "MatchOffers", "Match Offers");
+    std::string error;
+    const std::optional<MultiplayerControl> tiers = MatchOffers::LoadTiers(FindContentDir(), error);
+    if (!tiers) return eng::Log::Error("Match offers: " + error);
+    // The rows sit under the title.
+    MatchOffers::Build(eng::ui::CreateElement(offers.gameObject(), "OfferRows", Placement::At({0, -45}, {1900, 400})),
+                       *tiers, nullptr);
 }
 
 void ShopPanel(eng::GameObject& panel, UI& ui) {

@@ -480,3 +480,21 @@ TEST_F(HeadlessExecutable, TheFirstSceneAsksForConsentOnceAndMovesOnToTheMenu) {
         << out.dump();
     EXPECT_FALSE(consentOpened());
 }
+
+// A match offer of the menu charges its tier's fee and opens that mode's match scene.
+TEST_F(HeadlessExecutable, AMatchOfferOfTheMenuChargesItsFeeAndOpensTheMatch) {
+    std::ifstream roster(std::filesystem::path(GOLF_SOURCE_DIR) / "content" / "multiplayer.json");
+    const int fee = json::parse(roster)["gameMatch"][1]["entryFee"];
+    for (auto [offer, scene] : {std::pair{"RaceOffer1", "RaceMode"}, std::pair{"ClosestOffer1", "ClosestMode"}}) {
+        std::filesystem::remove(dir / "store.sqlite");
+        const json steps = json::array({
+            json{{"set", {{"key", "CoinOfString"}, {"string", "1000"}}}},
+            json{{"load", "MainMenu"}},
+            json{{"wait", 0.5}},
+            json{{"click", offer}},
+            json{{"until", {{"scene", scene}}}, {"timeout", 5}},
+        });
+        ASSERT_EQ(Run(json{{"steps", steps}}.dump()), 0) << offer << out.dump();
+        EXPECT_EQ(out["store"]["CoinOfString"], std::to_string(1000 - fee)) << offer;
+    }
+}
