@@ -1,6 +1,6 @@
 #include "app/runner/EconomySteps.h"
 
-#include <regex>
+#include <string_view>
 
 #include "app/runner/Runner.h"
 #include "engine/core/DateTime.h"
@@ -30,10 +30,9 @@ void Pin(int64_t utcTicks) {
 StepError ClockStep(Runner&, const nlohmann::json& step) {
     if (!step["clock"].is_string()) return "clock: expected a date-time such as \"2027-01-05T10:00:00+00:00\"";
     std::string text = step["clock"].get<std::string>();
-    // The round-trip reader wants a fraction; a time given to the second gets one.
-    std::smatch m;
-    if (std::regex_match(text, m, std::regex(R"((\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d)(Z|[+-]\d\d:\d\d))")))
-        text = m[1].str() + ".0" + m[2].str();
+    // The round-trip reader wants a fraction; a time given to the second ("...T10:00:00Z", "...+02:00") gets one.
+    if (text.size() > 19 && text[10] == 'T' && std::string_view("Z+-").find(text[19]) != std::string_view::npos)
+        text.insert(19, ".0");
     auto moment = eng::Format::ParseRoundTrip(text);
     if (!moment || moment->Kind() == eng::DateTimeKind::Unspecified)
         return "clock: " + step["clock"].get<std::string>() + " is not a date-time with \"Z\" or an offset";

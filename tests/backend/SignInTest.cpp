@@ -1,10 +1,10 @@
 // Sign-in, account and user data against a real golf-backend: first and later launches, a deleted account,
 // offline starts and the restore of user data into the settings store.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <functional>
-#include <regex>
 #include <set>
 
 #include "engine/audio/SoundPlayer.h"
@@ -34,14 +34,13 @@ TEST_F(SignInTest, FirstLaunchCreatesTheAccountWithAGuestNameAndAnAvatarAtLevelO
     nlohmann::json profile = Info()["profile"];
     EXPECT_EQ(profile["player_id"], GolfInfo::PlayerId());
     ASSERT_TRUE(profile["display_name"].is_string());
-    EXPECT_TRUE(std::regex_match(profile["display_name"].get<std::string>(), std::regex("Guest[0-9]+")))
-        << profile["display_name"];
+    EXPECT_THAT(profile["display_name"].get<std::string>(), ::testing::MatchesRegex("Guest[0-9]+"));
     EXPECT_EQ(GolfInfo::UserName(), profile["display_name"]);
-    std::smatch avatar;
     std::string text = profile["avatar_url"].get<std::string>();
-    ASSERT_TRUE(std::regex_match(text, avatar, std::regex("([0-9]+),1"))) << text;
-    EXPECT_LE(std::stoi(avatar[1]), 16);
-    EXPECT_EQ(std::stoi(avatar[1]), GolfInfo::AvatarNum());
+    ASSERT_THAT(text, ::testing::MatchesRegex("[0-9]+,1"));
+    const int avatar = std::stoi(text);
+    EXPECT_LE(avatar, 16);
+    EXPECT_EQ(avatar, GolfInfo::AvatarNum());
     EXPECT_TRUE(eng::Log::Contains("Successfully signed in"));
 }
 

@@ -1,5 +1,8 @@
 // The timed gifts: free cash every four hours, and the nine-day calendar, across a pinned wall clock.
-#include <regex>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cctype>
 
 #include "EconomyFixture.h"
 #include "engine/ui/Button.h"
@@ -147,7 +150,10 @@ TEST_F(DailyRewardsTest, DayOneIsOfferedAtOnceAndEachLaterDayTwentyFourHoursAfte
               (std::vector<std::string>{"Reward Claimed", "You Just Received 500 Free Stars. The Course is Waiting!"}));
     // Stored in the round-trip format with seven fraction digits and the local offset.
     std::string stored = eng::PlayerPrefs::GetString("LastRewardTime");
-    EXPECT_TRUE(std::regex_match(stored, std::regex(R"(2027-01-05T10:00:00\.\d{7}\+02:00)"))) << stored;
+    ASSERT_EQ(stored.size(), 33u) << stored;
+    EXPECT_EQ(stored.substr(0, 20), "2027-01-05T10:00:00.") << stored;
+    EXPECT_TRUE(std::all_of(stored.begin() + 20, stored.begin() + 27, ::isdigit)) << stored;
+    EXPECT_EQ(stored.substr(27), "+02:00") << stored;
     Reopen(24);
     panel->ClaimButton();  // day 2
     Reopen(24);
@@ -160,8 +166,8 @@ TEST_F(DailyRewardsTest, DayOneIsOfferedAtOnceAndEachLaterDayTwentyFourHoursAfte
     EXPECT_FALSE(panel->buttonClaim->activeSelf());
     EXPECT_EQ(panel->textTimeDue->text, "Come back in 01:00:00 for your next reward");
     Frames(60);  // the panel's own clock runs on
-    EXPECT_TRUE(std::regex_match(panel->textTimeDue->text, std::regex("Come back in 00:59:5[89] for your next reward")))
-        << panel->textTimeDue->text;
+    EXPECT_THAT(panel->textTimeDue->text, testing::AnyOf("Come back in 00:59:58 for your next reward",
+                                                         "Come back in 00:59:59 for your next reward"));
     panel->ClaimButton();
     EXPECT_TRUE(eng::Log::Contains("Error! The player is trying to claim the same reward twice."));
     EXPECT_EQ(*GolfInfo::Cash(), 5500);
