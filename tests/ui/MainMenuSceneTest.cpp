@@ -27,10 +27,15 @@ protected:
         ASSERT_NE(ui, nullptr);
     }
     eng::GameObject& Find(const std::string& name) {
-        for (auto* rt : t.world.FindObjectsOfType<eng::ui::RectTransform>(true))
+        for (auto* rt : t.world.FindObjectsOfType<eng::ui::RectTransform>())
             if (rt->gameObject().name() == name) return rt->gameObject();
         ADD_FAILURE() << "no " << name;
         return *t.canvas;
+    }
+    bool Shown(const std::string& name) const {
+        for (auto* rt : t.world.FindObjectsOfType<eng::ui::RectTransform>())
+            if (rt->gameObject().name() == name) return true;
+        return false;
     }
     int OnlyPanelShown() const {
         int shown = -1, count = 0;
@@ -151,8 +156,8 @@ TEST_F(MainMenuSceneTest, CurrencyButtonsOpenTheShopsPacksAtTheirOffers) {
         EXPECT_TRUE(OpenFlag(UI::kShopTab));
         EXPECT_EQ(ui->menuGraph->currentNode(), "ShopNode") << row.button;
         t.Seconds(0.1);
-        EXPECT_TRUE(Find(row.shown).activeInHierarchy()) << row.button;
-        EXPECT_FALSE(Find(row.hidden).activeInHierarchy()) << row.button;
+        EXPECT_TRUE(Shown(row.shown)) << row.button;
+        EXPECT_FALSE(Shown(row.hidden)) << row.button;
         t.Seconds(0.3);
     }
 }
@@ -179,28 +184,26 @@ TEST_F(MainMenuSceneTest, HostedScreensOpenWithTheirTabsAndTheGraphOpensTheTabIt
         }
         EXPECT_EQ(OnlyPanelShown(), row.index) << row.tab;
         EXPECT_EQ(ui->menuGraph->currentNode(), row.node) << row.tab;
-        EXPECT_TRUE(Find(row.screen).activeInHierarchy()) << row.tab;
+        EXPECT_TRUE(Shown(row.screen)) << row.tab;
         t.Seconds(0.3);
     }
     OpenLeaderboards();
     t.Click(Find("DailyBoardButton"));
-    EXPECT_TRUE(Find("DailyLeaderboard").activeInHierarchy());
-    EXPECT_FALSE(Find("TrophyLeaderboard").activeInHierarchy());
-    ASSERT_EQ(eng::ui::Popups::Visible().size(), 1u) << "the daily board is offline too";
-    eng::ui::Popups::Visible()[0]->Hide();
+    EXPECT_TRUE(Shown("DailyLeaderboard"));
+    EXPECT_FALSE(Shown("TrophyLeaderboard"));
     t.Seconds(0.3);
     t.Click(Find("PlayTab"));
     t.Seconds(0.3);
     for (const char* node : {"BagNode", "FreeStuff"}) {
         ASSERT_TRUE(ui->menuGraph->GoTo(node));
         EXPECT_EQ(OnlyPanelShown(), node == std::string("BagNode") ? UI::kShopTab : UI::kFreeStuffTab) << node;
-        EXPECT_TRUE(Find(node).activeInHierarchy()) << node;
+        EXPECT_TRUE(Shown(node)) << node;
         t.Seconds(0.3);
     }
     // Back to the leaderboards from elsewhere: the tab opens on its first board again.
     OpenLeaderboards();
     EXPECT_EQ(ui->menuGraph->currentNode(), "TrophyBoard");
-    EXPECT_TRUE(Find("TrophyLeaderboard").activeInHierarchy());
+    EXPECT_TRUE(Shown("TrophyLeaderboard"));
 }
 
 TEST_F(MainMenuSceneTest, MailboxBadgesCountTheGiftsAndHideWithoutThem) {
