@@ -65,14 +65,14 @@ struct Tab {
 // Indices are the tab bar's: 0 shop, 2 the default, 3 friends and gifts, 5 options.
 const std::vector<Tab>& Tabs() {
     static const std::vector<Tab> tabs{
-        {"ShopPanel", "Shop", nullptr},
+        {"ShopTabPanel", "Shop", nullptr},
         {"ProfilePanel", "Profile", "Profile"},
         {"PlayPanel", "Play", "Play"},
         {"FriendsPanel", "Friends", "Friends"},
         {"LeaderboardPanel", "Leaders", "Leaderboards"},
         {"OptionsPanel", nullptr, "Settings"},
         {"DailyPanel", "Daily", nullptr},
-        {"FreeStuffPanel", "Free", nullptr},
+        {"FreeTabPanel", "Free", nullptr},
     };
     return tabs;
 }

@@ -1,5 +1,6 @@
-// The main menu in the real window: every tab, the settings, the name editor and the statistics window drawn with
-// a legible title, and the layout of a 16:9 window and of a phone's 19.5:9.
+// The main menu in the real window: every tab with the screen it hosts, the settings, the name editor and the
+// statistics window drawn with a legible title, what the hosted screens show read where they draw it, and the
+// layout of a 16:9 window and of a phone's 19.5:9.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,9 +31,13 @@ const std::vector<Screen>& Walk() {
     static const std::vector<Screen> walk{
         {"play", {json{{"wait", 1.0}}}, "Play"},
         {"shop", tab("ShopTab"), "Shop"},
+        {"golf-bag", tab("BagButton"), "Golf Bag"},
         {"profile", tab("ProfileTab"), "Profile"},
-        {"leaderboards", tab("LeadersTab"), "Leaderboards"},
-        {"calendar", tab("DailyTab"), "Daily Calendar"},
+        // Offline, the board says so in a notice first.
+        {"leaderboards",
+         {json{{"click", "LeadersTab"}}, json{{"wait", 0.5}}, json{{"click", "Button0"}}, json{{"wait", 0.5}}},
+         "Leaderboards"},
+        {"calendar", tab("DailyTab"), "Daily Rewards"},
         {"free-stuff", tab("FreeTab"), "Free Stuff"},
         {"gifts",
          {json{{"click", "FriendsTab"}}, json{{"wait", 0.5}}, json{{"click", "GiftsFriendsTab"}}, json{{"wait", 0.3}}},
@@ -85,6 +90,43 @@ TEST_F(MainMenuWindowTest, EveryScreenOfTheMenuShowsItsTitle) {
     }
     // The statistics window is filled from the player's own ranking row.
     EXPECT_TRUE(r.out["screen"]["ui"].contains("StatsLogin"));
+}
+
+// A hosted screen's own texts, read where the screen draws them after its tab opened in the menu.
+TEST_F(MainMenuWindowTest, TheHostedScreensShowTheirContentsInTheMenu) {
+    struct Case {
+        const char* name;
+        std::vector<json> steps;
+        const char* element;
+        const char* expected;
+        OcrOptions options;
+    };
+    auto tab = [](const char* button) { return std::vector<json>{json{{"click", button}}, json{{"wait", 0.5}}}; };
+    const Case cases[] = {
+        {"shop-price", tab("ShopTab"), "Price.com.ardo.cash3", "14,99", {false, true, "0123456789,."}},
+        {"profile-rank", tab("ProfileTab"), "RankText", "Beginner", {false, true, ""}},
+        {"trophy-board",
+         {json{{"click", "LeadersTab"}}, json{{"wait", 0.5}}, json{{"click", "Button0"}}, json{{"wait", 0.5}}},
+         "LoadingText",
+         "Not Logged In",
+         {false, true, ""}},
+        {"cash-counter", {json{{"wait", 1.0}}}, "CashText", "150", {false, true, "0123456789"}},
+    };
+    ASSERT_TRUE(OcrInstalled());
+    for (const Case& c : cases) {
+        json steps = json::array({json{{"load", "MainMenu"}}, json{{"wait", 0.5}}});
+        for (const json& step : c.steps) steps.push_back(step);
+        WindowResult r = WindowRun::Run(display(), json{{"steps", steps}}, std::string("main-menu-") + c.name);
+        ASSERT_EQ(r.exitCode, 0) << c.name << r.stderrText;
+        const json e = r.out["screen"]["ui"].value(c.element, json());
+        ASSERT_TRUE(e.is_array()) << c.name << ": no " << c.element << " on screen";
+        Picture p = Picture::Load(r.screenshot);
+        const int pad = 8, x = int(e[0].get<double>()) - pad, w = int(e[2].get<double>()) + 2 * pad;
+        const int h = int(e[3].get<double>()) + 2 * pad, y = p.height() - int(e[1].get<double>()) - h + pad;
+        std::string read =
+            ReadText(p, x, y, w, h, WindowRun::OutputDir() + "/main-menu." + c.name + ".ocr.png", c.options);
+        EXPECT_NE(read.find(c.expected), std::string::npos) << c.name << ": OCR read \"" << read << "\"";
+    }
 }
 
 // The top bar and the tab bar span the window edge to edge at 16:9 and at a phone's 19.5:9, and the counters
