@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/kit/KitBuilder.h"
@@ -252,6 +253,8 @@ DailyRewardsInterface& BuildDailyCalendar(eng::GameObject& parent, bool debugBut
     panel.dailyRewardsGroup = &group;
     panel.dailyRewardPrefab = [](eng::World& world) -> eng::GameObject& {
         auto& tile = world.CreateObject("DayTile");
+        // The calendar's grid places only elements: without a rect the tile and its parts draw at no size.
+        tile.AddComponent<ui::RectTransform>();
         auto& ui = tile.AddComponent<DailyRewardUI>();
         auto& back = ui::CreateImage(tile, "Back", ui::Placement::Stretch(), "rounded", kTile);
         ui.textDay = &Label(back.gameObject(), "Day", ui::Placement::Anchored({0.5f, 1}, {0, -10}, {280, 50}), "", 36);

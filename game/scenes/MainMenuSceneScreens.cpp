@@ -31,6 +31,17 @@ eng::GameObject& Node(UI& ui, int tab, const std::string& name, const Placement&
     return view.gameObject();
 }
 
+// The economy's screens are laid out for a whole screen: in a tab they keep that layout, drawn smaller to fit
+// under the switch buttons.
+constexpr eng::Vector2 kScreenSize{1800, 1040};
+constexpr float kScreenScale = 0.7f;
+
+eng::GameObject& ScreenNode(UI& ui, int tab, const std::string& name) {
+    eng::GameObject& node = Node(ui, tab, name, Placement::At({0, -10}, kScreenSize));
+    node.transform().SetLocalScale({kScreenScale, kScreenScale, 1});
+    return node;
+}
+
 // A button in one of a panel's top corners that moves the menu graph to another node of the same tab.
 void Switch(UI& ui, int tab, const char* name, const char* label, bool left, const std::string& node) {
     eng::ui::NavigationGraph* graph = ui.menuGraph;
@@ -53,9 +64,9 @@ void Fill(eng::GameObject& board) {
 }  // namespace
 
 void BuildHostedScreens(UI& ui) {
-    ShopPanel& shop = BuildShopPanel(Node(ui, UI::kShopTab, "ShopNode"));
+    ShopPanel& shop = BuildShopPanel(ScreenNode(ui, UI::kShopTab, "ShopNode"));
     ui.showShopOffers = [&shop](int productTab) { shop.SetProductActive(productTab); };
-    BuildGolfBag(Node(ui, UI::kShopTab, "BagNode"), ui.menuGraph);
+    BuildGolfBag(ScreenNode(ui, UI::kShopTab, "BagNode"), ui.menuGraph);
     Switch(ui, UI::kShopTab, "PacksButton", "Shop", true, "ShopNode");
     Switch(ui, UI::kShopTab, "BagButton", "Golf Bag", false, "BagNode");
 
@@ -66,8 +77,8 @@ void BuildHostedScreens(UI& ui) {
     Switch(ui, UI::kLeadersTab, "TrophyBoardButton", "Trophies", true, "TrophyBoard");
     Switch(ui, UI::kLeadersTab, "DailyBoardButton", "Daily", false, "DailyBoard");
 
-    BuildDailyCalendar(Node(ui, UI::kDailyTab, "DailyNode"));
-    BuildFreeStuff(Node(ui, UI::kFreeStuffTab, "FreeStuff"), ui.menuGraph);
+    BuildDailyCalendar(ScreenNode(ui, UI::kDailyTab, "DailyNode"));
+    BuildFreeStuff(ScreenNode(ui, UI::kFreeStuffTab, "FreeStuff"), ui.menuGraph);
 }
 
 }  // namespace golf::menu_scene

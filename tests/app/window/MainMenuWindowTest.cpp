@@ -65,7 +65,8 @@ void TitleRegion(const WindowResult& r, const Picture& p, Screen::Where where, i
     } else {
         json area = r.out["screen"]["ui"]["PanelArea"];
         const int top = p.height() - int(area[1].get<double>() + area[3].get<double>());
-        x = cx - int(460 * k), y = top + int(30 * k), w = int(920 * k), h = int(120 * k);
+        // Down to where a hosted screen, drawn smaller in its tab, has its own title.
+        x = cx - int(460 * k), y = top + int(30 * k), w = int(920 * k), h = int(150 * k);
     }
 }
 
@@ -104,12 +105,13 @@ TEST_F(MainMenuWindowTest, TheHostedScreensShowTheirContentsInTheMenu) {
     auto tab = [](const char* button) { return std::vector<json>{json{{"click", button}}, json{{"wait", 0.5}}}; };
     const Case cases[] = {
         {"shop-price", tab("ShopTab"), "Price.com.ardo.cash3", "14,99", {false, true, "0123456789,."}},
-        {"profile-rank", tab("ProfileTab"), "RankText", "Beginner", {false, true, ""}},
+        {"profile-name", tab("ProfileTab"), "UserName", "Guest", {false, true, ""}},  // a new player is a guest
         {"trophy-board",
          {json{{"click", "LeadersTab"}}, json{{"wait", 0.5}}, json{{"click", "Button0"}}, json{{"wait", 0.5}}},
          "LoadingText",
          "Not Logged In",
          {false, true, ""}},
+        {"calendar-claim", tab("DailyTab"), "TimeDue", "claim your reward", {false, true, ""}},
         {"cash-counter", {json{{"wait", 1.0}}}, "CashText", "150", {false, true, "0123456789"}},
     };
     ASSERT_TRUE(OcrInstalled());
