@@ -39,24 +39,8 @@ void AddPopups(eng::GameObject& canvas) {
 
 void LevelUpScene(eng::World& world) {
     auto& canvas = Screen(world);
-    auto& o = ui::CreateImage(canvas, "Profile", ui::Placement::Stretch(120), "panel").gameObject();
-    auto& profile = o.AddComponent<LevelProgressController>();
-    profile.myAvatar = {&ui::CreateImage(o, "Avatar", ui::Placement::Anchored({0, 1}, {60, -60}, {220, 220}), "")};
-    profile.profileUsernameInfo =
-        &ui::CreateText(o, "UserName", ui::Placement::Anchored({0, 1}, {320, -70}, {700, 80}), "", 54);
-    profile.profileStarInfo = {
-        &ui::CreateText(o, "LevelText", ui::Placement::Anchored({0, 1}, {320, -160}, {300, 80}), "", 54)};
-    profile.profileRankString =
-        &ui::CreateText(o, "RankText", ui::Placement::Anchored({0, 1}, {640, -160}, {500, 80}), "", 54);
-    profile.pointText = {
-        &ui::CreateText(o, "PointText", ui::Placement::Anchored({0, 1}, {320, -250}, {500, 80}), "", 48)};
-    profile.loginInfo = &ui::CreateText(o, "LoginInfo", ui::Placement::Anchored({0, 0}, {60, 200}, {700, 70}), "", 40);
-    profile.loginButton = &ui::CreateButton(o, "LoginButton", ui::Placement::Anchored({0, 0}, {60, 80}, {400, 100}),
-                                            "Log In", [&profile] { profile.LoginNow(); });
-    profile.loginButton->gameObject().SetActive(false);
-    profile.deviceIdText =
-        &ui::CreateText(o, "DeviceId", ui::Placement::Anchored({1, 0}, {-60, 200}, {800, 60}), "", 32);
-    profile.versionInfo = &ui::CreateText(o, "Version", ui::Placement::Anchored({1, 0}, {-60, 120}, {800, 60}), "", 32);
+    auto& host = ui::CreateElement(canvas, "ProfileHost", ui::Placement::Stretch(120));
+    LevelProgressController& profile = BuildProfile(host);
     AddPopups(canvas);
     // Offline there is no level-up: the popup shows what the next one will say, through the check's own rule.
     LevelCheck::Texts t = profile.TextsFor(GolfInfo::XLevel());

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/kit/KitBuilder.h"
@@ -18,6 +19,7 @@
 #include "game/economy/EconomyServices.h"
 #include "game/economy/FreeStuffPanel.h"
 #include "game/economy/GolfBagControl.h"
+#include "game/economy/LevelProgressController.h"
 #include "game/economy/Purchaser.h"
 #include "game/economy/RewardedControl.h"
 #include "game/economy/ShopAccessory.h"
@@ -172,6 +174,28 @@ ShopPanel& BuildShopPanel(eng::GameObject& parent) {
     return panel;
 }
 
+LevelProgressController& BuildProfile(eng::GameObject& parent) {
+    auto& o = ui::CreateImage(parent, "Profile", ui::Placement::Stretch(), "panel").gameObject();
+    auto& profile = o.AddComponent<LevelProgressController>();
+    profile.myAvatar = {&ui::CreateImage(o, "Avatar", ui::Placement::Anchored({0, 1}, {60, -60}, {220, 220}), "")};
+    profile.profileUsernameInfo =
+        &ui::CreateText(o, "UserName", ui::Placement::Anchored({0, 1}, {320, -70}, {700, 80}), "", 54);
+    profile.profileStarInfo = {
+        &ui::CreateText(o, "LevelText", ui::Placement::Anchored({0, 1}, {320, -160}, {300, 80}), "", 54)};
+    profile.profileRankString =
+        &ui::CreateText(o, "RankText", ui::Placement::Anchored({0, 1}, {640, -160}, {500, 80}), "", 54);
+    profile.pointText = {
+        &ui::CreateText(o, "PointText", ui::Placement::Anchored({0, 1}, {320, -250}, {500, 80}), "", 48)};
+    profile.loginInfo = &ui::CreateText(o, "LoginInfo", ui::Placement::Anchored({0, 0}, {60, 200}, {700, 70}), "", 40);
+    profile.loginButton = &ui::CreateButton(o, "LoginButton", ui::Placement::Anchored({0, 0}, {60, 80}, {400, 100}),
+                                            "Log In", [&profile] { profile.LoginNow(); });
+    profile.loginButton->gameObject().SetActive(false);
+    profile.deviceIdText =
+        &ui::CreateText(o, "DeviceId", ui::Placement::Anchored({1, 0}, {-60, 200}, {800, 60}), "", 32);
+    profile.versionInfo = &ui::CreateText(o, "Version", ui::Placement::Anchored({1, 0}, {-60, 120}, {800, 60}), "", 32);
+    return profile;
+}
+
 GolfBagControl& BuildGolfBag(eng::GameObject& parent, eng::ui::NavigationGraph* menuGraph) {
     auto& frame = ui::CreateImage(parent, "GolfBag", ui::Placement::Stretch(60), "panel", kPanel);
     auto& bag = frame.gameObject().AddComponent<GolfBagControl>();
@@ -229,6 +253,8 @@ DailyRewardsInterface& BuildDailyCalendar(eng::GameObject& parent, bool debugBut
     panel.dailyRewardsGroup = &group;
     panel.dailyRewardPrefab = [](eng::World& world) -> eng::GameObject& {
         auto& tile = world.CreateObject("DayTile");
+        // The calendar's grid places only elements: without a rect the tile and its parts draw at no size.
+        tile.AddComponent<ui::RectTransform>();
         auto& ui = tile.AddComponent<DailyRewardUI>();
         auto& back = ui::CreateImage(tile, "Back", ui::Placement::Stretch(), "rounded", kTile);
         ui.textDay = &Label(back.gameObject(), "Day", ui::Placement::Anchored({0.5f, 1}, {0, -10}, {280, 50}), "", 36);

@@ -14,6 +14,7 @@ namespace golf {
 class DailyRewardsInterface;
 class FreeStuffPanel;
 class GolfBagControl;
+class LevelProgressController;
 class ShopPanel;
 class TextContainScript;
 class AdControl;
@@ -24,6 +25,8 @@ void BuildEconomyPopups(eng::GameObject& canvas);
 TextContainScript& BuildCounterBar(eng::GameObject& canvas);
 // Product tabs (cash packs, gold packs) with the store's localised prices, the survey button and the exchange.
 ShopPanel& BuildShopPanel(eng::GameObject& parent);
+// The profile: avatar, name, level, rank, XP, the login state and button, the device id and version.
+LevelProgressController& BuildProfile(eng::GameObject& parent);
 // Three tabs of the catalogue's items with their pictures and prices, and the equipped and new items.
 GolfBagControl& BuildGolfBag(eng::GameObject& parent, eng::ui::NavigationGraph* menuGraph);
 // The nine-day calendar with its tiles, the claim button and the time until the next gift.

@@ -14,10 +14,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/kit/KitBuilder.h"
 #include "engine/ui/kit/SceneLoader.h"
+#include "game/economy/EconomyScreens.h"
+#include "game/economy/TextContainScript.h"
 #include "game/map/MatchOffers.h"
 #include "game/play/course/CourseRegistry.h"
 #include "game/profile/GolfInfo.h"
@@ -26,7 +27,6 @@
 #include "game/ui/ClickSoundButton.h"
 #include "game/ui/GenerateClouds.h"
 #include "game/ui/UI.h"
-#include "game/ui/UpdateText.h"
 
 namespace golf {
 
@@ -59,20 +59,20 @@ constexpr eng::Vector4 kGoldColour{1, 0.6f, 0.1f, 1};
 struct Tab {
     const char* panel;
     const char* button;  // null: reached by another control
-    const char* title;
+    const char* title;   // null: the hosted screen has its own
 };
 
 // Indices are the tab bar's: 0 shop, 2 the default, 3 friends and gifts, 5 options.
 const std::vector<Tab>& Tabs() {
     static const std::vector<Tab> tabs{
-        {"ShopPanel", "Shop", "Shop"},
+        {"ShopTabPanel", "Shop", nullptr},
         {"ProfilePanel", "Profile", "Profile"},
         {"PlayPanel", "Play", "Play"},
         {"FriendsPanel", "Friends", "Friends"},
         {"LeaderboardPanel", "Leaders", "Leaderboards"},
         {"OptionsPanel", nullptr, "Settings"},
-        {"DailyPanel", "Daily", "Daily Calendar"},
-        {"FreeStuffPanel", "Free", "Free Stuff"},
+        {"DailyPanel", "Daily", nullptr},
+        {"FreeTabPanel", "Free", nullptr},
     };
     return tabs;
 }
@@ -88,20 +88,20 @@ void Clouds(eng::GameObject& background) {
     sky.AddComponentWith<GenerateClouds>([&](GenerateClouds& g) { g.clouds = {cloud}; });
 }
 
-// One counter of the top bar: an icon, the stored balance and a "+" that opens the shop at its offers.
+// One counter of the top bar: an icon, the stored balance with the change just made under it, and a "+" that
+// opens the shop at its offers.
 eng::ui::Button& Counter(eng::GameObject& bar, const char* name, float x, eng::Vector4 colour, const char* icon,
-                         UpdateText::TextType type) {
+                         eng::ui::Text*& value, eng::ui::Text*& delta) {
     auto& box =
         eng::ui::CreateImage(bar, name, Placement::Anchored({1, 0.5f}, {x, 0}, {340, 90}), "rounded", {0, 0, 0, 0.35f});
     eng::ui::CreateImage(box.gameObject(), std::string(name) + "Icon",
                          Placement::Anchored({0, 0.5f}, {10, 0}, {70, 70}), icon, colour);
-    auto& value =
-        Label(box.gameObject(), std::string(name) + "Text", Placement::Anchored({0, 0.5f}, {90, 0}, {170, 80}), "", 44);
-    value.alignment = eng::ui::TextAnchor::MiddleLeft;
-    box.gameObject().AddComponentWith<UpdateText>([&](UpdateText& u) {
-        u.typeText = type;
-        u.textText = &value;
-    });
+    value = &Label(box.gameObject(), std::string(name) + "Text", Placement::Anchored({0, 0.5f}, {90, 0}, {170, 80}), "",
+                   44);
+    value->alignment = eng::ui::TextAnchor::MiddleLeft;
+    delta = &Label(box.gameObject(), std::string(name) + "Delta", Placement::Anchored({0.5f, 0}, {0, -22}, {240, 40}),
+                   "", 30);
+    delta->color = colour;
     return eng::ui::CreateButton(box.gameObject(), std::string("Add") + name,
                                  Placement::Anchored({1, 0.5f}, {-10, 0}, {70, 70}), "+");
 }
@@ -114,8 +114,16 @@ eng::ui::Text& TopBar(eng::GameObject& canvas, UI& ui) {
     auto& name =
         Label(top, "PlayerName", Placement::Anchored({0, 0.5f}, {140, 0}, {460, 90}), GolfInfo::UserName(), 48);
     name.alignment = eng::ui::TextAnchor::MiddleLeft;
-    ui.AddCoins = &Counter(top, "Cash", -620, kCashColour, "circle", UpdateText::TextType::Coins);
-    ui.AddGems = &Counter(top, "Gold", -250, kGoldColour, "star", UpdateText::TextType::Gems);
+    // The economy's counter bar: purchases, rewards and the exchange show their change on it.
+    eng::ui::Text *cash = nullptr, *cashDelta = nullptr, *gold = nullptr, *goldDelta = nullptr;
+    ui.AddCoins = &Counter(top, "Cash", -620, kCashColour, "circle", cash, cashDelta);
+    ui.AddGems = &Counter(top, "Gold", -250, kGoldColour, "star", gold, goldDelta);
+    top.AddComponentWith<TextContainScript>([&](TextContainScript& counters) {
+        counters.coinText = cash;
+        counters.coinDeltaText = cashDelta;
+        counters.goldText = gold;
+        counters.goldDeltaText = goldDelta;
+    });
     ui.AddCoins->onClick.AddListener([&ui] { ui.SelectShopItemMoneyCoins(); });
     ui.AddGems->onClick.AddListener([&ui] { ui.SelectShopItemMoneyGems(); });
     eng::ui::CreateButton(top, "SettingsButton", Placement::Anchored({1, 0.5f}, {-30, 0}, {170, 90}), "Settings",
@@ -142,19 +150,15 @@ void PlayPanel(eng::GameObject& panel) {
                        *tiers, nullptr);
 }
 
-void ShopPanel(eng::GameObject& panel, UI& ui) {
-    ui.scrollviewShop = &eng::ui::CreateScrollView(panel, "ShopScroll", {{0, 0}, {1, 1}, {0, -60}, {-80, -160}});
-}
-
 void Panels(eng::GameObject& area, UI& ui, const std::string& playerName) {
     for (const Tab& tab : Tabs()) {
         auto& image = eng::ui::CreateImage(area, tab.panel, Placement::Stretch(20), "panel", {1, 1, 1, 0.25f});
         eng::GameObject& panel = image.gameObject();
-        Title(panel, tab.panel, tab.title);
+        if (tab.title) Title(panel, tab.panel, tab.title);
         panel.SetActive(false);
         ui.Panels.push_back(&panel);
     }
-    ShopPanel(*ui.Panels[UI::kShopTab], ui);
+    menu_scene::BuildHostedScreens(ui);
     PlayPanel(*ui.Panels[UI::kDefaultTab]);
     menu_scene::BuildFriendsPanel(*ui.Panels[UI::kFriendsTab], ui, playerName);
     menu_scene::BuildOptionsPanel(*ui.Panels[UI::kOptionsPanel], ui);
@@ -199,12 +203,6 @@ void Sounds(eng::GameObject& canvas, UI& ui) {
     });
 }
 
-void Popups(eng::GameObject& canvas) {
-    using eng::ui::PopupDesc;
-    eng::ui::CreatePopup(canvas, PopupDesc("Popup1").Labels({"", ""}).Button("OK"));
-    eng::ui::CreatePopup(canvas, PopupDesc("Popup2").Labels({"", ""}).Images(1).Button("OK").Size({900, 700}));
-}
-
 }  // namespace
 
 void MainMenuScene::Build(eng::World& world) {
@@ -218,13 +216,14 @@ void MainMenuScene::Build(eng::World& world) {
     auto& area = eng::ui::CreateElement(
         canvas, "PanelArea", {{0, 0}, {1, 1}, {0, (kBottomBar - kTopBar) / 2}, {0, -(kTopBar + kBottomBar)}});
     BottomMenu(canvas, ui);
+    // The kit's back handling (Escape closes the newest popup on screen, then goes back a node), and the nodes
+    // the hosted screens move between.
+    ui.menuGraph = &eng::ui::CreateNavigation(canvas, "MenuGraph", {});
     eng::ui::Text& playerName = TopBar(canvas, ui);
     Panels(area, ui, playerName.text);
     menu_scene::BuildStatsWindow(canvas, ui);
-    Popups(canvas);
+    BuildEconomyPopups(canvas);
     menu_scene::BuildEditNamePopup(canvas, playerName);
-    // The kit's back handling: Escape closes the newest popup on screen.
-    eng::ui::CreateNavigation(canvas, "MenuGraph", {});
 }
 
 void MainMenuScene::Register() { eng::World::RegisterScene(Name, Build); }

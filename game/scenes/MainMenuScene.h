@@ -1,8 +1,8 @@
 #pragma once
-// The scene "MainMenu": the top bar (name, cash and gold with their shop shortcuts, settings), the tab bar and
-// its panels (shop, profile, play, friends and gifts, leaderboards, options, daily calendar, free stuff), the
-// statistics window and the popups "Popup1", "Popup2" and "EditName". The shop, profile, leaderboard, calendar,
-// free-stuff and match-offer panels are titled and empty until their screens are built.
+// The scene "MainMenu": the top bar (name, the cash and gold counter bar with their shop shortcuts, settings),
+// the tab bar and its panels (the shop's packs and golf bag, profile, play with the map and the match offers,
+// friends and gifts, the trophy and daily leaderboards, options, daily calendar, free stuff), the statistics
+// window and the popups "Popup1", "Popup2", "BlackPopUp", "LevelUp" and "EditName".
 namespace eng {
 class World;
 }

@@ -31,6 +31,9 @@ void BuildEditNamePopup(eng::GameObject& canvas, eng::ui::Text& playerName);
 // afresh at each read until one is stored). The statistics window the ranking opens.
 void BuildFriendsPanel(eng::GameObject& panel, UI& ui, const std::string& playerName);
 void BuildStatsWindow(eng::GameObject& canvas, UI& ui);
+// The screens the shop, profile, leaderboards, daily calendar and free-stuff tabs host, each in nodes of the
+// menu graph: the shop's packs and golf bag, the trophy and daily boards, with buttons switching between them.
+void BuildHostedScreens(UI& ui);
 
 }  // namespace menu_scene
 }  // namespace golf

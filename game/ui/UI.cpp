@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/kit/NavigationGraph.h"
 #include "game/ui/AudioSource.h"
 #include "game/ui/InitStats.h"
 #include "game/ui/ListMembers.h"
@@ -57,6 +57,8 @@ void UI::animBottom_Button(int idButton) {
     }
     for (size_t i = 0; i < Panels.size(); ++i) SetShown(Panels[i], int(i) == idButton);
     if (idButton == kFriendsTab) ClickTabsFriends(0);
+    // A tab's screens sit in graph nodes: show its own unless the graph is in one of them already.
+    if (menuGraph && TabOfNode(menuGraph->currentNode()) != idButton) ShowTabNode(idButton);
     PlayAudioEffects();
     StopCoroutine(releaseTabs_);
     releaseTabs_ = StartCoroutine(ReleaseTabsSoon(idButton));
@@ -100,15 +102,48 @@ void UI::ShowHideOptionsPanel() {
     if (open) StartCoroutine(OpenDefaultTabSoon());
 }
 
-void UI::OpenShopAt(float position) {
+void UI::OpenShopAt(int productTab) {
     for (size_t i = 0; i < Panels.size(); ++i) SetShown(Panels[i], i == size_t(kShopTab));
     animBottom_Button(kShopTab);
-    StartCoroutine(ScrollShopSoon(position));
+    // The packs, not the golf bag the shop tab may have been left on.
+    ShowTabNode(kShopTab);
+    StartCoroutine(ShowOffersSoon(productTab));
 }
 
-eng::Coroutine UI::ScrollShopSoon(float position) {
+eng::Coroutine UI::ShowOffersSoon(int productTab) {
     co_await eng::Wait(kTabDelay);
-    if (scrollviewShop) scrollviewShop->SetVerticalNormalizedPosition(position);
+    if (showShopOffers) showShopOffers(productTab);
+}
+
+void UI::AddTabNode(int tab, const std::string& node) {
+    if (tabNodes_.empty() && menuGraph)
+        menuGraph->onNodeChanged.AddListener([this](const std::string& shown) { FollowGraph(shown); });
+    tabNodes_.push_back({tab, node});
+}
+
+void UI::ShowTabNode(int tab) {
+    if (!menuGraph) return;
+    for (const TabNode& n : tabNodes_)
+        if (n.tab == tab) {
+            menuGraph->GoTo(n.node);
+            return;
+        }
+}
+
+int UI::TabOfNode(const std::string& node) const {
+    for (const TabNode& n : tabNodes_)
+        if (n.node == node) return n.tab;
+    return -1;
+}
+
+void UI::FollowGraph(const std::string& node) {
+    const int tab = TabOfNode(node);
+    if (tab < 0 || following_ || size_t(tab) >= Panels.size() ||
+        (Panels[size_t(tab)] && Panels[size_t(tab)]->activeSelf()))
+        return;
+    following_ = true;
+    animBottom_Button(tab);
+    following_ = false;
 }
 
 void UI::Update() {

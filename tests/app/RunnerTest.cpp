@@ -498,3 +498,42 @@ TEST_F(HeadlessExecutable, AMatchOfferOfTheMenuChargesItsFeeAndOpensTheMatch) {
         EXPECT_EQ(out["store"]["CoinOfString"], std::to_string(1000 - fee)) << offer;
     }
 }
+
+// The pack's credit comes from the purchaser's own table.
+#include "game/economy/Purchaser.h"
+
+// The menu reached from the first scene: every hosting tab opens its screen, and a cash pack bought from the shop
+// tab raises both the stored balance and the top bar's counter, with the change beside it.
+TEST_F(EconomyScripts, TheMenuOpensEveryHostedScreenAndAPackBoughtInTheShopTabRaisesTheBalance) {
+    bool isCash = false;
+    const long long credit = golf::Purchaser::Credit("com.ardo.cash1", isCash);
+    ASSERT_TRUE(isCash);
+    const std::string balance = std::to_string(1000 + credit);
+    const auto open = [](const char* tab, const char* shown) {
+        return std::vector<json>{json{{"click", tab}}, json{{"until", {{"shown", shown}}}, {"timeout", 1}},
+                                 json{{"wait", 0.3}}};
+    };
+    json steps = json::array({
+        json{{"set", {{"key", "gdpr"}, {"int", 1}}}},
+        json{{"set", {{"key", "CoinOfString"}, {"string", "1000"}}}},
+        json{{"load", "0_Start"}},
+        json{{"until", {{"scene", "MainMenu"}}}, {"timeout", 10}},
+        json{{"wait", 0.5}},
+    });
+    const std::vector<std::vector<json>> walk{
+        open("ProfileTab", "RankText"),    open("LeadersTab", "TrophyLeaderboard"),
+        {json{{"click", "Button0"}}},      open("DailyBoardButton", "DailyLeaderboard"),
+        open("DailyTab", "DailyCalendar"), open("FreeTab", "FreeStuffPanel"),
+        open("ShopTab", "ShopTitle"),      open("BagButton", "BagTitle"),
+        open("PacksButton", "ShopTitle"),
+    };
+    for (const auto& part : walk)
+        for (const json& step : part) steps.push_back(step);
+    steps.push_back(json{{"click", "com.ardo.cash1"}});
+    steps.push_back(json{{"until", {{"text", {{"name", "CashText"}, {"is", balance}}}}}, {"timeout", 5}});
+    steps.push_back(
+        json{{"until", {{"text", {{"name", "CashDelta"}, {"is", std::to_string(credit)}}}}}, {"timeout", 1}});
+    ASSERT_EQ(Run(json{{"steps", steps}}.dump()), 0) << out.dump();
+    EXPECT_EQ(out["store"]["CoinOfString"], balance);
+    EXPECT_EQ(Economy()["cash"], balance);
+}

@@ -7,9 +7,9 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/kit/NavigationGraph.h"
 #include "engine/ui/kit/Popup.h"
 #include "engine/ui/kit/Popups.h"
 #include "game/scenes/MainMenuScene.h"
@@ -32,6 +32,11 @@ protected:
         ADD_FAILURE() << "no " << name;
         return *t.canvas;
     }
+    bool Shown(const std::string& name) const {
+        for (auto* rt : t.world.FindObjectsOfType<eng::ui::RectTransform>())
+            if (rt->gameObject().name() == name) return true;
+        return false;
+    }
     int OnlyPanelShown() const {
         int shown = -1, count = 0;
         for (size_t i = 0; i < ui->Panels.size(); ++i)
@@ -40,6 +45,13 @@ protected:
     }
     bool OpenFlag(int tab) const {
         return ui->bottom_btn[size_t(tab)]->gameObject().GetComponent<eng::Animator>()->GetBool("open");
+    }
+    // Offline, the leaderboards say so in a popup when they open.
+    void OpenLeaderboards() {
+        t.Click(Find("LeadersTab"));
+        ASSERT_EQ(eng::ui::Popups::Visible().size(), 1u);
+        eng::ui::Popups::Visible()[0]->Hide();
+        t.Seconds(0.3);
     }
     // After the tab lock: every tab button but the open one takes clicks.
     void ExpectTabsReleasedBut(int open) {
@@ -105,8 +117,7 @@ TEST_F(MainMenuSceneTest, FriendsTabsShowOneListAndMarkTheChosenTab) {
 
 TEST_F(MainMenuSceneTest, OptionsHideTheBottomMenuAndCurrencyButtonsAndClosingReopensTheDefaultTab) {
     t.Seconds(0.5);
-    t.Click(Find("LeadersTab"));
-    t.Seconds(0.3);
+    OpenLeaderboards();
     t.Click(Find("SettingsButton"));
     EXPECT_EQ(OnlyPanelShown(), UI::kOptionsPanel) << "the options cover the tab they were opened from";
     EXPECT_FALSE(ui->BottomMenu->activeSelf());
@@ -126,24 +137,73 @@ TEST_F(MainMenuSceneTest, OptionsHideTheBottomMenuAndCurrencyButtonsAndClosingRe
     EXPECT_EQ(OnlyPanelShown(), UI::kDefaultTab);
 }
 
-TEST_F(MainMenuSceneTest, CurrencyButtonsOpenTheShopScrolledToTheirOffers) {
-    for (int i = 0; i < 30; ++i)
-        eng::ui::CreateText(ui->scrollviewShop->content->gameObject(), "Offer",
-                            eng::ui::Placement::At({0, 0}, {0, 120}), "offer");
+TEST_F(MainMenuSceneTest, CurrencyButtonsOpenTheShopsPacksAtTheirOffers) {
     t.Seconds(0.5);
     struct {
         const char* button;
-        float position;
-    } rows[] = {{"AddGold", UI::kGoldOffersScroll}, {"AddCash", 0}};
+        const char* shown;
+        const char* hidden;
+    } rows[] = {{"AddGold", "GoldPanel", "CashPanel"}, {"AddCash", "CashPanel", "GoldPanel"}};
     for (auto& row : rows) {
-        ui->scrollviewShop->SetVerticalNormalizedPosition(1);
+        t.Click(Find("ShopTab"));
+        t.Click(Find("BagButton"));  // left on the golf bag: the shortcut still shows the packs
+        EXPECT_EQ(ui->menuGraph->currentNode(), "BagNode");
+        t.Seconds(0.3);
+        t.Click(Find("PlayTab"));
+        t.Seconds(0.3);
         t.Click(Find(row.button));
         EXPECT_EQ(OnlyPanelShown(), UI::kShopTab) << row.button;
         EXPECT_TRUE(OpenFlag(UI::kShopTab));
+        EXPECT_EQ(ui->menuGraph->currentNode(), "ShopNode") << row.button;
         t.Seconds(0.1);
-        EXPECT_NEAR(ui->scrollviewShop->verticalNormalizedPosition(), row.position, 1e-3) << row.button;
+        EXPECT_TRUE(Shown(row.shown)) << row.button;
+        EXPECT_FALSE(Shown(row.hidden)) << row.button;
         t.Seconds(0.3);
     }
+}
+
+// Each hosting tab shows its own screen when it opens; a screen sending the player to another node (a shop item
+// too dear, a video for cash) opens the tab that holds it.
+TEST_F(MainMenuSceneTest, HostedScreensOpenWithTheirTabsAndTheGraphOpensTheTabItGoesTo) {
+    struct {
+        const char* tab;
+        int index;
+        const char* node;
+        const char* screen;
+    } rows[] = {{"ShopTab", UI::kShopTab, "ShopNode", "ShopTitle"},
+                {"ProfileTab", UI::kProfileTab, "ProfileNode", "Profile"},
+                {"LeadersTab", UI::kLeadersTab, "TrophyBoard", "TrophyLeaderboard"},
+                {"DailyTab", UI::kDailyTab, "DailyNode", "DailyTitle"},
+                {"FreeTab", UI::kFreeStuffTab, "FreeStuff", "FreeTitle"}};
+    t.Seconds(0.5);
+    for (auto& row : rows) {
+        if (row.index == UI::kLeadersTab) {
+            OpenLeaderboards();
+        } else {
+            t.Click(Find(row.tab));
+        }
+        EXPECT_EQ(OnlyPanelShown(), row.index) << row.tab;
+        EXPECT_EQ(ui->menuGraph->currentNode(), row.node) << row.tab;
+        EXPECT_TRUE(Shown(row.screen)) << row.tab;
+        t.Seconds(0.3);
+    }
+    OpenLeaderboards();
+    t.Click(Find("DailyBoardButton"));
+    EXPECT_TRUE(Shown("DailyLeaderboard"));
+    EXPECT_FALSE(Shown("TrophyLeaderboard"));
+    t.Seconds(0.3);
+    t.Click(Find("PlayTab"));
+    t.Seconds(0.3);
+    for (const char* node : {"BagNode", "FreeStuff"}) {
+        ASSERT_TRUE(ui->menuGraph->GoTo(node));
+        EXPECT_EQ(OnlyPanelShown(), node == std::string("BagNode") ? UI::kShopTab : UI::kFreeStuffTab) << node;
+        EXPECT_TRUE(Shown(node)) << node;
+        t.Seconds(0.3);
+    }
+    // Back to the leaderboards from elsewhere: the tab opens on its first board again.
+    OpenLeaderboards();
+    EXPECT_EQ(ui->menuGraph->currentNode(), "TrophyBoard");
+    EXPECT_TRUE(Shown("TrophyLeaderboard"));
 }
 
 TEST_F(MainMenuSceneTest, MailboxBadgesCountTheGiftsAndHideWithoutThem) {
