@@ -155,5 +155,24 @@ TEST_F(EconomyScreensTest, TheLobbySeatsShowThePlayersAndTheBotsAvatarPictures) 
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(ShowsAFace(r, "OppAvatar" + std::to_string(i))) << "seat " << i + 1;
 }
 
+TEST_F(EconomyScreensTest, TheAvatarScreenShowsPricesTheOwnedAvatarAndTheChosenOnesFace) {
+    ASSERT_TRUE(OcrInstalled());
+    WindowResult r = Show("EconomyAvatars", json::array({json{{"set", {{"key", "Avatar20"}, {"int", 1}}}},
+                                                         json{{"set", {{"key", "AvatarInt"}, {"int", 20}}}},
+                                                         json{{"load", "EconomyAvatars"}}, json{{"frames", 10}},
+                                                         json{{"click", "For SaleTab"}}, json{{"frames", 10}}}));
+    ASSERT_FALSE(picture.empty());
+    std::string title = Read(r, "AvatarTitle", {false, true, ""});
+    EXPECT_NE(title.find("Avatars"), std::string::npos) << "OCR read: " << title;
+    std::string price = Read(r, "AvatarPrice14", {false, true, "0123456789"});
+    EXPECT_NE(price.find("15"), std::string::npos) << "OCR read: " << price;
+    std::string owned = Read(r, "AvatarOwned20", {false, true, ""});
+    EXPECT_NE(owned.find("Owned"), std::string::npos) << "OCR read: " << owned;
+    std::string chosen = Read(r, "AvatarChosen20", {false, true, ""});
+    EXPECT_NE(chosen.find("Selected"), std::string::npos) << "OCR read: " << chosen;
+    EXPECT_FALSE(Rect(r, "AvatarPrice20").is_array()) << "an owned avatar shows no price";
+    EXPECT_TRUE(ShowsAFace(r, "ChosenAvatar"));
+}
+
 }  // namespace
 }  // namespace golf::testing
