@@ -2,6 +2,8 @@
 // each read back by OCR where a player would read it.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "Ocr.h"
 #include "Picture.h"
 #include "WindowRun.h"
@@ -27,6 +29,18 @@ protected:
         EXPECT_EQ(r.exitCode, 0) << r.stderrText;
         picture = Picture::Load(r.screenshot);
         return r;
+    }
+    struct Reading {
+        const char* element;
+        OcrOptions options;
+        const char* expected;
+    };
+    // OCR finds each reading's text in its element.
+    void ExpectReads(const WindowResult& r, std::initializer_list<Reading> readings) {
+        for (const Reading& e : readings) {
+            std::string text = Read(r, e.element, e.options);
+            EXPECT_NE(text.find(e.expected), std::string::npos) << e.element << ": OCR read: " << text;
+        }
     }
     // Whether the element shows an avatar's face, as every catalogue avatar draws it: skin on the left cheek and
     // a dark eye above it (a picture the renderer does not know shows as a plain box instead).
@@ -133,12 +147,9 @@ TEST_F(EconomyScreensTest, TheFirstSceneAsksForConsentWithItsTitleAndBothAnswers
     ASSERT_TRUE(OcrInstalled());
     WindowResult r = Capture("consent", json::array({json{{"load", "0_Start"}}, json{{"frames", 20}}}));
     ASSERT_FALSE(picture.empty());
-    std::string title = Read(r, "ConsentTitle", {false, true, ""});
-    EXPECT_NE(title.find("Your Privacy"), std::string::npos) << "OCR read: " << title;
-    std::string accept = Read(r, "AcceptButton", kButtonText);
-    EXPECT_NE(accept.find("Accept"), std::string::npos) << "OCR read: " << accept;
-    std::string decline = Read(r, "DeclineButton", kButtonText);
-    EXPECT_NE(decline.find("No, Thanks"), std::string::npos) << "OCR read: " << decline;
+    ExpectReads(r, {{"ConsentTitle", {false, true, ""}, "Your Privacy"},
+                    {"AcceptButton", kButtonText, "Accept"},
+                    {"DeclineButton", kButtonText, "No, Thanks"}});
 }
 
 TEST_F(EconomyScreensTest, TheLobbySeatsShowThePlayersAndTheBotsAvatarPictures) {
@@ -162,14 +173,10 @@ TEST_F(EconomyScreensTest, TheAvatarScreenShowsPricesTheOwnedAvatarAndTheChosenO
                                                          json{{"load", "EconomyAvatars"}}, json{{"frames", 10}},
                                                          json{{"click", "For SaleTab"}}, json{{"frames", 10}}}));
     ASSERT_FALSE(picture.empty());
-    std::string title = Read(r, "AvatarTitle", {false, true, ""});
-    EXPECT_NE(title.find("Avatars"), std::string::npos) << "OCR read: " << title;
-    std::string price = Read(r, "AvatarPrice14", {false, true, "0123456789"});
-    EXPECT_NE(price.find("15"), std::string::npos) << "OCR read: " << price;
-    std::string owned = Read(r, "AvatarOwned20", {false, true, ""});
-    EXPECT_NE(owned.find("Owned"), std::string::npos) << "OCR read: " << owned;
-    std::string chosen = Read(r, "AvatarChosen20", {false, true, ""});
-    EXPECT_NE(chosen.find("Selected"), std::string::npos) << "OCR read: " << chosen;
+    ExpectReads(r, {{"AvatarTitle", {false, true, ""}, "Avatars"},
+                    {"AvatarPrice14", {false, true, "0123456789"}, "15"},
+                    {"AvatarOwned20", {false, true, ""}, "Owned"},
+                    {"AvatarChosen20", {false, true, ""}, "Selected"}});
     EXPECT_FALSE(Rect(r, "AvatarPrice20").is_array()) << "an owned avatar shows no price";
     EXPECT_TRUE(ShowsAFace(r, "ChosenAvatar"));
 }
