@@ -20,12 +20,14 @@ void AvatarAccessory::Awake() {
 }
 
 void AvatarAccessory::Refresh() {
-    if (eng::PlayerPrefs::HasKey(itemId)) {
+    const bool owned = eng::PlayerPrefs::HasKey(itemId);
+    if (owned) {
         accessoryState = AccessoryState::Owned;
         if (gemCostObject) gemCostObject->SetActive(false);
     } else if (priceText) {
         priceText->SetText(std::to_string(price));
     }
+    if (ownedObject) ownedObject->SetActive(owned);
 }
 
 void AvatarAccessory::ButtonPressed() {

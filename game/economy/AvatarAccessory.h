@@ -24,6 +24,7 @@ public:
     int avatarNumber = 0;
     int price = 0;
     eng::GameObject* gemCostObject = nullptr;
+    eng::GameObject* ownedObject = nullptr;  // shown in the price tag's place once owned
     std::string gemSprite = "gold";
     eng::ui::Text* priceText = nullptr;
     AccessoryState accessoryState = AccessoryState::NotBought;

@@ -1,6 +1,7 @@
 #include "game/economy/AvatarSelector.h"
 
 #include "engine/core/World.h"
+#include "game/backend/AvatarPictures.h"
 #include "game/economy/ShopCatalogue.h"
 
 namespace golf {
@@ -13,10 +14,13 @@ void AvatarSelector::Awake() {
     if (avatars.empty())
         for (const AvatarItem& a : ShopCatalogue::Content().avatars)
             avatars.push_back(ShopCatalogue::AvatarPicture(a.number));
+    AvatarPictures::Use(&AvatarSelector::Picture);
 }
 
 void AvatarSelector::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    AvatarPictures::Use({});
 }
 
 std::string AvatarSelector::Picture(int avatarNumber) {

@@ -67,6 +67,11 @@ void RegisterEconomyScenes() {
         BuildGolfBag(nav.Node("BagNode")->gameObject(), &nav);
         AddPopups(canvas);
     });
+    eng::World::RegisterScene("EconomyAvatars", [](eng::World& world) {
+        auto& canvas = Screen(world);
+        BuildAvatarScreen(canvas);
+        AddPopups(canvas);
+    });
     eng::World::RegisterScene("EconomyLevelUp", LevelUpScene);
     eng::World::RegisterScene("EconomyFreeStuff", [](eng::World& world) {
         // Opened from a menu node, so its video button sees the ads loaded meanwhile, as in the main menu.

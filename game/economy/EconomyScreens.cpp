@@ -12,6 +12,8 @@
 #include "engine/ui/kit/Popup.h"
 #include "game/economy/AdControl.h"
 #include "game/economy/AdView.h"
+#include "game/economy/AvatarAccessory.h"
+#include "game/economy/AvatarControl.h"
 #include "game/economy/AvatarSelector.h"
 #include "game/economy/DailyRewardUI.h"
 #include "game/economy/DailyRewards.h"
@@ -26,6 +28,7 @@
 #include "game/economy/ShopCatalogue.h"
 #include "game/economy/ShopPanel.h"
 #include "game/economy/TextContainScript.h"
+#include "game/profile/GolfInfo.h"
 #include "game/ui/goOpener.h"
 
 namespace golf {
@@ -111,6 +114,37 @@ void ProductTile(eng::GameObject& grid, const std::string& id, const std::string
     ui::CreateImage(button.gameObject(), "Picture", ui::Placement::At({0, 60}, {200, 100}), gold ? "gold" : "cash");
     Label(button.gameObject(), "Amount", ui::Placement::At({0, -30}, {290, 50}), amount, 38);
     Label(button.gameObject(), "Price." + id, ui::Placement::At({0, -100}, {290, 56}), price, 44, kGold);
+}
+
+// A free avatar is chosen when pressed; one for sale is bought with gold first.
+void AvatarTile(eng::GameObject& grid, const AvatarItem& entry, AvatarControl& control) {
+    const std::string n = std::to_string(entry.number);
+    auto& button = ui::CreateButton(grid, "AvatarTile" + n, ui::Placement::At({0, 0}, {180, 240}), "");
+    button.gameObject().GetComponent<ui::Image>()->color = kTile;
+    auto& o = button.gameObject();
+    ui::CreateImage(o, "Picture", ui::Placement::At({0, 30}, {120, 120}), AvatarSelector::Picture(entry.number));
+    Label(o, "Name", ui::Placement::At({0, -50}, {176, 30}), entry.name, 22);
+    // Tiles are made in catalogue order, so a mark's index is its avatar's number.
+    control.chosenMarks.push_back(
+        &Label(o, "AvatarChosen" + n, ui::Placement::At({0, 103}, {176, 30}), "Selected", 24, kGold).gameObject());
+    const int number = entry.number;
+    if (!entry.forSale) {
+        button.onClick.AddListener([&control, number] { control.ChooseNewAvatar(number); });
+        return;
+    }
+    auto& owned = Label(o, "AvatarOwned" + n, ui::Placement::At({0, -90}, {176, 34}), "Owned", 24, {0.6f, 1, 0.6f, 1});
+    auto& tag = ui::CreateElement(o, "PriceTag", ui::Placement::At({0, -90}, {176, 34}));
+    ui::CreateImage(tag, "Currency", ui::Placement::At({-50, 0}, {42, 22}), "gold");
+    auto& price = Label(tag, "AvatarPrice" + n, ui::Placement::At({20, 0}, {110, 34}), "", 26, kGold);
+    auto& avatar = o.AddComponentWith<AvatarAccessory>([&](AvatarAccessory& a) {
+        a.accessoryNumber = a.avatarNumber = number;
+        a.price = entry.price;
+        a.gemCostObject = &tag;
+        a.ownedObject = &owned.gameObject();
+        a.priceText = &price;
+        a.avatarControl = &control;
+    });
+    button.onClick.AddListener([&avatar] { avatar.ButtonPressed(); });
 }
 
 }  // namespace
@@ -235,6 +269,24 @@ GolfBagControl& BuildGolfBag(eng::GameObject& parent, eng::ui::NavigationGraph* 
     }
     bag.ChangePanel(0);
     return bag;
+}
+
+AvatarControl& BuildAvatarScreen(eng::GameObject& parent) {
+    auto& frame = ui::CreateImage(parent, "AvatarScreen", ui::Placement::Stretch(60), "panel", kPanel);
+    auto& o = frame.gameObject();
+    auto& control = o.AddComponent<AvatarControl>();
+    Label(o, "AvatarTitle", ui::Placement::Anchored({0.5f, 1}, {0, -30}, {800, 90}), "Avatars", 64);
+    auto& chosen = ui::CreateImage(o, "ChosenAvatarFrame", ui::Placement::Anchored({0, 1}, {40, -40}, {160, 160}),
+                                   "rounded", kTile);
+    control.newAvatar = {&ui::CreateImage(chosen.gameObject(), "ChosenAvatar", ui::Placement::Stretch(10), "")};
+    control.scrollType = Tabs(
+        o, {"Free", "For Sale"}, control.scrollButton, [&control](int n) { control.ScrollButtonPressed(n); }, 300);
+    for (eng::GameObject* tab : control.scrollType) Grid(*tab, {180, 240}, 8);
+    for (const AvatarItem& entry : ShopCatalogue::Content().avatars)
+        AvatarTile(*control.scrollType[entry.forSale ? 1 : 0], entry, control);
+    control.ShowChosen(GolfInfo::AvatarNum());
+    control.ScrollButtonPressed(0);
+    return control;
 }
 
 DailyRewardsInterface& BuildDailyCalendar(eng::GameObject& parent, bool debugButtons) {

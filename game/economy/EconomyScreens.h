@@ -18,6 +18,7 @@ class LevelProgressController;
 class ShopPanel;
 class TextContainScript;
 class AdControl;
+class AvatarControl;
 
 // "Popup1", "Popup2", "BlackPopUp" and the level-up popup "LevelUp" (three texts, two pictures).
 void BuildEconomyPopups(eng::GameObject& canvas);
@@ -29,6 +30,9 @@ ShopPanel& BuildShopPanel(eng::GameObject& parent);
 LevelProgressController& BuildProfile(eng::GameObject& parent);
 // Three tabs of the catalogue's items with their pictures and prices, and the equipped and new items.
 GolfBagControl& BuildGolfBag(eng::GameObject& parent, eng::ui::NavigationGraph* menuGraph);
+// The avatars in two tabs, free and for sale, each with its picture and name, its gold price or "Owned", and
+// "Selected" on the one chosen, whose picture also shows at the top.
+AvatarControl& BuildAvatarScreen(eng::GameObject& parent);
 // The nine-day calendar with its tiles, the claim button and the time until the next gift.
 DailyRewardsInterface& BuildDailyCalendar(eng::GameObject& parent, bool debugButtons = false);
 // The free cash every four hours with its video for cash, and the row of three videos.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/AvatarPictures.h"
+
 namespace golf {
 
 enum class ItemKind { Ball, HoleEffect, EliminationEffect };
@@ -35,7 +37,7 @@ struct ShopCatalogue {
     static std::string ShopId(ItemKind kind, int number) { return TypeString(kind) + std::to_string(number); }
     // The picture of an item or an avatar, as the renderer knows it: "ball/N", "holefx/N", "elimfx/N", "avatar/N".
     static std::string Picture(ItemKind kind, int number);
-    static std::string AvatarPicture(int number) { return "avatar/" + std::to_string(number); }
+    static std::string AvatarPicture(int number) { return AvatarPictures::CataloguePicture(number); }
 
     static std::optional<ShopCatalogue> FromJson(const std::string& text, std::string& error);
     // content/economy/catalogue.json, read once; empty (logged) when missing or malformed.

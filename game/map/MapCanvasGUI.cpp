@@ -33,7 +33,13 @@ void MapCanvasGUI::BackToMap() {
 void MapCanvasGUI::PlayLevel() {
     if (loading_) return;
     if (MatchInfo::LevelToLoad.empty()) return eng::Log::Warning("MapCanvasGUI: no level chosen to play");
-    loading_ = eng::ui::SceneLoader::LoadAsync(PlayScene) != nullptr;
+    Leave(PlayScene);
+}
+
+void MapCanvasGUI::BackToMenu() { Leave(MenuScene); }
+
+void MapCanvasGUI::Leave(const char* scene) {
+    if (!loading_) loading_ = eng::ui::SceneLoader::LoadAsync(scene) != nullptr;
 }
 
 }  // namespace golf

@@ -1,6 +1,7 @@
 #pragma once
 // The map's canvas (the object "MapCanvas"): the level info panel shown on the graph's "LoadPanel" node with the
-// player's ball and hole effect and the level number, and the panel's play and back controls.
+// player's ball and hole effect and the level number, the panel's play and back controls, and the way back to the
+// main menu.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,7 @@ public:
     static constexpr const char* ObjectName = "MapCanvas";
     static constexpr const char* PanelNode = "LoadPanel";
     static constexpr const char* PlayScene = "SingleMatchMode";
+    static constexpr const char* MenuScene = "MainMenu";
 
     // ---- wired in the scene
     eng::ui::NavigationGraph* mapGraph = nullptr;
@@ -31,9 +33,12 @@ public:
     void BackToMap();
     // The panel's play control: the level MatchInfo names, loaded once however often it is pressed.
     void PlayLevel();
+    // The map's "Menu" control: back to the main menu, loaded once however often it is pressed.
+    void BackToMenu();
 
 private:
     void ShowOnly(std::vector<eng::ui::Image*>& images, int index);
+    void Leave(const char* scene);  // the first scene asked for wins
     bool loading_ = false;
 };
 

@@ -4,12 +4,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/backend/AvatarPictures.h"
 #include "game/map/LevelTypeButton.h"
 
 namespace golf {
 
 std::optional<MultiplayerControl> MatchOffers::LoadTiers(const std::filesystem::path& contentDir, std::string& error) {
-    return MultiplayerControl::Load(contentDir, kAvatarCount, &error);
+    const int avatars = AvatarPictures::CatalogueCount(contentDir, error);
+    if (avatars == 0) return std::nullopt;
+    return MultiplayerControl::Load(contentDir, avatars, &error);
 }
 
 std::vector<LevelTypeButton*> MatchOffers::Build(

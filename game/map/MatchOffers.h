@@ -23,9 +23,7 @@ namespace golf {
 class LevelTypeButton;
 
 struct MatchOffers {
-    // The avatar pictures the roster may name; the avatar list will supply it.
-    static constexpr int kAvatarCount = 23;
-
+    // The tiers from the match data, its roster checked against the avatar catalogue.
     static std::optional<MultiplayerControl> LoadTiers(const std::filesystem::path& contentDir, std::string& error);
     // `showChange` is the menu's counter bar (LevelTypeButton::showChange), shared by every offer.
     static std::vector<LevelTypeButton*> Build(

@@ -262,6 +262,9 @@ void MapScene::Build(eng::World& world) {
     auto& graph = eng::ui::CreateNavigation(canvas, "MapGraph", {"MapNode", MapCanvasGUI::PanelNode}, "MapNode");
     gui.mapGraph = &graph;
     LoadPanel(*graph.Node(MapCanvasGUI::PanelNode), gui, graph);
+    // On the map's own node, so the level panel hides it.
+    eng::ui::CreateButton(graph.Node("MapNode")->gameObject(), "MenuButton",
+                          Placement::Anchored({1, 1}, {-30, -30}, {240, 100}), "Menu", [&gui] { gui.BackToMenu(); });
     eng::ui::CreatePopup(canvas, eng::ui::PopupDesc("Popup1").Labels({"", ""}).Button("OK"));
 
     eng::GameObject& progress = world.CreateObject("LevelMapsUI");

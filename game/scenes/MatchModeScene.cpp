@@ -17,6 +17,7 @@
 #include "game/bots/BotCourseHooks.h"
 #include "game/bots/GolfBotFactory.h"
 #include "game/cameras/CameraRig.h"
+#include "game/map/MatchOffers.h"
 #include "game/match/MatchCatalog.h"
 #include "game/match/MatchController.h"
 #include "game/match/MultiplayerControl.h"
@@ -93,7 +94,7 @@ void LobbyView(eng::GameObject& node, MatchLobby& lobby) {
 
 std::shared_ptr<const MultiplayerControl> LoadMatchData() {
     std::string error;
-    auto control = MultiplayerControl::Load(FindContentDir(), MatchLobby::kAvatarCount, &error);
+    auto control = MatchOffers::LoadTiers(FindContentDir(), error);
     if (!control) {
         eng::Log::Error("Match data: " + error);
         return nullptr;

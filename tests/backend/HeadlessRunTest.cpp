@@ -72,6 +72,33 @@ TEST_F(HeadlessRunTest, AFirstLaunchOnlineThenAnOfflineOneKeepTheAccount) {
     EXPECT_NE(offline["log"].dump().find("127.0.0.1:1 did not answer"), std::string::npos) << offline["log"];
 }
 
+TEST_F(HeadlessRunTest, ASignedInPlayerBuysAnAvatarWithGoldOnTheAvatarScreen) {
+    // The first avatar the catalogue sells.
+    std::ifstream catalogueFile(std::filesystem::path(GOLF_BIN_DIR) / ".." / ".." / "content" / "economy" /
+                                "catalogue.json");
+    const json catalogue = json::parse(catalogueFile, nullptr, false);
+    ASSERT_TRUE(catalogue.is_object());
+    json forSale;
+    for (const json& avatar : catalogue["avatars"])
+        if (avatar.value("forSale", false) && forSale.is_null()) forSale = avatar;
+    ASSERT_TRUE(forSale.is_object());
+    const std::string n = std::to_string(forSale["number"].get<int>());
+    const int price = forSale["price"].get<int>();
+    // Gold is set after the sign-in, whose reconciliation decides the balance first.
+    std::ofstream(dir_.path() / "script.json")
+        << R"({"steps": [{"set": {"key": "gdpr", "int": 1}}, {"load": "1_Loading"}, {"backend_settle": 15},
+                         {"set": {"key": "GemAmount", "int": )"
+        << price + 3 << R"(}}, {"load": "EconomyAvatars"}, {"frames": 2}, {"click": "For SaleTab"},
+                         {"click": "AvatarTile)"
+        << n << R"("}, {"backend_settle": 15}, {"frames": 2}]})";
+    json out = Run({"--backend", Url()});
+    ASSERT_TRUE(out.is_object());
+    EXPECT_EQ(out["backend"]["state"], "SignedIn") << out["log"];
+    EXPECT_EQ(out["store"]["Avatar" + n], 1) << out["log"];
+    EXPECT_EQ(out["store"]["AvatarInt"], forSale["number"]);
+    EXPECT_EQ(out["store"]["GemAmount"], 3);
+}
+
 TEST_F(HeadlessRunTest, AnAddressThatIsNotHttpIsRefusedOnTheCommandLine) {
     auto [status, output] = run_command({std::string(GOLF_BIN_DIR) + "/golf", "--headless", "--run",
                                          (dir_.path() / "script.json").string(), "--backend", "127.0.0.1:8787"},

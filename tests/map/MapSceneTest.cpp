@@ -26,10 +26,11 @@ protected:
         loaded.clear();
         loads = 0;
         MapScene::Register();
-        eng::World::RegisterScene("SingleMatchMode", [](eng::World&) {
-            loaded = "SingleMatchMode";
-            ++loads;
-        });
+        for (const char* scene : {MapCanvasGUI::PlayScene, MapCanvasGUI::MenuScene})
+            eng::World::RegisterScene(scene, [scene](eng::World&) {
+                loaded = scene;
+                ++loads;
+            });
     }
     void Open() {
         t.world.LoadSceneNow(MapScene::Name);
@@ -107,6 +108,33 @@ TEST_F(MapSceneTest, ThePanelsPlayControlLoadsTheLevelOnce) {
     EXPECT_EQ(loaded, "SingleMatchMode");
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(MatchInfo::LevelToLoad, "River1_1");
+}
+
+TEST_F(MapSceneTest, TheMenuControlGoesBackToTheMainMenu) {
+    Open();
+    t.Click(Object("MenuButton"));
+    EXPECT_EQ(loaded, "MainMenu");
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(MapSceneTest, PressesInTheFrameOfTheMenuControlLoadNothingMore) {
+    Open();
+    auto* gui = Object(MapCanvasGUI::ObjectName).GetComponent<MapCanvasGUI>();
+    MatchInfo::LevelToLoad = "River1_1";
+    gui->BackToMenu();
+    gui->BackToMenu();
+    gui->PlayLevel();
+    t.Frames(2);
+    EXPECT_EQ(loaded, "MainMenu");
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(MapSceneTest, TheLevelPanelHidesTheMenuControl) {
+    Open();
+    ASSERT_TRUE(Object("MenuButton").activeInHierarchy());
+    t.Click(Object("MapLevel1"));
+    ASSERT_TRUE(PanelShown());
+    EXPECT_EQ(t.world.Find("MenuButton"), nullptr);
 }
 
 TEST_F(MapSceneTest, PressingALockedLevelSaysSoAndChangesNothing) {

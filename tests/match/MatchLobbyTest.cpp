@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/kit/NavigationGraph.h"
+#include "game/backend/AvatarPictures.h"
 #include "game/bots/GolfBot.h"
 #include "game/match/MatchCatalog.h"
 #include "game/match/lobby/LobbyBands.h"
@@ -85,7 +86,7 @@ TEST(MatchLobby, SeatsFiveDistinctBotsOnDistinctTeesOneByOne) {
             EXPECT_LE(seat.holeEffect, 16);
             names.insert(seat.name);
             EXPECT_EQ(s.lobby->oppNameText[i]->text, seat.name);
-            EXPECT_EQ(s.lobby->oppAvatar[i]->sprite, "Avatar" + std::to_string(seat.avatar));
+            EXPECT_EQ(s.lobby->oppAvatar[i]->sprite, golf::AvatarPictures::CataloguePicture(seat.avatar));
             EXPECT_FALSE(s.lobby->oppLevelSpinners[i]->activeSelf());
             auto* bot = dynamic_cast<golf::GolfBot*>(s.controller->golfBots[i]);
             ASSERT_NE(bot, nullptr);
@@ -144,7 +145,7 @@ TEST(MatchLobby, FillsThePlayersSeatAndRegistersThePlayer) {
         EXPECT_EQ(s.lobby->playerNameText->text, "Maxi (You)");
         EXPECT_EQ(s.lobby->playerExText->text, std::to_string(r.level));
         EXPECT_EQ(s.lobby->playerRankText->text, r.rank);
-        EXPECT_EQ(s.lobby->playerAvatar->sprite, "Avatar7");
+        EXPECT_EQ(s.lobby->playerAvatar->sprite, golf::AvatarPictures::CataloguePicture(7));
         ASSERT_EQ(s.controller->players.size(), 1u);
         EXPECT_EQ(s.controller->players[0].name, "Maxi");
         EXPECT_EQ(s.controller->players[0].avatar, 7);

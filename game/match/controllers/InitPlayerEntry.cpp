@@ -3,13 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/backend/AvatarPictures.h"
 
 namespace golf {
 
-std::string InitPlayerEntry::AvatarSprite(int avatarNumber) { return "Avatar" + std::to_string(avatarNumber); }
-
 void InitPlayerEntry::Initialize(const std::string& player, int avatarNumber) {
-    if (avatar) avatar->sprite = AvatarSprite(avatarNumber);
+    if (avatar) avatar->sprite = AvatarPictures::SpriteOf(avatarNumber);
     playerName = player;
     ShowState(playerName);
 }

@@ -22,9 +22,6 @@ public:
     eng::GameObject* lostImage = nullptr;
     std::string playerName;
 
-    // The avatar picture of an avatar number, as the avatar list names its pictures.
-    static std::string AvatarSprite(int avatarNumber);
-
     void Initialize(const std::string& player, int avatarNumber);
     void BackToStart();  // the name again, for the next hole
     void LostOut();      // the knocked-out mark, the name in red

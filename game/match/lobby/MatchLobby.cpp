@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/kit/NavigationGraph.h"
 #include "engine/ui/kit/SceneLoader.h"
+#include "game/backend/AvatarPictures.h"
 #include "game/backend/BackendManager.h"
 #include "game/bots/GolfBot.h"
 #include "game/match/MatchController.h"
@@ -47,10 +48,8 @@ T* Seat(const std::vector<T*>& seats, int i) {
 
 void MatchLobby::ShowAvatar(eng::ui::Image* image, int avatar) {
     if (!image) return;
-    image->sprite = "Avatar" + std::to_string(avatar);
-    // Until the avatar pictures come, each index gets a colour of its own around the hue circle.
-    const eng::Vector3 rgb = glm::vec3(0.55f) + 0.4f * glm::cos(glm::vec3(0, 2.09f, 4.19f) + 0.9f * float(avatar));
-    image->color = {rgb.x, rgb.y, rgb.z, 1};
+    image->sprite = AvatarPictures::SpriteOf(avatar);
+    image->color = {1, 1, 1, 1};
 }
 
 void MatchLobby::Awake() { MatchInfo::tournamentMatches.clear(); }

@@ -36,8 +36,6 @@ public:
     static constexpr int kSeats = 6;
     static constexpr int kOpponents = 5;
     static constexpr int kHoles = 5;
-    // The avatar pictures the roster's indices point into, until the avatar list itself tells.
-    static constexpr int kAvatarCount = 23;
     static constexpr int kHoleEffects = 17;
 
     // What differs between the twins.
@@ -80,7 +78,7 @@ public:
     const Rules& rules() const { return rules_; }
     const std::string& userName() const { return userName_; }
 
-    // The avatar picture of an index (the sprite "Avatar{n}").
+    // The avatar picture of an index, from the avatar list (AvatarPictures), shown untinted.
     static void ShowAvatar(eng::ui::Image* image, int avatar);
 
 protected:

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/match/controllers/InitPlayerEntry.h"
+#include "game/backend/AvatarPictures.h"
 #include "game/match/standings/EndPlayerEntry.h"
 
 namespace golf {
@@ -51,7 +51,7 @@ void MatchStandings::Fill(const std::vector<EndPlayerEntry*>& entries) const {
         entry->gameObject().SetActive(used);
         if (!used) continue;
         entry->Initialize(order[i].name, float(order[i].outOnHole), order[i].avatar, order[i].level, int(i) + 1);
-        if (entry->avatarImage) entry->avatarImage->sprite = InitPlayerEntry::AvatarSprite(order[i].avatar);
+        if (entry->avatarImage) entry->avatarImage->sprite = AvatarPictures::SpriteOf(order[i].avatar);
     }
 }
 

@@ -2,6 +2,8 @@
 // each read back by OCR where a player would read it.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "Ocr.h"
 #include "Picture.h"
 #include "WindowRun.h"
@@ -20,10 +22,40 @@ protected:
         json steps = json::array(
             {json{{"load", scene}}, json{{"frames", 10}}, json{{"click", "AcceptButton"}}, json{{"frames", 60}}});
         for (const json& s : more) steps.push_back(s);
-        WindowResult r = WindowRun::Run(display(), json{{"steps", steps}}, scene);
+        return Capture(scene, steps);
+    }
+    WindowResult Capture(const std::string& name, const json& steps) {
+        WindowResult r = WindowRun::Run(display(), json{{"steps", steps}}, name);
         EXPECT_EQ(r.exitCode, 0) << r.stderrText;
         picture = Picture::Load(r.screenshot);
         return r;
+    }
+    struct Reading {
+        const char* element;
+        OcrOptions options;
+        const char* expected;
+    };
+    // OCR finds each reading's text in its element.
+    void ExpectReads(const WindowResult& r, std::initializer_list<Reading> readings) {
+        for (const Reading& e : readings) {
+            std::string text = Read(r, e.element, e.options);
+            EXPECT_NE(text.find(e.expected), std::string::npos) << e.element << ": OCR read: " << text;
+        }
+    }
+    // Whether the element shows an avatar's face, as every catalogue avatar draws it: skin on the left cheek and
+    // a dark eye above it (a picture the renderer does not know shows as a plain box instead).
+    bool ShowsAFace(const WindowResult& r, const std::string& element) {
+        json e = Rect(r, element);
+        if (!e.is_array()) return false;
+        const double w = e[2].get<double>(), h = e[3].get<double>();
+        const double cx = e[0].get<double>() + w / 2, cy = picture.height() - (e[1].get<double>() + h / 2);
+        // The picture spans -1..1 both ways, v up.
+        auto at = [&](double u, double v, auto test) {
+            return picture.ShareNear(int(cx + u * w / 2), int(cy - v * h / 2), 2, test);
+        };
+        auto skin = [](Rgb c) { return c.r >= 80 && c.r > c.g && c.g > c.b && c.r - c.b >= 50; };
+        auto dark = [](Rgb c) { return c.r < 60 && c.g < 60 && c.b < 60; };
+        return at(-0.3, -0.1, skin) > 0.8 && at(-0.19, 0.05, dark) > 0.5;
     }
     std::string Read(const WindowResult& r, const std::string& element, const OcrOptions& options, int pad = 8) {
         json e = Rect(r, element);
@@ -106,6 +138,47 @@ TEST_F(EconomyScreensTest, ARewardedVideoFillsTheScreenWithItsCountdownAndASkipC
     // The ad covers the menu: its dark backdrop fills the middle of the screen.
     auto dark = [](Rgb c) { return c.r < 40 && c.g < 50 && c.b < 70; };
     EXPECT_GT(picture.ShareNear(picture.width() / 5, picture.height() / 2, 30, dark), 0.9);
+}
+
+// A button's light label on its plain blue, whose least channel stays far below the label's.
+const OcrOptions kButtonText{true, true, "", 160};
+
+TEST_F(EconomyScreensTest, TheFirstSceneAsksForConsentWithItsTitleAndBothAnswers) {
+    ASSERT_TRUE(OcrInstalled());
+    WindowResult r = Capture("consent", json::array({json{{"load", "0_Start"}}, json{{"frames", 20}}}));
+    ASSERT_FALSE(picture.empty());
+    ExpectReads(r, {{"ConsentTitle", {false, true, ""}, "Your Privacy"},
+                    {"AcceptButton", kButtonText, "Accept"},
+                    {"DeclineButton", kButtonText, "No, Thanks"}});
+}
+
+TEST_F(EconomyScreensTest, TheLobbySeatsShowThePlayersAndTheBotsAvatarPictures) {
+    // The real road: the first scene makes the avatar list, then the race lobby fills its seats from it.
+    WindowResult r = Capture(
+        "lobby-avatars",
+        json::array(
+            {json{{"set", {{"key", "AvatarInt"}, {"int", 9}}}}, json{{"load", "0_Start"}}, json{{"frames", 10}},
+             json{{"click", "AcceptButton"}}, json{{"frames", 30}}, json{{"load", "RaceMode"}},
+             json{{"until", {{"text", {{"name", "PlayerNumberText"}, {"is", "6 of 6 Players"}}}}}, {"timeout", 20}},
+             json{{"frames", 10}}}));
+    ASSERT_FALSE(picture.empty());
+    EXPECT_TRUE(ShowsAFace(r, "PlayerAvatar"));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(ShowsAFace(r, "OppAvatar" + std::to_string(i))) << "seat " << i + 1;
+}
+
+TEST_F(EconomyScreensTest, TheAvatarScreenShowsPricesTheOwnedAvatarAndTheChosenOnesFace) {
+    ASSERT_TRUE(OcrInstalled());
+    WindowResult r = Show("EconomyAvatars", json::array({json{{"set", {{"key", "Avatar20"}, {"int", 1}}}},
+                                                         json{{"set", {{"key", "AvatarInt"}, {"int", 20}}}},
+                                                         json{{"load", "EconomyAvatars"}}, json{{"frames", 10}},
+                                                         json{{"click", "For SaleTab"}}, json{{"frames", 10}}}));
+    ASSERT_FALSE(picture.empty());
+    ExpectReads(r, {{"AvatarTitle", {false, true, ""}, "Avatars"},
+                    {"AvatarPrice14", {false, true, "0123456789"}, "15"},
+                    {"AvatarOwned20", {false, true, ""}, "Owned"},
+                    {"AvatarChosen20", {false, true, ""}, "Selected"}});
+    EXPECT_FALSE(Rect(r, "AvatarPrice20").is_array()) << "an owned avatar shows no price";
+    EXPECT_TRUE(ShowsAFace(r, "ChosenAvatar"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ struct OcrOptions {
     bool lightText = false;   // light label on a busy background (the course): only light pixels are ink
     bool singleLine = false;  // one label, read as one line (short texts such as a counter read reliably)
     std::string allowed;      // the characters the label can hold, e.g. "0123456789"; empty for any
+    int inkLevel = 216;       // lightText: ink is where every channel reaches this (lower on a plain button)
 };
 
 bool OcrInstalled();

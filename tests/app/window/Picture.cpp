@@ -60,13 +60,14 @@ double Picture::ShareDifferentFrom(const Picture& other, int x0, int y0, int w, 
     return w > 0 && h > 0 ? double(differ) / (double(w) * h) : 0;
 }
 
-bool Picture::SaveRegion(const std::string& path, int x0, int y0, int w, int h, int scale, bool lightText) const {
+bool Picture::SaveRegion(const std::string& path, int x0, int y0, int w, int h, int scale, bool lightText,
+                         int inkLevel) const {
     art::Image out(w * scale, h * scale);
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) {
             Rgb c = At(x0 + x / scale, y0 + y / scale);
             if (lightText) {
-                int v = std::min({c.r, c.g, c.b}) > 215 ? 0 : 255;
+                int v = std::min({c.r, c.g, c.b}) >= inkLevel ? 0 : 255;
                 c = {v, v, v};
             }
             out.Set(x, y, {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1});

@@ -55,7 +55,8 @@ public:
     double LuminanceSpread() const;
     // Writes the region as a PNG, scaled up by an integer factor; with lightText, light pixels become black
     // ink on white paper, the way OCR reads best.
-    bool SaveRegion(const std::string& path, int x, int y, int w, int h, int scale, bool lightText = false) const;
+    bool SaveRegion(const std::string& path, int x, int y, int w, int h, int scale, bool lightText = false,
+                    int inkLevel = 216) const;
 
 private:
     int width_ = 0, height_ = 0;
