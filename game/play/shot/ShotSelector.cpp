@@ -41,7 +41,8 @@ void ShotSelector::Start() {
 }
 
 void ShotSelector::Update() {
-    if (!widget) return;
+    // A knocked-out player's ball is gone with its object: nothing left to follow.
+    if (!widget || (!BallBehaviour::LocalPlayerInstance && !(ball && world().IsLive(&ball->transform())))) return;
     const eng::Vector3 p = BallScreenPoint();
     if (auto* rect = eng::ui::RectTransform::Of(*widget)) rect->SetScreenPosition({p.x, p.y});
     _widgetDepth = p.z;
@@ -51,8 +52,9 @@ eng::CameraView ShotSelector::View() const { return ballCamera ? ballCamera() : 
 
 eng::Vector3 ShotSelector::BallScreenPoint() const {
     const BallBehaviour* b = BallBehaviour::LocalPlayerInstance;
-    const eng::Vector3 world = b ? b->transform().position() : (ball ? ball->transform().position() : eng::vec3::zero);
-    return BallCamera::WorldToScreenPoint(View(), eng::Screen::size(), world);
+    const bool ballLive = ball && world().IsLive(&ball->transform());
+    const eng::Vector3 at = b ? b->transform().position() : (ballLive ? ball->transform().position() : eng::vec3::zero);
+    return BallCamera::WorldToScreenPoint(View(), eng::Screen::size(), at);
 }
 
 eng::Ray ShotSelector::ScreenPointToRay(eng::Vector2 pixels) const {
