@@ -72,11 +72,12 @@ TEST_F(MatchScreenTest, ARaceHoleShowsThePlayersBallWithItsNameTagAndThePlayerLi
     Picture p = Picture::Load(r.screenshot);
     ASSERT_FALSE(p.empty());
     ASSERT_TRUE(OcrInstalled()) << "tesseract-ocr is part of the machine's setup";
-    const std::string tag = Read(r, p, "NameTag_Robin_0", "match-hole", {true, true, ""});
-    EXPECT_NE(tag.find("Robin"), std::string::npos) << "OCR read: " << tag;
     EXPECT_NE(Read(r, p, "PlayerInfo0", "match-hole", {true, true, ""}).find("Robin"), std::string::npos);
+    // The tag beside the player's ball reads the name the player list shows for that seat.
     const std::string third = GolferOnSeat(r, 3);
     ASSERT_FALSE(third.empty()) << "no name tag for seat 3";
+    const std::string tag = Read(r, p, "NameTag_" + third + "_3", "match-hole", {true, true, ""});
+    EXPECT_NE(tag.find(third), std::string::npos) << "OCR read: " << tag;
     EXPECT_NE(Read(r, p, "PlayerInfo3", "match-hole", {true, true, ""}).find(third), std::string::npos) << third;
     int x = 0, y = 0;
     ASSERT_TRUE(BallOnPicture(r, p, x, y));
@@ -85,6 +86,12 @@ TEST_F(MatchScreenTest, ARaceHoleShowsThePlayersBallWithItsNameTagAndThePlayerLi
         return c.r > 60 && std::abs(int(c.r) - int(c.g)) < 30 && std::abs(int(c.g) - int(c.b)) < 30;
     };
     EXPECT_GT(p.ShareNear(x, y, 4, grey), 0.4) << "the player's ball is not where the game projects it";
+    // The player's own tag floats just above the ball (it sits on the aiming ring there, too busy to read).
+    int tagX = 0, tagY = 0;
+    ASSERT_TRUE(ElementCentre(r, p, "NameTag_Robin_0", tagX, tagY));
+    EXPECT_NEAR(tagX, x, 2);
+    EXPECT_LT(tagY, y);
+    EXPECT_GT(tagY, y - 80);
 }
 
 TEST_F(MatchScreenTest, FromAboveAllSixBallsOfTheRaceCarryTheirNameTags) {
