@@ -117,16 +117,18 @@ std::vector<eng::Vector3> LoadTeeSlots() {
 
 // The player's ball gets the bots' own name tag, once the lobby has seated the player and named the ball after
 // them ("Name_0"); the lobby does that as it starts, after the scene is built.
-eng::Coroutine NameTagWhenSeated(BotUI& tag, BallBehaviour& ball) {
-    co_await eng::Until([&ball] { return ball.gameObject().name().ends_with("_0"); });
+eng::Coroutine NameTagWhenSeated(BotUI& tag, eng::Transform& ball) {
+    // The ball is looked at only while it is live: a scene left before the seating takes it away.
+    co_await eng::Until(
+        [&tag, &ball] { return tag.world().IsLive(&ball) && ball.gameObject().name().ends_with("_0"); });
     std::string name = ball.gameObject().name();
     name.resize(name.size() - 2);
-    tag.SetTarget(&ball.transform(), name);
+    tag.SetTarget(&ball, name);
 }
 
 void PlayerNameTag(eng::GameObject& tags, BallBehaviour& ball) {
     eng::GameObject& tag = eng::Instantiate(GolfBotFactory::NameTagTemplate(), &tags.transform());
-    if (auto* ui = tag.GetComponent<BotUI>()) ui->StartCoroutine(NameTagWhenSeated(*ui, ball));
+    if (auto* ui = tag.GetComponent<BotUI>()) ui->StartCoroutine(NameTagWhenSeated(*ui, ball.transform()));
 }
 
 // Ends the hole at once for the given seats (0 the player, 1-5 the bots by their seat), as if they had holed out,
@@ -138,9 +140,12 @@ void HoleOut(const nlohmann::json& args) {
     for (const nlohmann::json& seat : args["seats"]) {
         if (!seat.is_number_integer()) continue;
         const int n = seat.get<int>();
-        if (n == 0 && BallBehaviour::LocalPlayerInstance) BallBehaviour::LocalPlayerInstance->BallInHole();
+        if (n == 0) {
+            if (BallBehaviour::LocalPlayerInstance) BallBehaviour::LocalPlayerInstance->BallInHole();
+            continue;
+        }
         for (GolfBot* bot : world->FindObjectsOfType<GolfBot>())
-            if (n > 0 && bot->gameObject().name().ends_with("_" + std::to_string(n))) bot->BallInHole();
+            if (bot->gameObject().name().ends_with("_" + std::to_string(n))) bot->BallInHole();
     }
 }
 
