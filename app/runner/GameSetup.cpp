@@ -22,7 +22,6 @@
 #include "game/economy/EconomyScenes.h"
 #include "game/economy/EconomyServices.h"
 #include "game/match/MatchInfo.h"
-#include "game/match/screen/MatchShowcaseScene.h"
 #include "game/play/course/CourseRegistry.h"
 #include "game/profile/GolfInfo.h"
 #include "game/scenes/LoadingScene.h"
@@ -84,7 +83,6 @@ void RegisterScenesAndContent() {
     if (!eng::World::HasScene(SingleMatchModeScene::Name)) SingleMatchModeScene::Register();
     if (!eng::World::HasScene(MainMenuScene::Name)) MainMenuScene::Register();
     if (!eng::World::HasScene(MapScene::Name)) MapScene::Register();
-    if (!eng::World::HasScene(MatchShowcaseScene::Name)) MatchShowcaseScene::Register();
     if (!eng::World::HasScene(MatchModeScene::RaceName)) MatchModeScene::Register();
     RegisterEconomyScenes();
     if (!eng::World::HasScene(StartScene::Name)) StartScene::Register();

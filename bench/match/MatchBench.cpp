@@ -1,66 +1,51 @@
-// Whole five-hole matches, headless at 60 frames a second, race and closest to the pin: the showcase scene with six
-// balls that are all physics bodies, every golfer shooting towards the cup at the start of each hole (seeded), the
-// holes ending by holing out or by the time-out, through the knock-outs to the end view. Reports simulated game
-// seconds per wall second, and the share of the frame spent in the physics steps (the six balls on the course)
-// against the rest (controllers, timed sequences, the UI model, the camera rig), both measured in the same run.
+// Whole five-hole matches, headless at 60 frames a second, race and closest to the pin, in the real "RaceMode" and
+// "ClosestMode" scenes: the lobby seats five bots, the bots aim and shoot by their own rules, and the player's
+// ball is played by autoplay at the bots' middle skill band, through the knock-outs to the end view (or until the
+// player is knocked out and the match ends without them). Reports simulated game seconds per wall second, and the
+// share of the frame spent in the physics steps (the six balls on the course) against the rest (bots' aiming,
+// controllers, timed sequences, the UI model, the camera rig), both measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
+#include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/kit/NavigationGraph.h"
+#include "game/bots/BotAutoplay.h"
 #include "game/match/MatchInfo.h"
 #include "game/match/controllers/KnockoutController.h"
-#include "game/match/screen/MatchShowcaseScene.h"
-#include "game/play/ball/BallBehaviour.h"
 #include "game/play/course/CourseRegistry.h"
+#include "game/play/input/GameInputController.h"
+#include "game/profile/GolfInfo.h"
+#include "game/scenes/MatchModeScene.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60;
-constexpr int kFrameLimit = 60 * 60 * 10;
+constexpr int kFrameLimit = 60 * 60 * 20;
+constexpr int kAutoplayBand = 3;
 
 struct MatchRun {
     double simSeconds = 0, wallSeconds = 0, physicsSeconds = 0;
     bool finished = false;
 };
 
-// Every golfer still in shoots towards the cup with a seeded strength and aim.
-void ShootAll(eng::World& world) {
-    eng::GameObject* cup = golf::BallBehaviour::FindHole();
-    if (!cup) return;
-    const eng::Vector3 target = cup->transform().position();
-    auto aim = [&](const eng::Vector3& from) {
-        eng::Vector3 d = target - from;
-        d.y = 0;
-        d = eng::Normalized(d);
-        const float off = eng::Random::Range(-0.15f, 0.15f);
-        return eng::Normalized(eng::Vector3(d.x + off * d.z, 0, d.z - off * d.x));
-    };
-    if (golf::BallBehaviour* ball = golf::BallBehaviour::LocalPlayerInstance)
-        ball->MakeShot(golf::Shot::Toward(aim(ball->transform().position()), eng::Random::Range(0.3f, 0.9f)));
-    for (eng::GameObject* bot : world.FindGameObjectsWithTag("ballbot")) {
-        auto* body = bot->GetComponent<eng::Rigidbody>();
-        if (!body) continue;
-        body->SetPosition(bot->transform().position());
-        body->SetVelocity(aim(bot->transform().position()) * eng::Random::Range(2.0f, 6.0f));
-    }
-}
-
 MatchRun PlayMatch(const char* scene, uint64_t seed) {
+    eng::Time::Reset();
     eng::PlayerPrefs::Use(std::make_shared<eng::MemorySettingsStore>());
+    golf::GolfInfo::SetUserName("Bench");
+    golf::GolfInfo::SetCoinOfString("1000");
     eng::Random::InitState(seed);
     golf::MatchInfo::Reset();
+    golf::GameInputController::IsEnabled = false;
     eng::World world;
     world.MakeCurrent();
     MatchRun run;
@@ -71,35 +56,37 @@ MatchRun PlayMatch(const char* scene, uint64_t seed) {
     world.AddHook(eng::FramePhase::PhysicsStep, [&](float) {
         run.physicsSeconds += std::chrono::duration<double>(Clock::now() - stepStart).count();
     });
-    world.LoadSceneNow(scene);
-    for (eng::GameObject* bot : world.FindGameObjectsWithTag("ballbot")) {
-        bot->AddComponent<eng::SphereCollider>().SetRadius(0.5f);
-        auto& body = bot->AddComponent<eng::Rigidbody>();
-        body.SetMass(1);
-        body.SetCollisionDetectionMode(eng::CollisionDetectionMode::Continuous);
-    }
-    auto* match = dynamic_cast<golf::KnockoutController*>(golf::MatchController::Instance);
-    if (!match) return run;
-    bool wasEnabled = false;
     const Clock::time_point start = Clock::now();
+    world.LoadSceneNow(scene);
+    auto* match = dynamic_cast<golf::KnockoutController*>(golf::MatchController::Instance);
+    if (!match || !match->myController) return run;
+    bool attached = false;
     for (int frame = 0; frame < kFrameLimit; ++frame) {
-        if (match->gameEnabled && !wasEnabled) ShootAll(world);
-        wasEnabled = match->gameEnabled;
         world.Step(kFrame);
         run.simSeconds += kFrame;
-        if (match->myController && match->myController->currentNode() == "FinishNode") {
+        const std::string& node = match->myController->currentNode();
+        if (!attached && node == "PlayNode") {
+            std::string error;
+            if (!golf::BotAutoplay::Attach(world, kAutoplayBand, true, &error)) {
+                eng::Log::Error("MatchBench: " + error);
+                break;
+            }
+            attached = true;
+        }
+        if (node == "FinishNode") {
             run.finished = true;
             break;
         }
     }
     run.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    golf::MatchInfo::Reset();
     return run;
 }
 
 void Match(benchmark::State& state, const char* scene) {
     eng::Log::SetEcho(false);
     golf::RegisterCourses(golf::FindContentDir(), golf::CourseLoad::OnFirstUse);
-    golf::MatchShowcaseScene::Register();
+    if (!eng::World::HasScene(golf::MatchModeScene::RaceName)) golf::MatchModeScene::Register();
     MatchRun total;
     uint64_t seed = 1;
     for (auto _ : state) {
@@ -114,7 +101,7 @@ void Match(benchmark::State& state, const char* scene) {
     state.counters["game_s_per_match"] = total.simSeconds / double(state.iterations());
 }
 
-BENCHMARK_CAPTURE(Match, Race, golf::MatchShowcaseScene::Name)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(Match, Closest, golf::MatchShowcaseScene::ClosestName)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(Match, Race, golf::MatchModeScene::RaceName)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(Match, Closest, golf::MatchModeScene::ClosestName)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

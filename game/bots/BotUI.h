@@ -1,6 +1,8 @@
 #pragma once
-// A bot's floating name tag: a UI element under the object tagged "PlayerUICanvas" that follows its ball on screen,
-// _screenOffset pixels above it, and goes away with its bot.
+// A golfer's floating name tag: a UI element under the object tagged "PlayerUICanvas" that follows its ball on
+// screen, _screenOffset pixels above it, hidden while the ball is behind the camera, inactive or shrunk into the
+// cup, and destroyed with its ball. Bots hang theirs from their own template; the match scene gives the player's
+// ball the same tag.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,8 +18,6 @@ class Text;
 
 namespace golf {
 
-class GolfBot;
-
 class BotUI : public eng::Component {
 public:
     eng::ui::Text* playerNameText = nullptr;
@@ -27,11 +27,11 @@ public:
     void Update() override;
     void LateUpdate() override;
 
-    void SetTarget(GolfBot* ballBot, const std::string& playerName);
-    GolfBot* target() const { return _target; }
+    // Also names the tag "NameTag_" and the ball object's name, so each golfer's tag can be found.
+    void SetTarget(eng::Transform* ball, const std::string& playerName);
+    eng::Transform* target() const { return targetTransform; }
 
 private:
-    GolfBot* _target = nullptr;
     eng::Transform* targetTransform = nullptr;
     eng::Vector3 _screenOffset{0, 52.5f, 0};
     eng::CameraBrain* _mainCam = nullptr;

@@ -71,7 +71,7 @@ void GolfBot::Initialize(const std::string& playerName, int botRank, int playerN
             eng::Log::Warning("GolfBot: no object tagged PlayerUICanvas for the name tag of " + playerName);
         } else {
             _uiTag = &eng::Instantiate(botTagTemplate, &canvas->transform());
-            if (auto* tag = _uiTag->GetComponent<BotUI>()) tag->SetTarget(this, playerName);
+            if (auto* tag = _uiTag->GetComponent<BotUI>()) tag->SetTarget(&transform(), playerName);
         }
     }
     UpdateTexture(_textureNumber);

@@ -62,8 +62,8 @@ eng::Prefab GolfBotFactory::BotTemplate() {
 eng::Prefab GolfBotFactory::NameTagTemplate() {
     return [](eng::World& world) -> eng::GameObject& {
         eng::GameObject& tag = world.CreateObject("BotTag");
-        tag.AddComponentWith<eng::ui::RectTransform>([](eng::ui::RectTransform& rt) { rt.sizeDelta = {260, 50}; });
-        auto& label = eng::ui::CreateText(tag, "BotName", eng::ui::Placement::Stretch(), "", 30);
+        tag.AddComponentWith<eng::ui::RectTransform>([](eng::ui::RectTransform& rt) { rt.sizeDelta = {300, 64}; });
+        auto& label = eng::ui::CreateText(tag, "BotName", eng::ui::Placement::Stretch(), "", 44);
         tag.AddComponentWith<BotUI>([&](BotUI& ui) { ui.playerNameText = &label; });
         return tag;
     };

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Coroutine.h"
+#include "engine/core/DebugActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/kit/NavigationGraph.h"
 #include "engine/ui/kit/View.h"
 #include "game/bots/BotCourseHooks.h"
+#include "game/bots/BotUI.h"
+#include "game/bots/GolfBot.h"
 #include "game/bots/GolfBotFactory.h"
 #include "game/cameras/CameraRig.h"
 #include "game/map/MatchOffers.h"
@@ -112,6 +116,40 @@ std::vector<eng::Vector3> LoadTeeSlots() {
     return catalog->startLocation;
 }
 
+// The player's ball gets the bots' own name tag, once the lobby has seated the player and named the ball after
+// them ("Name_0"); the lobby does that as it starts, after the scene is built.
+eng::Coroutine NameTagWhenSeated(BotUI& tag, eng::Transform& ball) {
+    // The ball is looked at only while it is live: a scene left before the seating takes it away.
+    co_await eng::Until(
+        [&tag, &ball] { return tag.world().IsLive(&ball) && ball.gameObject().name().ends_with("_0"); });
+    std::string name = ball.gameObject().name();
+    name.resize(name.size() - 2);
+    tag.SetTarget(&ball, name);
+}
+
+void PlayerNameTag(eng::GameObject& tags, BallBehaviour& ball) {
+    eng::GameObject& tag = eng::Instantiate(GolfBotFactory::NameTagTemplate(), &tags.transform());
+    if (auto* ui = tag.GetComponent<BotUI>()) ui->StartCoroutine(NameTagWhenSeated(*ui, ball.transform()));
+}
+
+// Ends the hole at once for the given seats (0 the player, 1-5 the bots by their seat), as if they had holed out,
+// so a script reaches a knock-out or the end of a match in seconds.
+void HoleOut(const nlohmann::json& args) {
+    eng::World* world = eng::World::CurrentOrNull();
+    if (!world || !args.contains("seats") || !args["seats"].is_array())
+        return eng::Log::Warning("HoleOut: expected {\"seats\": [seat, ...]}");
+    for (const nlohmann::json& seat : args["seats"]) {
+        if (!seat.is_number_integer()) continue;
+        const int n = seat.get<int>();
+        if (n == 0) {
+            if (BallBehaviour::LocalPlayerInstance) BallBehaviour::LocalPlayerInstance->BallInHole();
+            continue;
+        }
+        for (GolfBot* bot : world->FindObjectsOfType<GolfBot>())
+            if (bot->gameObject().name().ends_with("_" + std::to_string(n))) bot->BallInHole();
+    }
+}
+
 MatchController& ModeController(eng::GameObject& object, MatchInfo::ModeType mode, const MultiplayerControl* data) {
     auto wire = [data](KnockoutController& c) { c.controlData = data; };
     if (mode == MatchInfo::ModeType::Closest) return object.AddComponentWith<ClosestGameController>(wire);
@@ -168,12 +206,14 @@ void MatchModeScene::Build(eng::World& world, MatchInfo::ModeType mode, const Co
     else
         lobbyObject.AddComponentWith<LobbyControlRace>(wire);
     world.EndBuild();
+    PlayerNameTag(tags, ball);
 }
 
 void MatchModeScene::Register(ControllerFactory race, ControllerFactory closest) {
     eng::World::RegisterScene(RaceName, [race](eng::World& world) { Build(world, MatchInfo::ModeType::Race, race); });
     eng::World::RegisterScene(ClosestName,
                               [closest](eng::World& world) { Build(world, MatchInfo::ModeType::Closest, closest); });
+    eng::DebugActions::Register("HoleOut", HoleOut);
 }
 
 }  // namespace golf

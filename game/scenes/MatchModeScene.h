@@ -3,7 +3,9 @@
 // ClosestGameController). Both have the player's ball with its aiming widget and camera rig, the canvas the bots'
 // name tags hang under (tagged "PlayerUICanvas"), the match screen (its navigation graph with the lobby node first,
 // then "PlayNode", "KillHitNode", "EliminatedNode", "FinishNode"), the lobby view with its six seats, and the
-// mode's lobby, which loads the first hole under the rig's zone root and hands the match to the controller.
+// mode's lobby, which loads the first hole under the rig's zone root and hands the match to the controller. The
+// player's ball carries the same name tag as the bots'. Scripts end a hole at once with the debug action "HoleOut"
+// ({"seats": [0, 2]}, seat 0 the player).
 #include <functional>
 
 #include "game/match/MatchInfo.h"
@@ -27,7 +29,7 @@ struct MatchModeScene {
 
     // `mode` is Race or Closest; it is also recorded in MatchInfo, so a scene opened directly plays its own mode.
     static void Build(eng::World& world, MatchInfo::ModeType mode, const ControllerFactory& controller = {});
-    // Registers both scenes, each with the match controller of its mode.
+    // Registers both scenes, each with the match controller of its mode, and the debug action "HoleOut".
     static void Register(ControllerFactory race = {}, ControllerFactory closest = {});
 };
 

@@ -346,19 +346,19 @@ TEST_F(RunnerTest, WaitsForNodesAndPopupsAndReportsThem) {
 
 }  // namespace
 
-// A whole match of each showcase, headless: the player survives the five knock-outs, the end view shows the place
-// and the store keeps the winner's rewards of the first tier. In closest to the pin the last opponent reports only
-// when the hole's time runs out.
+// A whole match of each mode from its lobby, headless, with the player and the first seats holing out at once on
+// every hole: the player survives the five knock-outs, the end view shows the place and the store keeps the
+// winner's rewards of the first tier. In closest to the pin the bots still in play take their one shot each.
 TEST_F(HeadlessExecutable, PlaysWholeMatchesToTheEndViewAndStoresTheRewards) {
     std::ifstream roster(std::filesystem::path(GOLF_SOURCE_DIR) / "content" / "multiplayer.json");
     const json tier = json::parse(roster)["gameMatch"][0];
-    for (auto [scene, holeSeconds] : {std::pair{"MatchShowcase", 4.0}, std::pair{"MatchShowcaseClosest", 34.0}}) {
-        json steps = json::array(
-            {json{{"set", {{"key", "CoinOfString"}, {"string", "500"}}}}, json{{"load", scene}}, json{{"wait", 1.0}}});
+    for (auto [scene, holeSeconds] : {std::pair{"RaceMode", 4.0}, std::pair{"ClosestMode", 34.0}}) {
+        json steps = json::array({json{{"set", {{"key", "CoinOfString"}, {"string", "500"}}}}, json{{"load", scene}},
+                                  json{{"until", {{"node", "PlayNode"}}}, {"timeout", 20}}});
         for (int left = 5; left >= 1; --left) {
             json seats = json::array({0});
             for (int seat = 1; seat < left; ++seat) seats.push_back(seat);
-            steps.push_back({{"debug", "ShowcaseHoleOut"}, {"args", {{"seats", seats}}}});
+            steps.push_back({{"debug", "HoleOut"}, {"args", {{"seats", seats}}}});
             steps.push_back({{"wait", holeSeconds}});
         }
         steps.push_back({{"until", {{"text", {{"name", "WinPlaceText"}, {"is", "1st Place!"}}}}}, {"timeout", 5}});

@@ -65,7 +65,7 @@ TEST(GolfBotSetUp, TakesItsTeeNameSeatPowersSkinAndTag) {
     EXPECT_EQ(bot.uiTag()->transform().parent(), &s.world.FindWithTag("PlayerUICanvas")->transform());
     auto* tag = bot.uiTag()->GetComponent<golf::BotUI>();
     ASSERT_NE(tag, nullptr);
-    EXPECT_EQ(tag->target(), &bot);
+    EXPECT_EQ(tag->target(), &bot.transform());
     EXPECT_EQ(tag->playerNameText->text, "Birdie");
     // Skins 3 and 4 carry their effects.
     bot.UpdateTexture(4);
