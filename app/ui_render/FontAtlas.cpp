@@ -14,12 +14,12 @@
 namespace golf::ui_render {
 
 namespace {
-// Latin text, typographic punctuation, arrows and the star the result views use.
+// Latin text, typographic punctuation, the euro sign of the store's prices, arrows and the star the result views use.
 struct Range {
     uint32_t first;
     int count;
 };
-constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2013, 20}, {0x2190, 4}, {0x2605, 2}, {0xFFFD, 1}};
+constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2013, 20}, {0x20AC, 1}, {0x2190, 4}, {0x2605, 2}, {0xFFFD, 1}};
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
