@@ -348,20 +348,23 @@ TEST_F(RunnerTest, WaitsForNodesAndPopupsAndReportsThem) {
 
 // A whole match of each mode from its lobby, headless, with the player and the first seats holing out at once on
 // every hole: the player survives the five knock-outs, the end view shows the place and the store keeps the
-// winner's rewards of the first tier. In closest to the pin the bots still in play take their one shot each.
+// winner's rewards of the first tier. In closest to the pin the bots still in play take their one shot each. Each
+// hole's knock-out shows the loser's camera, and the next hole is in play 3.6 s later, before any bot has shot.
 TEST_F(HeadlessExecutable, PlaysWholeMatchesToTheEndViewAndStoresTheRewards) {
     std::ifstream roster(std::filesystem::path(GOLF_SOURCE_DIR) / "content" / "multiplayer.json");
     const json tier = json::parse(roster)["gameMatch"][0];
-    for (auto [scene, holeSeconds] : {std::pair{"RaceMode", 4.0}, std::pair{"ClosestMode", 34.0}}) {
+    for (const char* scene : {"RaceMode", "ClosestMode"}) {
         json steps = json::array({json{{"set", {{"key", "CoinOfString"}, {"string", "500"}}}}, json{{"load", scene}},
                                   json{{"until", {{"node", "PlayNode"}}}, {"timeout", 20}}});
         for (int left = 5; left >= 1; --left) {
             json seats = json::array({0});
             for (int seat = 1; seat < left; ++seat) seats.push_back(seat);
             steps.push_back({{"debug", "HoleOut"}, {"args", {{"seats", seats}}}});
-            steps.push_back({{"wait", holeSeconds}});
+            if (left == 1) break;
+            steps.push_back({{"until", {{"shown", "LoserCam"}}}, {"timeout", 40}});
+            steps.push_back({{"wait", 4}});
         }
-        steps.push_back({{"until", {{"text", {{"name", "WinPlaceText"}, {"is", "1st Place!"}}}}}, {"timeout", 5}});
+        steps.push_back({{"until", {{"text", {{"name", "WinPlaceText"}, {"is", "1st Place!"}}}}}, {"timeout", 40}});
         std::filesystem::remove(dir / "store.sqlite");
         ASSERT_EQ(Run(json{{"steps", steps}}.dump()), 0) << scene << out.dump();
         EXPECT_EQ(out["nodes"], json::array({"FinishNode"})) << scene;

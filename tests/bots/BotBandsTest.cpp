@@ -2,7 +2,7 @@
 // of one band on one lane mostly measure how they knock into each other): on every race hole the share that holes
 // out within the limit and the mean strokes of those that do, on every closest hole the mean distance from the cup
 // after the one shot. The table is printed for the record; the test holds the sharp band clearly ahead of the
-// beginners on both.
+// beginners on both, and in closest every band ahead of the one below.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +23,8 @@ using bot_test::ShotWatch;
 using golf::GolfBot;
 using Mode = golf::MatchInfo::ModeType;
 
-constexpr int kRuns = 3;  // seeded runs per hole and band
+constexpr int kRaceRuns = 3;     // seeded runs per race hole and band
+constexpr int kClosestRuns = 6;  // one shot each, so cheap: more of them
 constexpr size_t kSlot = 2;
 
 struct Tally {
@@ -72,7 +73,8 @@ TEST(BotBands, TheSharpBandBeatsTheBeginnersOnBothModes) {
         std::printf("band %zu (aim %.1f, power %.2f)\n", band, table[band].aimAccuracy, table[band].powerAccuracy);
         for (size_t h = 0; h < Catalog().raceLevels.size(); ++h) {
             Tally hole;
-            for (int run = 0; run < kRuns; ++run) PlayRace(Catalog().raceLevels[h], table[band], 100 * run + h, hole);
+            for (int run = 0; run < kRaceRuns; ++run)
+                PlayRace(Catalog().raceLevels[h], table[band], 100 * run + h, hole);
             std::printf("  %s: %d/%d finish, %.2f strokes\n", Catalog().raceLevels[h].c_str(), hole.finished, hole.runs,
                         hole.finished ? float(hole.strokes) / float(hole.finished) : 0.0f);
             race[band].runs += hole.runs;
@@ -81,7 +83,7 @@ TEST(BotBands, TheSharpBandBeatsTheBeginnersOnBothModes) {
         }
         for (size_t h = 0; h < Catalog().closestLevels.size(); ++h) {
             Tally hole;
-            for (int run = 0; run < kRuns; ++run)
+            for (int run = 0; run < kClosestRuns; ++run)
                 PlayClosest(Catalog().closestLevels[h], table[band], 100 * run + h, hole);
             std::printf("  %s: %.2f from the cup\n", Catalog().closestLevels[h].c_str(),
                         hole.distance / float(hole.runs));
@@ -97,7 +99,10 @@ TEST(BotBands, TheSharpBandBeatsTheBeginnersOnBothModes) {
                     100 * share(race[band]), strokes(race[band]), distance(closest[band]));
     // The strokes of those that finish are printed, not held: a beginner who finishes at all is a lucky one.
     EXPECT_GT(share(race.back()), share(race.front()) + 0.15f) << "sharp players finish more often";
-    EXPECT_LT(distance(closest.back()), distance(closest.front()) * 0.9f) << "and end nearer the pin";
+    // In closest-to-the-pin the one shot is all there is, so every band ends clearly nearer than the one below.
+    EXPECT_LT(distance(closest.back()), distance(closest.front()) * 0.4f) << "sharp players end nearer the pin";
+    for (size_t band = 1; band < table.size(); ++band)
+        EXPECT_LT(distance(closest[band]), distance(closest[band - 1]) * 0.85f) << "band " << band;
 }
 
 }  // namespace

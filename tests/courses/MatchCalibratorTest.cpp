@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "game/play/course/CourseParser.h"
+#include "tools/courses/MatchArea.h"
+#include "tools/courses/MatchCatalog.h"
 #include "tools/courses/MatchShots.h"
 #include "tools/courses/MatchZones.h"
 
@@ -80,6 +85,48 @@ TEST_F(MatchCalibratorTest, ARestOutsideEveryZoneIsAFault) {
     const CalibrationResult result = CalibrateMatchHole("Cal_Short", course, DefaultMatchCatalog());
     ASSERT_FALSE(result.errors.empty());
     EXPECT_NE(result.errors[0].find("comes to rest outside every zone"), std::string::npos) << result.errors[0];
+}
+
+// An open square green with the cup off to one side of the tee, every rest inside one of two zones.
+Json Approach() {
+    Json course = Json::parse(R"({ "world": "River", "tee": [0, 0.11, 0], "cup": { "position": [1.6, 5.2] },
+        "greens": [ { "rect": { "min": [-3, -1.5], "max": [3, 8] } } ],
+        "walls": [ { "from": [-3, -1.5], "to": [-3, 8] }, { "from": [3, -1.5], "to": [3, 8] },
+                   { "from": [-3, 8], "to": [3, 8] }, { "from": [-3, -1.5], "to": [3, -1.5] } ] })");
+    const Json cup = {{{"position", {1.6, 0, 5.2}}, {"HitPower", 0.5}}};
+    course["aiZones"] = {
+        {{"name", "Tee"}, {"position", {0, 0.5, 0}}, {"size", {6.4, 1.8, 3.2}}, {"targets", cup}},
+        {{"name", "Green"}, {"position", {0, 0.5, 4.95}}, {"size", {6.4, 1.8, 6.7}}, {"targets", cup}}};
+    return course;
+}
+
+TEST_F(MatchCalibratorTest, OnAClosestHoleTheAimAtTheCupIsTurnedUntilTheShotHolesOut) {
+    MatchCatalog catalog = DefaultMatchCatalog();
+    catalog.closestLevels.push_back("Cal_Pin");
+    for (const std::string name : {"Cal_Pin", "Cal_PinRace"}) {
+        Json course = Approach();
+        const CalibrationResult result = CalibrateMatchHole(name, course, catalog);
+        EXPECT_EQ(result.errors, std::vector<std::string>{}) << name;
+        const CourseData data = *ParseCourse(name + ".json", FormatJson(course)).course;
+        const auto from = ZoneShotPoint(MatchArea(data), data.aiZones[0]);
+        ASSERT_TRUE(from);
+        const eng::Vector2 shotPoint{from->x, from->z}, cup{1.6f, 5.2f};
+        const AiTargetData& t = data.aiZones[0].targets[0];
+        const eng::Vector2 target{t.position.x, t.position.z};
+        if (name == "Cal_PinRace") {
+            EXPECT_EQ(target, cup) << "a race hole keeps the plain aim";
+            continue;
+        }
+        // On the cup's circle about the shot point, within the turns allowed, and holing out.
+        EXPECT_NEAR(glm::length(target - shotPoint), glm::length(cup - shotPoint), 0.01f);
+        const float turn =
+            glm::degrees(std::acos(glm::dot(glm::normalize(target - shotPoint), glm::normalize(cup - shotPoint))));
+        EXPECT_LE(turn, 12.5f);
+        ShotSimulator sim(name);
+        ASSERT_TRUE(sim.ok()) << sim.error();
+        const ShotResult r = ShootFrom(sim, *from, BotAim(shotPoint, target), t.HitPower);
+        EXPECT_STREQ(ToString(r.outcome), ToString(ShotOutcome::Holed));
+    }
 }
 
 TEST_F(MatchCalibratorTest, TheStillHoleKeepsPadsAndDropsWhatMovesAndTheZones) {

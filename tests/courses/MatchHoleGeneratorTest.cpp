@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <variant>
 
 #include "game/play/course/CourseParser.h"
 #include "tools/courses/MatchCatalog.h"
 #include "tools/courses/MatchVerifier.h"
+#include "tools/courses/MatchZones.h"
 
 namespace golf::courses {
 namespace {
@@ -87,14 +91,42 @@ TEST(MatchHoleGeneratorTest, RaceHolesBendAndCarryAStaticAndAMovingObstacle) {
     }
 }
 
-TEST(MatchHoleGeneratorTest, ClosestHolesAreApproachesWithSomethingInTheWayAndAnOpenEdge) {
+// How near the element's reach (all the ground it sweeps or pushes on) comes to p, in the x-z plane.
+float ReachDistance(const ElementData& e, eng::Vector2 p) {
+    const eng::Vector2 at{e.box.position.x, e.box.position.z};
+    if (std::holds_alternative<RotateObjectData>(e.settings)) return glm::length(p - at) - e.box.size.x / 2;
+    eng::Vector2 lo, hi;
+    if (const auto* slider = std::get_if<MovingPlatformData>(&e.settings)) {
+        lo = {slider->MinX - e.box.size.x / 2, at.y - e.box.size.z / 2};
+        hi = {slider->MaxX + e.box.size.x / 2, at.y + e.box.size.z / 2};
+    } else {  // a pad, turned about the vertical
+        const float c = std::abs(std::cos(glm::radians(e.box.rotation.y)));
+        const float s = std::abs(std::sin(glm::radians(e.box.rotation.y)));
+        const eng::Vector2 half{c * e.box.size.x / 2 + s * e.box.size.z / 2,
+                                s * e.box.size.x / 2 + c * e.box.size.z / 2};
+        lo = at - half;
+        hi = at + half;
+    }
+    return glm::length(glm::max(glm::max(lo - p, p - hi), eng::Vector2{0, 0}));
+}
+
+TEST(MatchHoleGeneratorTest, ClosestHolesAreApproachesWithSomethingBesideTheLineAndAnOpenEdge) {
     for (const Generated& g : AllHoles()) {
         if (g.kind != MatchKind::Closest) continue;
         EXPECT_EQ(g.course.par, 2) << g.hole.name;
-        const float distance = glm::length(g.course.cup.position);
-        EXPECT_GT(distance, 4.4f) << g.hole.name;
-        EXPECT_LT(distance, 6.3f) << g.hole.name;  // within a full shot's roll
-        EXPECT_FALSE(g.course.elements.empty()) << g.hole.name;
+        const eng::Vector2 cup = g.course.cup.position;
+        EXPECT_GT(glm::length(cup), 4.4f) << g.hole.name;
+        // Within a target's reach of every point of the tee zone's middle, so its target is the cup.
+        EXPECT_LT(glm::length(cup - eng::Vector2{0, -0.25f}), kTargetReach) << g.hole.name;
+        ASSERT_FALSE(g.course.elements.empty()) << g.hole.name;
+        // A straight shot at the cup passes every element (the generator keeps 0.5 across, less on a slant); one a
+        // few degrees off meets it.
+        for (const ElementData& e : g.course.elements) {
+            float nearest = 1e9f;
+            for (float t = 0; t <= 1; t += 0.01f) nearest = std::min(nearest, ReachDistance(e, cup * t));
+            EXPECT_GT(nearest, 0.4f) << g.hole.name << " " << e.name;
+            EXPECT_LT(nearest, 0.7f) << g.hole.name << " " << e.name;
+        }
         size_t walls = 0;
         for (const SolidData& s : g.course.solids) walls += s.name.rfind("Wall_", 0) == 0;
         EXPECT_LT(walls, g.course.greens[0].outline.size()) << g.hole.name;

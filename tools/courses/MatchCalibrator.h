@@ -4,7 +4,9 @@
 // shot from the zone's shot point carries the ball as far as the target along the aim, or into the cup. A target
 // that a full shot cannot reach, or whose calibrated shot does not end near it (a block or a pad in the way), is
 // pulled a fifth of the way towards the zone and tried again, four times at most; failing that, it becomes the rest
-// point of a shot along its aim or turned from it. Then the hole's coverage is sampled (MatchShots).
+// point of a shot along its aim or turned from it. On a closest hole a target on the cup is first turned, a degree at
+// a time up to 12 either way, until its calibrated shot holes out (rolls bend). Then the hole's coverage is sampled
+// (MatchShots).
 #include <filesystem>
 #include <string>
 #include <vector>

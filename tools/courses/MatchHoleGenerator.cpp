@@ -64,6 +64,38 @@ struct Draft {
                           {"size", P3(size.x, height, size.y)},
                           {"color", Colour(look.block)}});
     }
+    void Spinner(Vector2 at, double yaw, double length, int degreesPerSecond) {
+        elements.push_back({{"type", "RotateObject"},
+                            {"name", "Spinner"},
+                            {"position", P3(at.x, 0.2, at.y)},
+                            {"rotation", P3(0, yaw, 0)},
+                            {"size", P3(length, 0.3, 0.2)},
+                            {"color", Colour(look.element)},
+                            {"time", degreesPerSecond}});
+    }
+    // Slides along x between minX and maxX: platforms move along their own x.
+    void Slider(double x, double z, double minX, double maxX, double speed, double wait) {
+        elements.push_back({{"type", "MovingPlatform"},
+                            {"name", "Slider"},
+                            {"position", P3(x, 0.175, z)},
+                            {"size", P3(1.0, 0.35, 0.3)},
+                            {"color", Colour(look.element)},
+                            {"Direction", "X"},
+                            {"MinX", Round3(minX)},
+                            {"MaxX", Round3(maxX)},
+                            {"SpeedX", speed},
+                            {"WaitTime", wait}});
+    }
+    // The pad pushes along its own forward axis, turned by `yaw`; `size` is in its own frame.
+    void PushPad(Vector2 at, double yaw, double sizeX, double sizeZ, double power) {
+        elements.push_back({{"type", "Booster"},
+                            {"name", "PushPad"},
+                            {"position", P3(at.x, 0.01, at.y)},
+                            {"rotation", P3(0, yaw, 0)},
+                            {"size", P3(sizeX, 0.02, sizeZ)},
+                            {"color", Colour(look.element)},
+                            {"boosterPower", power}});
+    }
 };
 
 // Axes of a lane leg: along it and to its left (x-z, y up, left-handed).
@@ -72,8 +104,7 @@ Vector2 LeftOf(Vector2 d) { return {-d.y, d.x}; }
 // Blocks and elements that may go on a lane leg, in the leg's frame (t along, u to the left).
 enum class Feature { Bumper, Gate, Spinner, Slider, PushPad, Arrow };
 
-// `sideways` keeps push pads from pushing along the lane.
-void PlaceFeature(Draft& draft, Rng& rng, Feature f, Vector2 at, Vector2 d, float half, bool sideways = false) {
+void PlaceFeature(Draft& draft, Rng& rng, Feature f, Vector2 at, Vector2 d, float half) {
     const Vector2 n = LeftOf(d);
     const bool alongZ = std::abs(d.y) > 0.5f;
     const Vector2 across = {std::abs(n.x), std::abs(n.y)}, along = {std::abs(d.x), std::abs(d.y)};
@@ -94,41 +125,22 @@ void PlaceFeature(Draft& draft, Rng& rng, Feature f, Vector2 at, Vector2 d, floa
             break;
         }
         case Feature::Spinner:
-            draft.elements.push_back({{"type", "RotateObject"},
-                                      {"name", "Spinner"},
-                                      {"position", P3(at.x, 0.2, at.y)},
-                                      {"rotation", P3(0, alongZ ? 0 : 90, 0)},
-                                      {"size", P3(width - 0.9, 0.3, 0.2)},
-                                      {"color", Colour(draft.look.element)},
-                                      {"time", rng.Int(40, 90)}});
+            draft.Spinner(at, alongZ ? 0 : 90, width - 0.9, rng.Int(40, 90));
             break;
         case Feature::Slider: {
-            // Slides across a lane that runs along z: platforms move along their own x.
+            // Across a lane that runs along z.
             const double speed = Round3(rng.Uniform(1.0, 2.0)), wait = Round3(rng.Uniform(0.3, 1.0));
-            draft.elements.push_back({{"type", "MovingPlatform"},
-                                      {"name", "Slider"},
-                                      {"position", P3(at.x + rng.Uniform(-0.5, 0.5), 0.175, at.y)},
-                                      {"size", P3(1.0, 0.35, 0.3)},
-                                      {"color", Colour(draft.look.element)},
-                                      {"Direction", "X"},
-                                      {"MinX", Round3(at.x - half + 0.7)},
-                                      {"MaxX", Round3(at.x + half - 0.7)},
-                                      {"SpeedX", speed},
-                                      {"WaitTime", wait}});
+            const double x = at.x + rng.Uniform(-0.5, 0.5);
+            draft.Slider(x, at.y, at.x - half + 0.7, at.x + half - 0.7, speed, wait);
             break;
         }
         case Feature::PushPad: {
-            // Along the lane, against it or across it; the pad pushes along its own forward axis.
-            const int way = sideways ? rng.Int(2, 3) : rng.Int(0, 3);
+            // Along the lane, against it or across it.
+            const int way = rng.Int(0, 3);
             const Vector2 push = way == 0 ? d : way == 1 ? -d : way == 2 ? n : -n;
             const bool parallel = way < 2;
-            draft.elements.push_back({{"type", "Booster"},
-                                      {"name", "PushPad"},
-                                      {"position", P3(at.x, 0.01, at.y)},
-                                      {"rotation", P3(0, Yaw(push), 0)},
-                                      {"size", P3(parallel ? width - 0.4 : 0.8, 0.02, parallel ? 0.8 : width - 0.4)},
-                                      {"color", Colour(draft.look.element)},
-                                      {"boosterPower", Round3(rng.Uniform(2, 4.5))}});
+            const double power = Round3(rng.Uniform(2, 4.5));
+            draft.PushPad(at, Yaw(push), parallel ? width - 0.4 : 0.8, parallel ? 0.8 : width - 0.4, power);
             break;
         }
         case Feature::Arrow: {
@@ -216,12 +228,71 @@ void LayRace(Draft& draft, Rng& rng, int par) {
     }
 }
 
-// A fan from the tee box to a cup 4.5 to 6 ahead, some far edges left open.
+// The x of the line from the tee to the cup at depth z.
+float LineX(Vector2 cup, float z) { return cup.x * z / cup.y; }
+
+// The side (+1 or -1 in x) of the line with more room for a hazard, or either at random when both have enough.
+// `room(side)` is the room on that side.
+template <class Room>
+float SideWithRoom(Rng& rng, Room room, float enough) {
+    const float right = room(1.0f), left = room(-1.0f);
+    if (right >= enough && left >= enough) return rng.Chance(0.5) ? 1.0f : -1.0f;
+    return right >= left ? 1.0f : -1.0f;
+}
+
+// The closest hole's hazard beside the line, on the side with room: a slider that sweeps up to the line but stops
+// short of it, a spinner whose arms end short of it, or a pad that pushes a ball away from it. The ground it
+// takes up, for the bumpers to keep clear of.
+Rect2 PlaceBesideLine(Draft& draft, Rng& rng, Vector2 cup, float half, float flare) {
+    constexpr float kGap = 0.5f;  // between the line and the hazard's nearest reach: a ball and a roll's bend
+    const Vector2 line = glm::normalize(cup);
+    const float depth = float(rng.Uniform(2.4, cup.y - 1.3));
+    // The fan's half-width at depth z: the tee box's 1.8 widening to `half` at the flare.
+    auto halfWidth = [&](float z) {
+        return z >= flare ? half : 1.8f + (half - 1.8f) * std::max(0.0f, z - 1) / (flare - 1);
+    };
+    switch (rng.Int(0, 2)) {
+        case 0: {  // where the fan has its full width, so the slider stays over the green
+            const float z = std::max(depth, flare + 0.3f), lx = LineX(cup, z), reach = 0.5f + kGap;
+            const float side = SideWithRoom(
+                rng, [&](float s) { return half - 0.7f - (lx * s + reach); }, 0.8f);
+            const float nearX = lx + side * reach, farX = side * (half - 0.7f);
+            const float lo = std::min(nearX, farX), hi = std::max(nearX, farX);
+            const double speed = Round3(rng.Uniform(1.0, 2.0)), wait = Round3(rng.Uniform(0.3, 1.0));
+            draft.Slider(rng.Uniform(lo, hi), z, lo, hi, speed, wait);
+            return {{lo - 0.5f, z - 0.15f}, {hi + 0.5f, z + 0.15f}};
+        }
+        case 1: {
+            constexpr float kArm = 0.75f;
+            const Vector2 at = cup - line * 1.3f, across{line.y, -line.x};
+            const float offset = kArm + kGap;
+            const float side = SideWithRoom(
+                rng, [&](float s) { return half - 0.2f - std::abs((at + across * (offset * s)).x); }, kArm);
+            const Vector2 c = at + across * (offset * side);
+            draft.Spinner(c, 0, 2 * kArm, rng.Int(40, 90));
+            return {c - Vector2{kArm, kArm}, c + Vector2{kArm, kArm}};
+        }
+        default: {
+            const float lx = LineX(cup, depth), edge = halfWidth(depth) - 0.3f;
+            const float side = SideWithRoom(
+                rng, [&](float s) { return edge - (lx * s + kGap); }, 1.0f);
+            const float nearX = lx + side * kGap, farX = side * edge;
+            const float lo = std::min(nearX, farX), hi = std::max(nearX, farX);
+            draft.PushPad({(lo + hi) / 2, depth}, side > 0 ? 90 : -90, 0.8, hi - lo, Round3(rng.Uniform(2, 4.5)));
+            return {{lo, depth - 0.4f}, {hi, depth + 0.4f}};
+        }
+    }
+}
+
+// A fan from the tee box to a cup 4.5 to 5.6 ahead, some far edges left open.
 void LayClosest(Draft& draft, Rng& rng) {
     const float half = float(rng.Uniform(2.4, 3.6));
     const float flare = float(rng.Uniform(2.2, 3.0));
-    const float cz = float(rng.Uniform(4.5, 5.8));
+    const float ahead = float(rng.Uniform(4.5, 5.8));
     const float cx = float(rng.Uniform(-1, 1) * std::min(half - 1.0f, 2.0f));
+    // Within a target's reach of the tee zone's shot point, so the tee's one target is the cup itself.
+    constexpr float kCupReach = kTargetReach - 0.4f;
+    const float cz = std::min(ahead, std::sqrt(kCupReach * kCupReach - cx * cx));
     const float back = cz + float(rng.Uniform(1.3, 2.2)), chamfer = float(rng.Uniform(0.5, 1.1));
     const Vector2 cup{cx, cz};
     draft.route = {{0, 0}, cup};
@@ -245,26 +316,19 @@ void LayClosest(Draft& draft, Rng& rng) {
     if (std::none_of(open.begin(), open.end(), [](bool o) { return o; })) open[4] = true;
     draft.Walls(draft.outline, open);
 
-    // Something on the line from the tee to the cup, so a plain straight shot is not a sure thing.
+    // A moving element or a push pad beside the line from the tee to the cup: a straight shot passes it, a shot
+    // that strays meets it, so the spread of the shots decides rather than the moment of the shot.
     const Vector2 line = glm::normalize(cup);
-    const Vector2 on = line * float(rng.Uniform(2.4, cz - 1.3));
-    switch (rng.Int(0, 2)) {
-        case 0:  // where the fan has its full width, so the slider stays over the green
-            PlaceFeature(draft, rng, Feature::Slider, {0, std::max(on.y, flare + 0.3f)}, {0, 1}, half);
-            break;
-        case 1:
-            PlaceFeature(draft, rng, Feature::Spinner, cup - line * 1.3f, {0, 1}, 1.2f);
-            break;
-        default:
-            PlaceFeature(draft, rng, Feature::PushPad, on, {0, 1}, std::min(half, 2.2f), true);
-            break;
-    }
-    // Bumpers off the line, to bank from or be stopped by.
+    const Rect2 hazard = PlaceBesideLine(draft, rng, cup, half, flare);
+    // Bumpers off the line and clear of the hazard, to bank from or be stopped by.
     const int bumpers = rng.Int(0, 3);
     for (int i = 0, tries = 0; i < bumpers && tries < 40; ++tries) {
         const Vector2 c{float(rng.Uniform(-half + 0.8, half - 0.8)), float(rng.Uniform(2.0, back - 0.8))};
         const float t = std::clamp(glm::dot(c, line), 0.0f, glm::length(cup));
         if (glm::length(c - line * t) < 1.1f || glm::length(c - cup) < 1.2f) continue;
+        if (c.x > hazard.min.x - 0.6f && c.x < hazard.max.x + 0.6f && c.y > hazard.min.y - 0.6f &&
+            c.y < hazard.max.y + 0.6f)
+            continue;
         draft.Block(c, {float(rng.Uniform(0.4, 0.9)), float(rng.Uniform(0.4, 0.9))});
         ++i;
     }

@@ -3,8 +3,9 @@
 // tee slots of the match catalogue lie, and is drawn in its world's look (colours, scenery).
 //   race: a walled lane of bends (par 3 to 5) with a static obstacle (a bumper splitting the lane or a gate) and a
 //         moving one (a spinner or a slider) at least, plus pads and arrows; the route turns corner to corner.
-//   closest: a fan-shaped approach from the tee to a cup 4.5 to 6 away, partly unwalled at the far side, with a
-//         moving element, a push pad or bumpers in the way, so the spread of the shots decides.
+//   closest: a fan-shaped approach from the tee to a cup 4.5 to 5.6 away, partly unwalled at the far side, with a
+//         slider, a spinner or a push pad just beside the line to the cup and bumpers off it, so the spread of the
+//         shots decides and not the moment a shot is taken.
 // The same seed and hole give the same text; the aiming zones come from MatchZones with placeholder HitPower.
 #include <cstdint>
 #include <optional>
