@@ -12,6 +12,11 @@ void AudioSource::Play() {
     eng::audio::SoundPlayer::Play(group, clip);
 }
 
+void AudioSource::Stop() {
+    if (playing_) eng::audio::SoundPlayer::Stop(group, clip);
+    playing_ = false;
+}
+
 bool AudioSource::isPlaying() const {
     return playing_ && isActiveAndEnabled() && (loop || eng::Time::time < startedAt_ + length);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A sound source on a menu object: one clip of the sound player, played once or looped. Disabling the component
-// stops it; a disabled source plays nothing. "Playing" lasts the clip's length in game time, so a source
-// reads as busy while its clip would still be heard.
+// stops it, silencing its clip; a disabled source plays nothing. "Playing" lasts the clip's length in game time, so a
+// source reads as busy while its clip would still be heard.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -17,7 +17,7 @@ public:
     bool playOnEnable = false;
 
     void Play();
-    void Stop() { playing_ = false; }
+    void Stop();
     bool isPlaying() const;
 
     void OnEnable() override;
