@@ -106,14 +106,17 @@ TEST_F(RealInputTest, FromTheMenuToTheMapToLevelOneAndOneShotByMouseAlone) {
     const WindowResult map =
         Probe({returning, json{{"load", "MapScene"}}, json{{"frames", 5}}, json{{"click", "MapLevel1"}}}, "real-map");
     const Point level1 = Centre(map, "MapLevel1"), play = Centre(map, "PlayButton");
-    json holeSteps = PlayHole();
-    holeSteps.push_back(json{{"frames", 5}});
-    json holeScript = Script(holeSteps, {});
-    holeScript["track"] = {"Ball"};
+    // The hole as the map starts it, where the ball lies on its tee and the cup waits.
+    json holeScript = Script(json::array({returning, json{{"load", "MapScene"}}, json{{"frames", 5}},
+                                          json{{"click", "MapLevel1"}}, json{{"click", "PlayButton"}},
+                                          json{{"until", {{"scene", "SingleMatchMode"}}}}, json{{"wait", 1.0}}}),
+                             {});
+    holeScript["track"] = {"Ball", "Cup"};
     const WindowResult hole = WindowRun::Run(display(), holeScript, "real-hole");
     ASSERT_EQ(hole.exitCode, 0) << hole.stderrText;
-    const json ballOnScreen = hole.out["screen"]["ball"], tee = hole.out["objects"]["Ball"];
-    ASSERT_TRUE(ballOnScreen.is_array() && tee.is_array()) << hole.out.dump();
+    const json ballOnScreen = hole.out["screen"]["ball"], tee = hole.out["objects"]["Ball"],
+               cup = hole.out["objects"]["Cup"];
+    ASSERT_TRUE(ballOnScreen.is_array() && tee.is_array() && cup.is_array()) << hole.out.dump();
     const Point ball{int(ballOnScreen[0].get<double>()),
                      int(hole.out["screen"]["height"].get<double>() - ballOnScreen[1].get<double>())};
     ASSERT_FALSE(HasFailure());
@@ -146,11 +149,15 @@ TEST_F(RealInputTest, FromTheMenuToTheMapToLevelOneAndOneShotByMouseAlone) {
     ASSERT_EQ(r.exitCode, 0) << "the mouse did not take the game to one counted stroke: " << r.stderrText;
     EXPECT_EQ(r.out["completed"], true);
     EXPECT_EQ(r.out["scene"], "SingleMatchMode");
-    // The ball has left the tee. (Which way depends on where the hole's camera had turned when the pull began.)
+    // Pulled straight down the screen, the ball rolls up it: towards the cup the hole's camera faces.
     const json at = r.out["objects"]["Ball"];
     ASSERT_TRUE(at.is_array()) << r.out.dump();
+    auto toCup = [&cup](const json& p) {
+        return std::hypot(cup[0].get<double>() - p[0].get<double>(), cup[2].get<double>() - p[2].get<double>());
+    };
     EXPECT_GT(std::hypot(at[0].get<double>() - tee[0].get<double>(), at[2].get<double>() - tee[2].get<double>()), 0.3)
         << "the ball did not leave the tee: " << at.dump();
+    EXPECT_LT(toCup(at), toCup(tee) - 0.3) << "the ball did not roll towards the cup: " << at.dump();
     // The picture shows the counter as the player sees it.
     Picture p = Picture::Load(r.screenshot);
     ASSERT_FALSE(p.empty());
