@@ -13,13 +13,14 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    if (playing_) eng::audio::SoundPlayer::Stop(group, clip);
+    // A clip that has ended is left alone: another source may be playing it now.
+    if (Sounding()) eng::audio::SoundPlayer::Stop(group, clip);
     playing_ = false;
 }
 
-bool AudioSource::isPlaying() const {
-    return playing_ && isActiveAndEnabled() && (loop || eng::Time::time < startedAt_ + length);
-}
+bool AudioSource::Sounding() const { return playing_ && (loop || eng::Time::time < startedAt_ + length); }
+
+bool AudioSource::isPlaying() const { return Sounding() && isActiveAndEnabled(); }
 
 void AudioSource::OnEnable() {
     if (playOnEnable) Play();

@@ -25,6 +25,7 @@ public:
     void Update() override;
 
 private:
+    bool Sounding() const;  // whether its clip is still heard, enabled or not
     bool playing_ = false;
     double startedAt_ = 0;
 };
