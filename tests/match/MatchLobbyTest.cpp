@@ -236,7 +236,8 @@ TEST(MatchLobby, EscapeLeavesTheLobbyAsTheLeaveButtonDoes) {
     EXPECT_EQ(golf::GolfInfo::CoinOfString(), std::to_string(1000 + fee)) << "left and refunded";
 }
 
-TEST(MatchLobby, EscapeInAMatchInPlayGoesNowhere) {
+TEST(MatchLobby, EscapeInAMatchGoesNowhereUntilItsEndViewWhichLeavesForTheMenu) {
+    if (!eng::World::HasScene("MainMenu")) eng::World::RegisterScene("MainMenu", [](eng::World&) {});
     LobbyScene playing(Mode::Closest, {"Player", 1, 4, "500"}, 6);
     ASSERT_TRUE(playing.RunUntil(20, [&] { return playing.lobby->connectView->currentNode() == "PlayNode"; }));
     eng::InputFeed::KeyPress(eng::KeyCode::Escape);
@@ -244,6 +245,10 @@ TEST(MatchLobby, EscapeInAMatchInPlayGoesNowhere) {
     EXPECT_EQ(playing.lobby->connectView->currentNode(), "PlayNode");
     EXPECT_EQ(golf::GolfInfo::CoinOfString(), "500");
     EXPECT_TRUE(playing.backend.added.empty());
+
+    playing.lobby->connectView->GoTo("FinishNode");
+    eng::InputFeed::KeyPress(eng::KeyCode::Escape);
+    EXPECT_TRUE(playing.RunUntil(2, [&] { return playing.world.activeScene() == "MainMenu"; }));
 }
 
 TEST(MatchLobby, LeavingFromTheStartSequenceOnRefundsNothing) {
