@@ -29,7 +29,8 @@ protected:
     // Where a screen puts its controls and the ball, from a quick run of the screen alone (xdotool counts from the
     // top, the game from the bottom).
     WindowResult Probe(const json& steps, const std::string& name) {
-        WindowResult r = WindowRun::Run(display(), Script(steps, {json{{"frames", 5}}}), name);
+        WindowResult r =
+            WindowRun::Run(display(), Script(steps, {json{{"frames", 5}}}), name, {"--render-scale", "0.5"});
         EXPECT_EQ(r.exitCode, 0) << name << ": " << r.stderrText;
         return r;
     }
@@ -112,7 +113,7 @@ TEST_F(RealInputTest, FromTheMenuToTheMapToLevelOneAndOneShotByMouseAlone) {
                                           json{{"until", {{"scene", "SingleMatchMode"}}}}, json{{"wait", 1.0}}}),
                              {});
     holeScript["track"] = {"Ball", "Cup"};
-    const WindowResult hole = WindowRun::Run(display(), holeScript, "real-hole");
+    const WindowResult hole = WindowRun::Run(display(), holeScript, "real-hole", {"--render-scale", "0.5"});
     ASSERT_EQ(hole.exitCode, 0) << hole.stderrText;
     const json ballOnScreen = hole.out["screen"]["ball"], tee = hole.out["objects"]["Ball"],
                cup = hole.out["objects"]["Cup"];
@@ -132,7 +133,8 @@ TEST_F(RealInputTest, FromTheMenuToTheMapToLevelOneAndOneShotByMouseAlone) {
                 json{{"until", {{"text", {{"name", "ShotText"}, {"is", "1"}}}}}, {"timeout", 90}, {"label", "counted"}},
                 json{{"wait", 0.5}}});
     script["track"] = {"Ball"};
-    game_ = WindowRun::Start(display(), script, "real-input", {"--realtime", "--screenshot-step", "counted"});
+    game_ = WindowRun::Start(display(), script, "real-input",
+                             {"--realtime", "--screenshot-step", "counted", "--render-scale", "0.5"});
     window_ = RunAndRead({"xdotool", "search", "--sync", "--name", "Mini Golf"}, WindowRun::ChildEnv(display()));
     ASSERT_FALSE(window_.empty()) << "the game's window never appeared";
     window_ = window_.substr(0, window_.find('\n'));
