@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,10 @@ namespace {
 
 using nlohmann::json;
 
+// Every run draws the 3D scene at half resolution: the mouse and the counter's text need no more, and software GL
+// costs less.
+const std::vector<std::string> kHalfScene = {"--render-scale", "0.5"};
+
 struct Point {
     int x = 0, y = 0;
 };
@@ -28,9 +33,8 @@ class RealInputTest : public WindowTestBase {
 protected:
     // Where a screen puts its controls and the ball, from a quick run of the screen alone (xdotool counts from the
     // top, the game from the bottom).
-    WindowResult Probe(const json& steps, const std::string& name) {
-        WindowResult r =
-            WindowRun::Run(display(), Script(steps, {json{{"frames", 5}}}), name, {"--render-scale", "0.5"});
+    WindowResult Probe(const json& script, const std::string& name) {
+        WindowResult r = WindowRun::Run(display(), script, name, kHalfScene);
         EXPECT_EQ(r.exitCode, 0) << name << ": " << r.stderrText;
         return r;
     }
@@ -103,9 +107,11 @@ TEST_F(RealInputTest, FromTheMenuToTheMapToLevelOneAndOneShotByMouseAlone) {
     ASSERT_TRUE(OnPath("xdotool")) << "xdotool is part of the machine's setup";
     const json returning = json{{"set", {{"key", "tutOver"}, {"int", 2}}}};  // the tutorial already seen
     const Point levels =
-        Centre(Probe({returning, json{{"load", "MainMenu"}}, json{{"wait", 0.3}}}, "real-menu"), "LevelsButton");
-    const WindowResult map =
-        Probe({returning, json{{"load", "MapScene"}}, json{{"frames", 5}}, json{{"click", "MapLevel1"}}}, "real-map");
+        Centre(Probe(Script(json::array({returning, json{{"load", "MainMenu"}}}), {json{{"wait", 0.3}}}), "real-menu"),
+               "LevelsButton");
+    const WindowResult map = Probe(Script(json::array({returning, json{{"load", "MapScene"}}}),
+                                          {json{{"frames", 5}}, json{{"click", "MapLevel1"}}, json{{"frames", 5}}}),
+                                   "real-map");
     const Point level1 = Centre(map, "MapLevel1"), play = Centre(map, "PlayButton");
     // The hole as the map starts it, where the ball lies on its tee and the cup waits.
     json holeScript = Script(json::array({returning, json{{"load", "MapScene"}}, json{{"frames", 5}},
@@ -113,8 +119,7 @@ TEST_F(RealInputTest, FromTheMenuToTheMapToLevelOneAndOneShotByMouseAlone) {
                                           json{{"until", {{"scene", "SingleMatchMode"}}}}, json{{"wait", 1.0}}}),
                              {});
     holeScript["track"] = {"Ball", "Cup"};
-    const WindowResult hole = WindowRun::Run(display(), holeScript, "real-hole", {"--render-scale", "0.5"});
-    ASSERT_EQ(hole.exitCode, 0) << hole.stderrText;
+    const WindowResult hole = Probe(holeScript, "real-hole");
     const json ballOnScreen = hole.out["screen"]["ball"], tee = hole.out["objects"]["Ball"],
                cup = hole.out["objects"]["Cup"];
     ASSERT_TRUE(ballOnScreen.is_array() && tee.is_array() && cup.is_array()) << hole.out.dump();
@@ -134,7 +139,7 @@ TEST_F(RealInputTest, FromTheMenuToTheMapToLevelOneAndOneShotByMouseAlone) {
                 json{{"wait", 0.5}}});
     script["track"] = {"Ball"};
     game_ = WindowRun::Start(display(), script, "real-input",
-                             {"--realtime", "--screenshot-step", "counted", "--render-scale", "0.5"});
+                             {"--realtime", "--screenshot-step", "counted", kHalfScene[0], kHalfScene[1]});
     window_ = RunAndRead({"xdotool", "search", "--sync", "--name", "Mini Golf"}, WindowRun::ChildEnv(display()));
     ASSERT_FALSE(window_.empty()) << "the game's window never appeared";
     window_ = window_.substr(0, window_.find('\n'));
