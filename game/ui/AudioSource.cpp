@@ -9,7 +9,7 @@ void AudioSource::Play() {
     if (!isActiveAndEnabled()) return;
     playing_ = true;
     startedAt_ = eng::Time::time;
-    eng::audio::SoundPlayer::Play(group, clip);
+    heard_ = eng::audio::SoundPlayer::Play(group, clip);
 }
 
 void AudioSource::Stop() {
@@ -27,8 +27,13 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::Update() {
-    // A looping clip starts again where the last one ends.
-    if (playing_ && loop && eng::Time::time >= startedAt_ + length) Play();
+    if (!playing_ || !loop) return;
+    // A looping clip starts again where the last one ends, and at once when the volume comes up on a loop that
+    // started silent (the music waits no whole turn for the slider).
+    using eng::audio::SoundPlayer;
+    const bool audibleNow =
+        !heard_ && SoundPlayer::masterVolume() > 0 && !SoundPlayer::muted() && SoundPlayer::Has(group, clip);
+    if (eng::Time::time >= startedAt_ + length || audibleNow) Play();
 }
 
 }  // namespace golf

@@ -1,7 +1,8 @@
 #pragma once
 // A sound source on a menu object: one clip of the sound player, played once or looped. Disabling the component
 // stops it, silencing its clip; a disabled source plays nothing. "Playing" lasts the clip's length in game time, so a
-// source reads as busy while its clip would still be heard.
+// source reads as busy while its clip would still be heard. A loop started while nothing could be heard (master
+// volume 0, muted) starts its clip as soon as the volume comes up.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,7 @@ public:
 private:
     bool Sounding() const;  // whether its clip is still heard, enabled or not
     bool playing_ = false;
+    bool heard_ = false;  // whether the sound player played the clip (not at master volume 0 or muted)
     double startedAt_ = 0;
 };
 

@@ -146,6 +146,19 @@ TEST_F(MenuSoundTest, TheMusicStopsAtTheOutputWhenSwitchedOffAndTheSliderReaches
     EXPECT_EQ(out->heard, (std::vector<std::string>{"Click", "MenuMusic", "stop MenuMusic"}));
 }
 
+TEST_F(MenuSoundTest, MusicSwitchedOnInSilenceIsHeardAsSoonAsTheVolumeComesUp) {
+    SoundPlayer::SetMasterVolume(0);
+    t.Click(options->music->gameObject());
+    ASSERT_TRUE(ui->Music->isPlaying());
+    t.Seconds(1);
+    EXPECT_EQ(t.PlayedCount("MenuMusic"), 0);
+    SoundPlayer::SetMasterVolume(golf::SoundManager::kVolumeOn);
+    t.Frames(1);
+    EXPECT_EQ(t.PlayedCount("MenuMusic"), 1) << "not a whole loop later";
+    t.Seconds(1);
+    EXPECT_EQ(t.PlayedCount("MenuMusic"), 1) << "then it loops at its length again";
+}
+
 TEST_F(MenuSoundTest, AClickSoundButtonClicksThroughTheMenusUi) {
     auto& button = eng::ui::CreateButton(*t.canvas, "Any", Placement::At({0, -300}, {300, 100}), "Any");
     button.gameObject().AddComponent<golf::ClickSoundButton>();
