@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cstring>
-
 #include "app/audio/SoundSynth.h"
 #include "engine/core/Log.h"
 
@@ -37,34 +34,31 @@ SdlAudioOutput::~SdlAudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioOutput::PlayOneShot(const std::string& group, const std::string& name, float volume) {
+void SdlAudioOutput::PlayOneShot(const std::string&, const std::string& name, float volume) {
     if (device_ == 0) return;
     std::lock_guard<std::mutex> lock(mutex_);
-    auto [it, made] = clips_.try_emplace(name);
-    if (made) it->second = SynthesizeSound(name);
-    voices_.push_back({&it->second, 0, std::clamp(volume, 0.0f, 1.0f)});
+    mixer_.Play(name, volume);
+}
+
+void SdlAudioOutput::Stop(const std::string&, const std::string& name) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    mixer_.Stop(name);
+}
+
+void SdlAudioOutput::SetMasterVolume(float volume) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    mixer_.SetMasterVolume(volume);
 }
 
 size_t SdlAudioOutput::playing() {
     std::lock_guard<std::mutex> lock(mutex_);
-    return voices_.size();
+    return mixer_.playing();
 }
 
 void SdlAudioOutput::Callback(void* self, uint8_t* stream, int bytes) {
-    static_cast<SdlAudioOutput*>(self)->Mix(reinterpret_cast<float*>(stream), bytes / int(sizeof(float)));
-}
-
-void SdlAudioOutput::Mix(float* out, int frames) {
-    std::memset(out, 0, size_t(frames) * sizeof(float));
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (Voice& v : voices_) {
-        size_t n = std::min(size_t(frames), v.clip->size() - v.at);
-        for (size_t i = 0; i < n; ++i) out[i] += (*v.clip)[v.at + i] * v.volume;
-        v.at += n;
-    }
-    voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.at >= v.clip->size(); }),
-                  voices_.end());
-    for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    auto* output = static_cast<SdlAudioOutput*>(self);
+    std::lock_guard<std::mutex> lock(output->mutex_);
+    output->mixer_.Mix(reinterpret_cast<float*>(stream), bytes / int(sizeof(float)));
 }
 
 }  // namespace golf::audio

@@ -1,11 +1,10 @@
 #pragma once
 // The UI kit's sound player heard through SDL: one output device mixing every sound that is playing.
 // Without an audio device (a server, SDL_AUDIODRIVER=dummy) it opens nothing and stays silent.
-#include <map>
 #include <mutex>
 #include <string>
-#include <vector>
 
+#include "app/audio/Mixer.h"
 #include "engine/audio/AudioOutput.h"
 
 namespace golf::audio {
@@ -19,21 +18,16 @@ public:
 
     bool opened() const { return device_ != 0; }
     void PlayOneShot(const std::string& group, const std::string& name, float volume) override;
+    void Stop(const std::string& group, const std::string& name) override;
+    void SetMasterVolume(float volume) override;
     size_t playing();
 
 private:
     static void Callback(void* self, uint8_t* stream, int bytes);
-    void Mix(float* out, int frames);
 
-    struct Voice {
-        const std::vector<float>* clip;
-        size_t at;
-        float volume;
-    };
     uint32_t device_ = 0;
     std::mutex mutex_;
-    std::map<std::string, std::vector<float>> clips_;  // made on first use, never freed while playing
-    std::vector<Voice> voices_;
+    Mixer mixer_;
 };
 
 }  // namespace golf::audio

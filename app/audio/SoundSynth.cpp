@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/ui/MenuMusic.h"
+
 namespace golf::audio {
 
 namespace {
@@ -22,6 +24,33 @@ void Tone(std::vector<float>& out, float start, float seconds, float f0, float f
         out[first + i] += gain * envelope * (std::sin(phase) + 0.3f * std::sin(2 * phase));
     }
 }
+float Note(int midi) { return 440.0f * std::pow(2.0f, float(midi - 69) / 12); }
+
+// Four bars at 120 beats a minute over C, A minor, F and G: a plucked bass on each beat, a soft arpeggio in
+// eighths and a bell melody in quarters. Every note has faded before the clip ends, so the loop joins cleanly.
+std::vector<float> MenuMusicClip() {
+    constexpr float kBeat = 0.5f;
+    const int roots[4] = {48, 45, 41, 43};
+    const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+    const int melody[4][4] = {{76, 79, 76, 72}, {72, 76, 72, 69}, {69, 72, 77, 76}, {74, 71, 74, 67}};
+    const int arpeggio[8] = {0, 1, 2, 1, 0, 1, 2, 1};
+    std::vector<float> s;
+    for (int bar = 0; bar < 4; ++bar) {
+        const float start = float(bar) * 4 * kBeat;
+        for (int beat = 0; beat < 4; ++beat) {
+            const float at = start + float(beat) * kBeat;
+            Tone(s, at, kBeat, Note(roots[bar]), Note(roots[bar]), 0.2f, 5);
+            Tone(s, at, kBeat, Note(melody[bar][beat]), Note(melody[bar][beat]), 0.12f, 4);
+        }
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            const float f = Note(chords[bar][arpeggio[eighth]] + 12);
+            Tone(s, start + float(eighth) * kBeat / 2, kBeat / 2, f, f, 0.06f, 9);
+        }
+    }
+    s.resize(size_t(MenuMusic::kSeconds * kSampleRate), 0.0f);
+    return s;
+}
+
 }  // namespace
 
 std::vector<float> SynthesizeSound(const std::string& name) {
@@ -34,6 +63,8 @@ std::vector<float> SynthesizeSound(const std::string& name) {
     } else if (name == "SFX_Coins") {
         Tone(s, 0, 0.25f, 1568, 1568, 0.3f, 14);
         Tone(s, 0.09f, 0.3f, 2093, 2093, 0.3f, 12);
+    } else if (name == MenuMusic::kClip) {
+        s = MenuMusicClip();
     } else if (name == "RetryShotPowerUp") {
         Tone(s, 0, 0.45f, 220, 990, 0.3f, 4);
     } else {

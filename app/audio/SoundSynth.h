@@ -8,7 +8,7 @@ namespace golf::audio {
 constexpr int kSampleRate = 48000;
 
 // "BallChange" a rising blip, "Reward" a bright arpeggio, "SFX_Coins" two coin dings, "RetryShotPowerUp" a
-// rising sweep; any other name a soft click.
+// rising sweep, "MenuMusic" the menu's looping tune (MenuMusic::kSeconds long); any other name a soft click.
 std::vector<float> SynthesizeSound(const std::string& name);
 
 }  // namespace golf::audio

@@ -21,6 +21,9 @@ State& S() {
     static State state;
     return state;
 }
+void ApplyMaster() {
+    if (S().output) S().output->SetMasterVolume(S().muted ? 0 : S().master);
+}
 }  // namespace
 
 void SoundPlayer::Register(const std::string& group, const std::vector<std::string>& names) {
@@ -40,15 +43,28 @@ bool SoundPlayer::Play(const std::string& group, const std::string& name, float 
     float v = Clamp01(volume) * S().master;
     if (S().muted || v <= 0) return false;
     S().played.push_back({group, name, v, Time::frameCount});
-    if (S().output) S().output->PlayOneShot(group, name, v);
+    if (S().output) S().output->PlayOneShot(group, name, Clamp01(volume));
     return true;
 }
 
-void SoundPlayer::SetMasterVolume(float volume) { S().master = Clamp01(volume); }
+void SoundPlayer::Stop(const std::string& group, const std::string& name) {
+    if (S().output) S().output->Stop(group, name);
+}
+
+void SoundPlayer::SetMasterVolume(float volume) {
+    S().master = Clamp01(volume);
+    ApplyMaster();
+}
 float SoundPlayer::masterVolume() { return S().master; }
-void SoundPlayer::SetMuted(bool muted) { S().muted = muted; }
+void SoundPlayer::SetMuted(bool muted) {
+    S().muted = muted;
+    ApplyMaster();
+}
 bool SoundPlayer::muted() { return S().muted; }
-void SoundPlayer::SetOutput(std::shared_ptr<AudioOutput> output) { S().output = std::move(output); }
+void SoundPlayer::SetOutput(std::shared_ptr<AudioOutput> output) {
+    S().output = std::move(output);
+    ApplyMaster();
+}
 const std::vector<PlayedSound>& SoundPlayer::Played() { return S().played; }
 void SoundPlayer::ClearPlayed() { S().played.clear(); }
 void SoundPlayer::Reset() { S() = State{}; }

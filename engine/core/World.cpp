@@ -444,6 +444,8 @@ void World::PerformSceneLoad(const std::string& name) {
     BeginBuild();
     SceneRegistry()[name](*this);
     EndBuild();
+    // Which screen the player is on, for anyone reading the log (a support report, a test driving the window).
+    Log::Info("Scene \"" + name + "\" loaded");
     sceneLoaded_.Raise();
 }
 

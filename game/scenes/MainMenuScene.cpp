@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/kit/KitBuilder.h"
+#include "engine/ui/kit/NavigationGraph.h"
 #include "engine/ui/kit/SceneLoader.h"
 #include "game/economy/EconomyScreens.h"
 #include "game/economy/TextContainScript.h"
@@ -26,6 +27,7 @@
 #include "game/ui/AudioSource.h"
 #include "game/ui/ClickSoundButton.h"
 #include "game/ui/GenerateClouds.h"
+#include "game/ui/MenuMusic.h"
 #include "game/ui/UI.h"
 
 namespace golf {
@@ -189,18 +191,10 @@ void BottomMenu(eng::GameObject& canvas, UI& ui) {
 }
 
 void Sounds(eng::GameObject& canvas, UI& ui) {
-    eng::audio::SoundPlayer::Register("UI", {"Click", "MenuMusic"});
+    eng::audio::SoundPlayer::Register("UI", {"Click"});
     ui.click = "Click";
     ui.audioEffects = &canvas.world().CreateObject("AudioEffects").AddComponent<AudioSource>();
-    eng::GameObject& music = canvas.world().CreateObject("Music");
-    ui.Music = &music.AddComponentWith<AudioSource>([](AudioSource& s) {
-        s.clip = "MenuMusic";
-        s.loop = true;
-        s.length = 8;
-        s.playOnEnable = true;
-        // Off until the player turns it on in the options.
-        s.SetEnabled(false);
-    });
+    ui.Music = &MenuMusic::Create(canvas.world());
 }
 
 }  // namespace
@@ -219,6 +213,7 @@ void MainMenuScene::Build(eng::World& world) {
     // The kit's back handling (Escape closes the newest popup on screen, then goes back a node), and the nodes
     // the hosted screens move between.
     ui.menuGraph = &eng::ui::CreateNavigation(canvas, "MenuGraph", {});
+    ui.menuGraph->onBack = [&ui] { return ui.CloseOverlay(); };
     eng::ui::Text& playerName = TopBar(canvas, ui);
     Panels(area, ui, playerName.text);
     menu_scene::BuildStatsWindow(canvas, ui);

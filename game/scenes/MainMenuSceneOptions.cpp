@@ -65,6 +65,7 @@ void MenuSounds(eng::GameObject& panel) {
         &eng::ui::CreateImage(panel, "EffectsState", Placement::At({560, 110}, {60, 60}), options.toggleOn);
     options.textMusicToggle = &Label(panel, "MusicStateText", Placement::At({680, 220}, {140, 80}), "Off");
     options.textSoundToggle = &Label(panel, "EffectsStateText", Placement::At({680, 110}, {140, 80}), "On");
+    options.ShowMusicState();
     options.music->onValueChanged.AddListener([&options](bool) { options.ChangeToggle(ToggleOptions::kMusic); });
     options.sound->onValueChanged.AddListener([&options](bool) { options.ChangeToggle(1); });
 

@@ -36,6 +36,7 @@
 #include "game/profile/GolfInfo.h"
 #include "game/profile/LevelCatalogue.h"
 #include "game/profile/LevelParSettings.h"
+#include "game/ui/MenuMusic.h"
 
 namespace golf {
 
@@ -184,6 +185,11 @@ void Pages(eng::GameObject& content, const LevelCatalogue& catalogue, float page
     }
 }
 
+void ClosePanel(MapCanvasGUI& gui, eng::ui::NavigationGraph& graph) {
+    gui.BackToMap();
+    graph.GoToNodeByName("MapNode");
+}
+
 // The level panel: the number, the player's ball and cup effect, play and back.
 void LoadPanel(eng::ui::View& node, MapCanvasGUI& gui, eng::ui::NavigationGraph& graph) {
     eng::GameObject& root = node.gameObject();
@@ -213,10 +219,8 @@ void LoadPanel(eng::ui::View& node, MapCanvasGUI& gui, eng::ui::NavigationGraph&
     }
     eng::ui::CreateButton(panel, "PlayButton", Placement::At({170, -230}, {320, 120}), "Play",
                           [&gui] { gui.PlayLevel(); });
-    eng::ui::CreateButton(panel, "BackButton", Placement::At({-200, -230}, {320, 120}), "Back", [&gui, &graph] {
-        gui.BackToMap();
-        graph.GoToNodeByName("MapNode");
-    });
+    eng::ui::CreateButton(panel, "BackButton", Placement::At({-200, -230}, {320, 120}), "Back",
+                          [&gui, &graph] { ClosePanel(gui, graph); });
 }
 
 void RegisterMarker() {
@@ -262,10 +266,20 @@ void MapScene::Build(eng::World& world) {
     auto& graph = eng::ui::CreateNavigation(canvas, "MapGraph", {"MapNode", MapCanvasGUI::PanelNode}, "MapNode");
     gui.mapGraph = &graph;
     LoadPanel(*graph.Node(MapCanvasGUI::PanelNode), gui, graph);
+    // Back closes the level panel as its button does; from the map itself it leaves for the menu.
+    graph.onBack = [&gui, &graph] {
+        if (graph.IsActive(MapCanvasGUI::PanelNode))
+            ClosePanel(gui, graph);
+        else
+            gui.BackToMenu();
+        return true;
+    };
     // On the map's own node, so the level panel hides it.
     eng::ui::CreateButton(graph.Node("MapNode")->gameObject(), "MenuButton",
                           Placement::Anchored({1, 1}, {-30, -30}, {240, 100}), "Menu", [&gui] { gui.BackToMenu(); });
     eng::ui::CreatePopup(canvas, eng::ui::PopupDesc("Popup1").Labels({"", ""}).Button("OK"));
+
+    MenuMusic::Create(world);
 
     eng::GameObject& progress = world.CreateObject("LevelMapsUI");
     progress.AddComponent<LevelMapsUI>();

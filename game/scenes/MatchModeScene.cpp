@@ -15,6 +15,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/kit/KitBuilder.h"
 #include "engine/ui/kit/NavigationGraph.h"
+#include "engine/ui/kit/SceneLoader.h"
 #include "engine/ui/kit/View.h"
 #include "game/bots/BotCourseHooks.h"
 #include "game/bots/BotUI.h"
@@ -200,6 +201,15 @@ void MatchModeScene::Build(eng::World& world, MatchInfo::ModeType mode, const Co
         lobby.botTemplate = GolfBotFactory::BotTemplate();
         lobby.levelParent = rig.zoneRoot;
         LobbyView(graph.Node(LobbyNode)->gameObject(), lobby);
+        // Back leaves the room from the lobby and goes to the menu from the end view, as their buttons do. The
+        // nodes between are the match's own steps, not places to go back to, so there the key does nothing.
+        graph.onBack = [&graph, &lobby] {
+            if (graph.IsActive(LobbyNode))
+                lobby.LeaveRoom();
+            else if (graph.IsActive("FinishNode"))
+                eng::ui::SceneLoader::LoadAsync("MainMenu");
+            return true;
+        };
     };
     if (mode == MatchInfo::ModeType::Closest)
         lobbyObject.AddComponentWith<LobbyControlClosest>(wire);

@@ -101,6 +101,12 @@ void SingleMatchModeScene::Build(eng::World& world) {
     auto& graph =
         eng::ui::CreateNavigation(canvas, "SinglePlayerGraph", {"PlayNode", "FinishNode", "FailNode"}, "PlayNode");
     controller.singlePlayerGraph = &graph;
+    // Back leaves the hole for the map, from play and from the end views alike: going back a node would show the
+    // play screen of a hole that is over.
+    graph.onBack = [&controller] {
+        controller.LoadMap();
+        return true;
+    };
     single_match_hud::Build(graph.Node("PlayNode")->gameObject(), controller);
     canvas.AddComponent<InGameCanvas>();
     BoosterPanelBuilder::Build(canvas, graph.Node("PlayNode")->gameObject(), ball, true);

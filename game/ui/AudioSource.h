@@ -1,7 +1,8 @@
 #pragma once
 // A sound source on a menu object: one clip of the sound player, played once or looped. Disabling the component
-// stops it; a disabled source plays nothing. "Playing" lasts the clip's length in game time, so a source
-// reads as busy while its clip would still be heard.
+// stops it, silencing its clip; a disabled source plays nothing. "Playing" lasts the clip's length in game time, so a
+// source reads as busy while its clip would still be heard. A loop started while nothing could be heard (master
+// volume 0, muted) starts its clip as soon as the volume comes up.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -17,7 +18,7 @@ public:
     bool playOnEnable = false;
 
     void Play();
-    void Stop() { playing_ = false; }
+    void Stop();
     bool isPlaying() const;
 
     void OnEnable() override;
@@ -25,7 +26,9 @@ public:
     void Update() override;
 
 private:
+    bool Sounding() const;  // whether its clip is still heard, enabled or not
     bool playing_ = false;
+    bool heard_ = false;  // whether the sound player played the clip (not at master volume 0 or muted)
     double startedAt_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/AudioSource.h"
+#include "game/ui/MenuMusic.h"
 #include "game/ui/UI.h"
 
 namespace golf {
@@ -11,6 +12,11 @@ namespace golf {
 void ToggleOptions::ShowState(eng::ui::Image* image, eng::ui::Text* text, bool on) const {
     if (image) image->sprite = on ? toggleOn : toggleOff;
     if (text) text->SetText(on ? "On" : "Off");
+}
+
+void ToggleOptions::ShowMusicState() {
+    if (music) music->SetIsOnWithoutNotify(MenuMusic::on());
+    ShowState(imgToggleMusic, textMusicToggle, MenuMusic::on());
 }
 
 void ToggleOptions::ChangeToggle(int idtoggle) {
@@ -24,6 +30,7 @@ void ToggleOptions::ChangeToggle(int idtoggle) {
     }
     const bool on = music && music->isOn();
     ShowState(imgToggleMusic, textMusicToggle, on);
+    MenuMusic::SetOn(on);
     AudioSource* source = ui ? ui->Music : nullptr;
     if (!source) return;
     if (on && !source->isPlaying()) source->SetEnabled(true);

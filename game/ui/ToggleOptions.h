@@ -1,6 +1,6 @@
 #pragma once
 // The menu's music and sound-effect toggles: each shows its on or off sprite and text, and switches the menu's
-// music source or its effects source.
+// music source or its effects source. The music's choice holds for the session (MenuMusic).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,6 +27,8 @@ public:
     eng::ui::Text* textSoundToggle = nullptr;
 
     void ChangeToggle(int idtoggle);
+    // Shows the music toggle as the session left it, changing nothing else.
+    void ShowMusicState();
 
 private:
     void ShowState(eng::ui::Image* image, eng::ui::Text* text, bool on) const;

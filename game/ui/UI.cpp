@@ -170,6 +170,18 @@ void UI::HideWindowStats() {
     ShowCurrencyButtons(true);
 }
 
+bool UI::CloseOverlay() {
+    if (WindowStats && WindowStats->activeSelf()) {
+        HideWindowStats();
+        return true;
+    }
+    if (Panels.size() > size_t(kOptionsPanel) && Panels[kOptionsPanel] && Panels[kOptionsPanel]->activeSelf()) {
+        ShowHideOptionsPanel();
+        return true;
+    }
+    return false;
+}
+
 void UI::ShowCurrencyButtons(bool shown) {
     for (eng::ui::Button* b : {AddGems, AddCoins})
         if (b) b->gameObject().SetActive(shown);

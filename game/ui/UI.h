@@ -74,6 +74,9 @@ public:
     // An id outside the list's entries shows nothing (and a warning).
     void ShowStatsRank(ListMembers& Lm, int id);
     void HideWindowStats();
+    // The back key's step before the menu graph's: closes the statistics window, else the options panel; false
+    // when neither is open.
+    bool CloseOverlay();
 
     void Awake() override;
     void Start() override;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MapTestWorld.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/DebugActions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -16,6 +17,8 @@
 #include "game/profile/GolfInfo.h"
 #include "game/profile/LevelCatalogue.h"
 #include "game/scenes/MapScene.h"
+#include "game/ui/AudioSource.h"
+#include "game/ui/MenuMusic.h"
 
 namespace golf {
 namespace {
@@ -113,6 +116,42 @@ TEST_F(MapSceneTest, ThePanelsPlayControlLoadsTheLevelOnce) {
 TEST_F(MapSceneTest, TheMenuControlGoesBackToTheMainMenu) {
     Open();
     t.Click(Object("MenuButton"));
+    EXPECT_EQ(loaded, "MainMenu");
+    EXPECT_EQ(loads, 1);
+}
+
+// The map plays the menu's music when the session has it on, and nothing when the player turned it off.
+TEST_F(MapSceneTest, PlaysTheMenuMusicAsTheSessionHasIt) {
+    eng::audio::SoundPlayer::SetMasterVolume(1);
+    for (bool on : {true, false}) {
+        MenuMusic::SetOn(on);
+        eng::audio::SoundPlayer::ClearPlayed();
+        Open();
+        auto* music = Object("Music").GetComponent<AudioSource>();
+        ASSERT_NE(music, nullptr);
+        EXPECT_EQ(music->isPlaying(), on);
+        int played = 0;
+        for (const auto& s : eng::audio::SoundPlayer::Played()) played += s.name == MenuMusic::kClip;
+        EXPECT_EQ(played, on ? 1 : 0) << (on ? "on" : "off");
+    }
+    MenuMusic::SetOn(true);
+}
+
+// The back key: from the level panel to the map, as the panel's own button; from the map to the menu.
+TEST_F(MapSceneTest, EscapeClosesTheLevelPanelThenLeavesForTheMenu) {
+    GolfInfo::SetCurrentBallSkin(3);
+    Open();
+    t.Click(Object("MapLevel1"));
+    ASSERT_TRUE(PanelShown());
+    eng::InputFeed::KeyPress(eng::KeyCode::Escape);
+    t.Frames(2);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(eng::ui::Navigation::Instance().IsActive("MapNode"));
+    auto* gui = Object(MapCanvasGUI::ObjectName).GetComponent<MapCanvasGUI>();
+    EXPECT_FALSE(gui->ballImages[3]->gameObject().activeSelf()) << "closed as the Back button closes it";
+    EXPECT_TRUE(loaded.empty());
+    eng::InputFeed::KeyPress(eng::KeyCode::Escape);
+    t.Frames(2);
     EXPECT_EQ(loaded, "MainMenu");
     EXPECT_EQ(loads, 1);
 }

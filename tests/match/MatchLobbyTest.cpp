@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/InputFeed.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/kit/NavigationGraph.h"
@@ -221,6 +222,33 @@ TEST(MatchLobby, LeavingDuringTheSearchRefundsTheEntryFeeOnce) {
     ASSERT_EQ(s.backend.added.size(), 1u);
     EXPECT_EQ(s.backend.added[0].currency, "ST");
     EXPECT_EQ(s.backend.added[0].amount, fee);
+}
+
+// The back key in the lobby leaves the room; once the match runs it goes nowhere, so the lobby never shows again
+// over a match in play.
+TEST(MatchLobby, EscapeLeavesTheLobbyAsTheLeaveButtonDoes) {
+    LobbyScene s(Mode::Race, {"Player", 1, 4, "1000"}, 5);
+    MatchInfo::LastMatchId = 1;
+    const int fee = s.lobby->controlData->gameMatch[1].entryFee;
+    s.Run(2);
+    eng::InputFeed::KeyPress(eng::KeyCode::Escape);
+    s.Run(0.1f);
+    EXPECT_EQ(golf::GolfInfo::CoinOfString(), std::to_string(1000 + fee)) << "left and refunded";
+}
+
+TEST(MatchLobby, EscapeInAMatchGoesNowhereUntilItsEndViewWhichLeavesForTheMenu) {
+    if (!eng::World::HasScene("MainMenu")) eng::World::RegisterScene("MainMenu", [](eng::World&) {});
+    LobbyScene playing(Mode::Closest, {"Player", 1, 4, "500"}, 6);
+    ASSERT_TRUE(playing.RunUntil(20, [&] { return playing.lobby->connectView->currentNode() == "PlayNode"; }));
+    eng::InputFeed::KeyPress(eng::KeyCode::Escape);
+    playing.Run(0.1f);
+    EXPECT_EQ(playing.lobby->connectView->currentNode(), "PlayNode");
+    EXPECT_EQ(golf::GolfInfo::CoinOfString(), "500");
+    EXPECT_TRUE(playing.backend.added.empty());
+
+    playing.lobby->connectView->GoTo("FinishNode");
+    eng::InputFeed::KeyPress(eng::KeyCode::Escape);
+    EXPECT_TRUE(playing.RunUntil(2, [&] { return playing.world.activeScene() == "MainMenu"; }));
 }
 
 TEST(MatchLobby, LeavingFromTheStartSequenceOnRefundsNothing) {

@@ -60,6 +60,25 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LeaveButtonTest,
                                            LeaveRow{"FinishNode", "MainMenuButton", "MainMenu"},
                                            LeaveRow{"FailNode", "MainMenuButton", "MainMenu"}));
 
+// The back key leaves the hole for the map from play and from both end views; it never shows the play screen of
+// a hole that is over.
+class EscapeTest : public SingleMatchModeSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EscapeTest, LeavesForTheMap) {
+    const int strokes = GetParam();
+    if (strokes > 0) Finish(strokes);
+    const std::string shown = d.node();
+    bool loadingShown = false;
+    d.controller().progressView->onShown.AddListener([&] { loadingShown = true; });
+    eng::InputFeed::KeyPress(eng::KeyCode::Escape);
+    t.Frames(2);
+    EXPECT_EQ(loaded, "MapScene") << "from " << shown;
+    EXPECT_TRUE(loadingShown);
+}
+
+// No stroke yet (play), two (finish), nine (fail).
+INSTANTIATE_TEST_SUITE_P(Nodes, EscapeTest, ::testing::Values(0, 2, 9));
+
 TEST_F(SingleMatchModeSceneTest, RetryFromTheFailViewStartsTheHoleAgain) {
     Finish(9);
     ASSERT_EQ(d.node(), "FailNode");

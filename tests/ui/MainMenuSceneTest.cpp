@@ -13,6 +13,8 @@
 #include "engine/ui/kit/Popup.h"
 #include "engine/ui/kit/Popups.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/ui/AudioSource.h"
+#include "game/ui/MenuMusic.h"
 #include "game/ui/UI.h"
 
 namespace {
@@ -271,6 +273,61 @@ TEST_F(MainMenuSceneTest, EscapeClosesTheNameEditor) {
     t.Seconds(1);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_TRUE(ui->Panels[UI::kOptionsPanel]->activeSelf()) << "only the popup closes";
+}
+
+// The menu's music: on as a session starts, off from the options' toggle, and that choice holds for the menu built
+// next (the map follows it the same way).
+TEST_F(MainMenuSceneTest, TheMusicPlaysUntilTheOptionsToggleTurnsItOffForTheSession) {
+    t.Frames(1);
+    EXPECT_TRUE(ui->Music->isPlaying());
+    EXPECT_EQ(t.PlayedCount("MenuMusic"), 1);
+    t.Seconds(0.5);
+    t.Click(Find("SettingsButton"));
+    EXPECT_EQ(Find("MusicStateText").GetComponent<eng::ui::Text>()->text, "On");
+    t.Click(Find("MusicToggle"));
+    EXPECT_FALSE(ui->Music->isPlaying());
+    EXPECT_EQ(Find("MusicStateText").GetComponent<eng::ui::Text>()->text, "Off");
+    t.Seconds(golf::MenuMusic::kSeconds + 1);
+    EXPECT_EQ(t.PlayedCount("MenuMusic"), 1) << "a stopped loop does not start again";
+
+    golf::MainMenuScene::Register();
+    t.world.LoadSceneNow(golf::MainMenuScene::Name);
+    t.Seconds(0.5);
+    EXPECT_FALSE(UI::instance->Music->isPlaying());
+    EXPECT_EQ(t.PlayedCount("MenuMusic"), 1);
+    t.Click(Find("SettingsButton"));
+    EXPECT_EQ(Find("MusicStateText").GetComponent<eng::ui::Text>()->text, "Off");
+    EXPECT_FALSE(Find("MusicToggle").GetComponent<eng::ui::Toggle>()->isOn());
+}
+
+// The back key closes an overlay of the menu and nothing under it.
+TEST_F(MainMenuSceneTest, EscapeClosesTheStatisticsWindowAlone) {
+    t.Seconds(0.5);
+    t.Click(Find("FriendsTab"));
+    t.Click(Find("RankingFriendsTab"));
+    t.Click(Find("RowBack"));
+    ASSERT_TRUE(ui->WindowStats->activeSelf());
+    eng::InputFeed::KeyPress(eng::KeyCode::Escape);
+    t.Frames(2);
+    EXPECT_FALSE(ui->WindowStats->activeSelf());
+    EXPECT_TRUE(ui->AddGems->gameObject().activeSelf());
+    EXPECT_TRUE(ui->AddCoins->gameObject().activeSelf());
+    EXPECT_EQ(OnlyPanelShown(), UI::kFriendsTab) << "the tab under the window stays";
+}
+
+TEST_F(MainMenuSceneTest, EscapeClosesTheOptionsPanelAndReopensTheDefaultTab) {
+    t.Seconds(0.5);
+    OpenLeaderboards();
+    t.Click(Find("SettingsButton"));
+    ASSERT_EQ(OnlyPanelShown(), UI::kOptionsPanel);
+    eng::InputFeed::KeyPress(eng::KeyCode::Escape);
+    t.Frames(1);
+    EXPECT_FALSE(ui->Panels[UI::kOptionsPanel]->activeSelf());
+    EXPECT_TRUE(ui->BottomMenu->activeSelf());
+    EXPECT_TRUE(ui->AddGems->gameObject().activeSelf());
+    t.Seconds(0.15);
+    EXPECT_EQ(OnlyPanelShown(), UI::kDefaultTab);
+    EXPECT_TRUE(OpenFlag(UI::kDefaultTab));
 }
 
 TEST_F(MainMenuSceneTest, TheRankingHoldsThePlayersOwnRowUnderTheNameTheTopBarShows) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "UiTestWorld.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -108,6 +113,50 @@ TEST_F(MenuSoundTest, MusicToggleStartsAndStopsTheMusic) {
     EXPECT_EQ(options->textMusicToggle->text, "Off");
     EXPECT_FALSE(ui->Music->enabled());
     EXPECT_FALSE(ui->Music->isPlaying());
+}
+
+// What the device would hear: plays and stops by name, and the master volume.
+class HeardOutput : public eng::audio::AudioOutput {
+public:
+    void PlayOneShot(const std::string&, const std::string& name, float) override { heard.push_back(name); }
+    void Stop(const std::string&, const std::string& name) override { heard.push_back("stop " + name); }
+    void SetMasterVolume(float volume) override { master = volume; }
+    std::vector<std::string> heard;
+    float master = -1;
+};
+
+TEST_F(MenuSoundTest, TheMusicStopsAtTheOutputWhenSwitchedOffAndTheSliderReachesItAtOnce) {
+    auto out = std::make_shared<HeardOutput>();
+    SoundPlayer::SetOutput(out);
+    auto& slider = eng::ui::CreateSlider(*t.canvas, "Volume", Placement::At({0, -300}, {400, 40}), 0, 1, true);
+    auto& volume = slider.gameObject().AddComponent<golf::SoundManager>();
+    slider.onValueChanged.AddListener([&](float) { volume.SwitchSound(); });
+    t.Frames(1);
+    t.Click(options->music->gameObject());
+    slider.SetValue(1);
+    EXPECT_FLOAT_EQ(out->master, golf::SoundManager::kVolumeOn);
+    slider.SetValue(0);
+    EXPECT_FLOAT_EQ(out->master, 0) << "the music already playing falls silent";
+    t.Seconds(0.3);
+    t.Click(options->music->gameObject());
+    // The second click came at master 0, so the output heard nothing of it; it has ended when the effects source is
+    // switched off, so nothing is stopped for it (another source may be playing that clip by then).
+    t.Seconds(0.3);
+    ui->audioEffects->SetEnabled(false);
+    EXPECT_EQ(out->heard, (std::vector<std::string>{"Click", "MenuMusic", "stop MenuMusic"}));
+}
+
+TEST_F(MenuSoundTest, MusicSwitchedOnInSilenceIsHeardAsSoonAsTheVolumeComesUp) {
+    SoundPlayer::SetMasterVolume(0);
+    t.Click(options->music->gameObject());
+    ASSERT_TRUE(ui->Music->isPlaying());
+    t.Seconds(1);
+    EXPECT_EQ(t.PlayedCount("MenuMusic"), 0);
+    SoundPlayer::SetMasterVolume(golf::SoundManager::kVolumeOn);
+    t.Frames(1);
+    EXPECT_EQ(t.PlayedCount("MenuMusic"), 1) << "not a whole loop later";
+    t.Seconds(1);
+    EXPECT_EQ(t.PlayedCount("MenuMusic"), 1) << "then it loops at its length again";
 }
 
 TEST_F(MenuSoundTest, AClickSoundButtonClicksThroughTheMenusUi) {

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh world for menu tests: its own settings store, a 1920x1080 screen, cleared platform statics, and
+// A fresh world for menu tests: its own settings store, a 1920x1080 screen, cleared platform statics (the music
+// back on, as a new session has it), and
 // helpers to step game time and to press elements as a player would.
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/kit/Popups.h"
+#include "game/ui/MenuMusic.h"
 
 namespace golf::test {
 
@@ -65,6 +67,7 @@ private:
         eng::PlayerPrefs::Use(std::make_shared<eng::MemorySettingsStore>());
         eng::ui::Popups::ClearShown();
         eng::audio::SoundPlayer::Reset();
+        golf::MenuMusic::SetOn(true);
     }
 };
 

@@ -1,7 +1,6 @@
 #include "engine/ui/kit/NavigationGraph.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/kit/Popup.h"
@@ -60,17 +59,20 @@ void NavigationGraph::Start() {
 }
 
 void NavigationGraph::Update() {
-    static const World* handledWorld = nullptr;
-    static long long handledFrame = -1;
     if (!backOnEscape || !Input::GetKeyDown(KeyCode::Escape)) return;
-    if (handledWorld == &world() && handledFrame == Time::frameCount) return;
-    handledWorld = &world();
-    handledFrame = Time::frameCount;
+    // One step back per press for the whole world: the first graph that takes the key handles it.
+    for (NavigationGraph* graph : world().FindObjectsOfType<NavigationGraph>()) {
+        if (graph->backOnEscape && graph->isActiveAndEnabled()) {
+            if (graph != this) return;
+            break;
+        }
+    }
     auto visible = Popups::Visible();
     if (!visible.empty()) {
         visible.back()->Hide();
         return;
     }
+    if (onBack && onBack()) return;
     Back();
 }
 
