@@ -1,11 +1,14 @@
 // When the file store's writes reach the disk: at the call, or with holdUntilFlush together at Flush (and when the
-// store closes); a set that leaves a key as stored writes nothing. Read back through a second connection.
+// store closes); a set that leaves a key as stored writes nothing; with syncEvery, when the log is synced. Read
+// back through a second connection.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/store/SqliteSettingsStore.h"
@@ -108,5 +111,56 @@ TEST_P(StoreWrites, ASetThatChangesNothingWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, StoreWrites, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "HeldUntilFlush" : "AtEachSet"; });
+
+// Commits are seen by another connection at once either way; only when the log is synced differs.
+TEST(StoreSyncs, EveryCommitWithoutSyncEveryAndOtherwiseOnceItIsDueOrAtFlush) {
+    using namespace std::chrono_literals;
+    eng::Log::SetEcho(false);
+    testing_support::TempDir dir;
+    struct Case {
+        const char* what;
+        std::chrono::milliseconds syncEvery;
+        bool awaitingAfterCommit;
+    };
+    const Case cases[] = {
+        {"no syncEvery", 0ms, false},
+        {"an hour", std::chrono::hours(1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto file = dir / (std::string(c.what) + ".sqlite");
+        eng::SqliteSettingsStore store(file, {.holdUntilFlush = true, .syncEvery = c.syncEvery});
+        EXPECT_FALSE(store.AwaitingSync()) << "nothing committed yet";
+        store.SetInt("CoinOfString", 120);
+        store.Commit();
+        Reader reader(file);
+        EXPECT_EQ(reader.Value("CoinOfString"), "120");
+        EXPECT_EQ(store.AwaitingSync(), c.awaitingAfterCommit);
+        store.SetInt("CoinOfString", 150);
+        store.Commit();
+        EXPECT_EQ(reader.Value("CoinOfString"), "150");
+        EXPECT_EQ(store.AwaitingSync(), c.awaitingAfterCommit);
+        store.Flush();
+        EXPECT_FALSE(store.AwaitingSync());
+    }
+}
+
+TEST(StoreSyncs, ACommitSyncsTheLogOnceTheOldestUnsyncedCommitIsDue) {
+    eng::Log::SetEcho(false);
+    testing_support::TempDir dir;
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "at each set");
+        auto file = dir / (held ? "held.sqlite" : "each.sqlite");
+        eng::SqliteSettingsStore store(file, {.holdUntilFlush = held, .syncEvery = std::chrono::milliseconds(5)});
+        store.SetInt("XLevel", 2);
+        store.Commit();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (held)
+            store.Commit();  // nothing pending: the earlier commit is due all the same
+        else
+            store.SetInt("XLevel", 3);
+        EXPECT_FALSE(store.AwaitingSync());
+    }
+}
 
 }  // namespace
