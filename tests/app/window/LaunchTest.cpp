@@ -66,9 +66,16 @@ TEST_F(LaunchTest, HeadlessMapsNoWindowAudioOrGpuLibraryAndTheWindowComesFromIts
     const std::vector<std::string> windowing = {"libSDL2",    "libepoxy", "libGL",    "libEGL",
                                                 "libX11",     "libxcb",   "libpulse", "libasound",
                                                 "libwayland", "libdrm",   "libgbm",   "golf-window.so"};
+    // libcrypto is opened only when a receipt is signed or checked.
+    std::vector<std::string> headlessNever = windowing;
+    headlessNever.push_back("libcrypto");
     // No video driver by that name: the window's start fails, after its module and SDL were loaded.
     const Case cases[] = {
-        {"headless", {"--headless", "--out", (dir / "out.json").string()}, 0, {"libsqlite3", "libBullet"}, windowing},
+        {"headless",
+         {"--headless", "--out", (dir / "out.json").string()},
+         0,
+         {"libsqlite3", "libBullet"},
+         headlessNever},
         {"window", {}, 2, {"golf-window.so", "libSDL2", "libepoxy"}, {}},
     };
     for (const Case& c : cases) {
