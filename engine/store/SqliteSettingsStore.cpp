@@ -74,6 +74,9 @@ std::string SqliteSettingsStore::TryOpen() {
     // Closing syncs the log (Flush); it need not copy it into the main file as well.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db_, 2000);
+    // With syncEvery the store copies the log into the file itself, at a sync (which SQLite's own checkpoint
+    // would otherwise add to a commit on the hot path); the hook, which replaces SQLite's, counts its pages.
+    if (options_.syncEvery.count() > 0) sqlite3_wal_hook(db_, CountLogPages, this);
     auto fail = [&](std::string text) {
         lastOpenCode_ = sqlite3_errcode(db_);
         return text;
@@ -249,12 +252,24 @@ void SqliteSettingsStore::Committed() {
     if (options_.syncEvery.count() > 0 && !unsyncedSince_) unsyncedSince_ = std::chrono::steady_clock::now();
 }
 
+int SqliteSettingsStore::CountLogPages(void* store, sqlite3*, const char*, int pages) {
+    static_cast<SqliteSettingsStore*>(store)->logPages_ = pages;
+    return SQLITE_OK;
+}
+
 void SqliteSettingsStore::SyncLog() {
     if (!db_ || !unsyncedSince_) return;
-    // The log holds every commit since the last sync; one sync of it makes them all durable.
-    sqlite3_file* log = nullptr;
-    int code = sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
-    if (code == SQLITE_OK && log && log->pMethods) code = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+    int code = SQLITE_OK;
+    if (logPages_ >= kCheckpointPages) {
+        // Syncs the log first, then moves it into the file and empties it: the next open has no log to read.
+        code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (code == SQLITE_OK) logPages_ = 0;
+    } else {
+        // The log holds every commit since the last sync; one sync of it makes them all durable.
+        sqlite3_file* log = nullptr;
+        code = sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+        if (code == SQLITE_OK && log && log->pMethods) code = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+    }
     if (code == SQLITE_OK) {
         unsyncedSince_.reset();
         lastSyncFailed_ = false;

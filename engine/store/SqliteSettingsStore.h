@@ -63,6 +63,9 @@ private:
     void Committed();
     void SyncIfDue();
     void SyncLog();
+    static int CountLogPages(void* store, sqlite3*, const char*, int pages);
+    // A log this long is moved into the file at the next sync rather than read again by every open.
+    static constexpr int kCheckpointPages = 256;
 
     std::filesystem::path file_;
     Options options_;
@@ -75,6 +78,7 @@ private:
     bool lastFlushFailed_ = false;  // its errors were logged; a run of failed flushes logs once
     std::optional<std::chrono::steady_clock::time_point> unsyncedSince_;  // the oldest commit not yet synced
     bool lastSyncFailed_ = false;
+    int logPages_ = 0;  // in the log after the last commit (syncEvery only)
 };
 
 }  // namespace eng

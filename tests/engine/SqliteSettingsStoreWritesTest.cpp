@@ -163,4 +163,28 @@ TEST(StoreSyncs, ACommitSyncsTheLogOnceTheOldestUnsyncedCommitIsDue) {
     }
 }
 
+// Without SQLite's own checkpoints on the hot path the log would only grow, and every open reads all of it.
+TEST(StoreSyncs, ALongLogIsMovedIntoTheFileAtTheNextSync) {
+    eng::Log::SetEcho(false);
+    testing_support::TempDir dir;
+    auto file = dir / "settings.sqlite";
+    auto log = dir / "settings.sqlite-wal";
+    constexpr int kCommits = 300;  // a page or more each
+    {
+        eng::SqliteSettingsStore store(file, {.holdUntilFlush = true, .syncEvery = std::chrono::hours(1)});
+        for (int i = 0; i < kCommits; ++i) {
+            store.SetInt("key" + std::to_string(i), i);
+            store.Commit();
+        }
+        EXPECT_GT(std::filesystem::file_size(log), 256u * 4096) << "no checkpoint before a sync";
+        store.Flush();
+        EXPECT_EQ(std::filesystem::file_size(log), 0u);
+        store.SetInt("after", 1);
+        store.Commit();
+    }
+    eng::SqliteSettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("after", -1), 1);
+    for (int i = 0; i < kCommits; ++i) ASSERT_EQ(reopened.GetInt("key" + std::to_string(i), -1), i) << i;
+}
+
 }  // namespace
