@@ -65,7 +65,7 @@ private:
     void SyncLog();
     static int CountLogPages(void* store, sqlite3*, const char*, int pages);
     // A log this long is moved into the file at the next sync rather than read again by every open.
-    static constexpr int kCheckpointPages = 256;
+    static constexpr int kCheckpointPages = 64;
 
     std::filesystem::path file_;
     Options options_;

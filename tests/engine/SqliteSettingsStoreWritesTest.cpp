@@ -176,7 +176,7 @@ TEST(StoreSyncs, ALongLogIsMovedIntoTheFileAtTheNextSync) {
             store.SetInt("key" + std::to_string(i), i);
             store.Commit();
         }
-        EXPECT_GT(std::filesystem::file_size(log), 256u * 4096) << "no checkpoint before a sync";
+        EXPECT_GT(std::filesystem::file_size(log), 64u * 4096) << "no checkpoint before a sync";
         store.Flush();
         EXPECT_EQ(std::filesystem::file_size(log), 0u);
         store.SetInt("after", 1);
