@@ -73,7 +73,7 @@ std::string SqliteSettingsStore::TryOpen() {
     sqlite3_extended_result_codes(db_, 0);
     // Closing syncs the log (Flush); it need not copy it into the main file as well.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
     // With syncEvery the store copies the log into the file itself, at a sync (which SQLite's own checkpoint
     // would otherwise add to a commit on the hot path); the hook, which replaces SQLite's, counts its pages.
     if (options_.syncEvery.count() > 0) sqlite3_wal_hook(db_, CountLogPages, this);
@@ -86,6 +86,11 @@ std::string SqliteSettingsStore::TryOpen() {
           options_.syncEvery.count() > 0 ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL",
           "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"}) {
         if (auto problem = Exec(db_, sql); !problem.empty()) return fail(problem);
+    }
+    if (options_.syncEvery.count() > 0) {
+        // A log restarted after a checkpoint that a reader kept from emptying it is cut back to this.
+        std::string sql = "PRAGMA journal_size_limit=" + std::to_string(kCheckpointPages * 4096);
+        if (auto problem = Exec(db_, sql.c_str()); !problem.empty()) return fail(problem);
     }
     if (options_.maxBytes > 0) {
         // SQLite's default page is 4 KiB.
@@ -257,14 +262,21 @@ int SqliteSettingsStore::CountLogPages(void* store, sqlite3*, const char*, int p
     return SQLITE_OK;
 }
 
+// Syncs the log, moves it into the file and empties it, so the next open has no log to read. Another
+// connection reading the log makes it fail at once rather than stall a frame; a later sync tries again.
+bool SqliteSettingsStore::Checkpoint() {
+    sqlite3_busy_timeout(db_, 0);
+    int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    if (code != SQLITE_OK) return false;
+    logPages_ = 0;
+    return true;
+}
+
 void SqliteSettingsStore::SyncLog() {
     if (!db_ || !unsyncedSince_) return;
     int code = SQLITE_OK;
-    if (logPages_ >= kCheckpointPages) {
-        // Syncs the log first, then moves it into the file and empties it: the next open has no log to read.
-        code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        if (code == SQLITE_OK) logPages_ = 0;
-    } else {
+    if (logPages_ < kCheckpointPages || !Checkpoint()) {
         // The log holds every commit since the last sync; one sync of it makes them all durable.
         sqlite3_file* log = nullptr;
         code = sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);

@@ -63,6 +63,8 @@ private:
     void Committed();
     void SyncIfDue();
     void SyncLog();
+    bool Checkpoint();
+    static constexpr int kBusyMilliseconds = 2000;  // another process's transaction
     static int CountLogPages(void* store, sqlite3*, const char*, int pages);
     // A log this long is moved into the file at the next sync rather than read again by every open.
     static constexpr int kCheckpointPages = 64;

@@ -33,6 +33,10 @@ public:
         sqlite3_finalize(q);
         return value;
     }
+    // Opens a read transaction that holds its snapshot of the log until the reader closes.
+    bool BeginRead() const {
+        return sqlite3_exec(db_, "BEGIN; SELECT count(*) FROM settings;", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
     // Changes whenever another connection commits.
     int DataVersion() const {
         sqlite3_stmt* q = nullptr;
@@ -170,21 +174,39 @@ TEST(StoreSyncs, ALongLogIsMovedIntoTheFileAtTheNextSync) {
     auto file = dir / "settings.sqlite";
     auto log = dir / "settings.sqlite-wal";
     constexpr int kCommits = 300;  // a page or more each
+    constexpr uintmax_t kLongLog = 64 * 4096;
     {
         eng::SqliteSettingsStore store(file, {.holdUntilFlush = true, .syncEvery = std::chrono::hours(1)});
-        for (int i = 0; i < kCommits; ++i) {
-            store.SetInt("key" + std::to_string(i), i);
-            store.Commit();
-        }
-        EXPECT_GT(std::filesystem::file_size(log), 64u * 4096) << "no checkpoint before a sync";
+        auto commitMany = [&](const std::string& prefix) {
+            for (int i = 0; i < kCommits; ++i) {
+                store.SetInt(prefix + std::to_string(i), i);
+                store.Commit();
+            }
+        };
+        commitMany("key");
+        EXPECT_GT(std::filesystem::file_size(log), kLongLog) << "no checkpoint before a sync";
         store.Flush();
         EXPECT_EQ(std::filesystem::file_size(log), 0u);
+
+        commitMany("more");
+        {
+            // Another connection in the middle of reading the log: the sync still happens, the log stays.
+            Reader reader(file);
+            ASSERT_TRUE(reader.BeginRead());
+            store.Flush();
+            EXPECT_FALSE(store.AwaitingSync());
+            EXPECT_GT(std::filesystem::file_size(log), kLongLog);
+        }
         store.SetInt("after", 1);
-        store.Commit();
+        store.Flush();
+        EXPECT_LE(std::filesystem::file_size(log), kLongLog) << "the restarted log is cut back";
     }
     eng::SqliteSettingsStore reopened(file);
     EXPECT_EQ(reopened.GetInt("after", -1), 1);
-    for (int i = 0; i < kCommits; ++i) ASSERT_EQ(reopened.GetInt("key" + std::to_string(i), -1), i) << i;
+    for (int i = 0; i < kCommits; ++i) {
+        ASSERT_EQ(reopened.GetInt("key" + std::to_string(i), -1), i) << i;
+        ASSERT_EQ(reopened.GetInt("more" + std::to_string(i), -1), i) << i;
+    }
 }
 
 }  // namespace
