@@ -109,9 +109,10 @@ bool SetUpGame(eng::World& world, const AppOptions& options, std::string& error)
     std::filesystem::path storeFile = options.store.empty()
                                           ? eng::DataFolder::Path(GolfInfo::DataFolderName) / GolfInfo::StoreFileName
                                           : std::filesystem::path(options.store);
-    eng::PlayerPrefs::UseDeviceStore(storeFile, true);
-    // A frame's settings reach the disk together, in one transaction, when the frame ends.
-    world.AddHook(eng::FramePhase::Render, [](float) { eng::PlayerPrefs::Flush(); });
+    // A frame's settings are committed together when the frame ends, safe from a crash at once; the disk is
+    // waited for at most once a second, and at once where the game flushes (purchases, pause, exit).
+    eng::PlayerPrefs::UseDeviceStore(storeFile, {.holdUntilFlush = true, .syncEvery = std::chrono::seconds(1)});
+    world.AddHook(eng::FramePhase::Render, [](float) { eng::PlayerPrefs::Commit(); });
     // The test store keeps its pending purchases beside the device's settings, as a store app would.
     EconomyServices::InstallFromContent(world, storeFile.parent_path() / "test-store.json");
     eng::Screen::SetSize(options.width, options.height);

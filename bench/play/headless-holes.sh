@@ -6,8 +6,8 @@
 #     finished, then played again through its Retry button; Test_Flat and Test_Pads alternate;
 #   - one hole with the process's start-up included.
 # Real time = game time played ÷ wall time of the whole process; CPU time is given too, since a shared machine's
-# load shows in the wall time. The settings store makes every write durable (two fdatasync calls a hole), so each
-# run is made with the store on disk and on a RAM disk (/dev/shm), alternately. HEADLESS overrides the command
+# load shows in the wall time. The settings store commits each frame's writes and syncs its log at most once a
+# second and at exit, so each run is made with the store on disk and on a RAM disk (/dev/shm), alternately. HEADLESS overrides the command
 # (default: BUILD_DIR/bin/golf --headless).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)

@@ -1,9 +1,5 @@
 #include "engine/services/TestStore.h"
 
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/rand.h>
-
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -12,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/services/LibCrypto.h"
 
 namespace eng {
 
@@ -36,18 +33,21 @@ const char* ToString(PurchaseFailureReason reason) {
 namespace receipt_crypto {
 
 std::string Base64(const std::string& bytes) {
+    const LibCrypto* crypto = LibCrypto::Get();
+    if (!crypto) return {};
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
+    int n = crypto->EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
     out.resize(size_t(n));
     return out;
 }
 
 std::optional<std::string> FromBase64(const std::string& text) {
-    if (text.size() % 4 != 0) return std::nullopt;
+    const LibCrypto* crypto = LibCrypto::Get();
+    if (!crypto || text.size() % 4 != 0) return std::nullopt;
     std::string out(3 * text.size() / 4, '\0');
-    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+    int n = crypto->DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
     if (n < 0) return std::nullopt;
     size_t padding = 0;
     for (size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) ++padding;
@@ -56,51 +56,65 @@ std::optional<std::string> FromBase64(const std::string& text) {
 }
 
 namespace {
-using KeyPtr = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
-using CtxPtr = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+struct Crypto {
+    const LibCrypto& lib;
+    using KeyPtr = std::unique_ptr<EVP_PKEY, decltype(LibCrypto::FreeKey)>;
+    using CtxPtr = std::unique_ptr<EVP_MD_CTX, decltype(LibCrypto::FreeDigest)>;
 
-KeyPtr ReadKey(const std::string& pem, bool isPrivate) {
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.data(), int(pem.size())), BIO_free);
-    EVP_PKEY* key = isPrivate ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr)
-                              : PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr);
-    return KeyPtr(key, EVP_PKEY_free);
-}
+    KeyPtr ReadKey(const std::string& pem, bool isPrivate) const {
+        std::unique_ptr<BIO, decltype(LibCrypto::FreeBio)> bio(lib.NewMemoryBio(pem.data(), int(pem.size())),
+                                                               lib.FreeBio);
+        EVP_PKEY* key = isPrivate ? lib.ReadPrivateKey(bio.get(), nullptr, nullptr, nullptr)
+                                  : lib.ReadPublicKey(bio.get(), nullptr, nullptr, nullptr);
+        return KeyPtr(key, lib.FreeKey);
+    }
+    CtxPtr NewDigest() const { return CtxPtr(lib.NewDigest(), lib.FreeDigest); }
+    const EVP_MD* Digest(bool sha256) const { return sha256 ? lib.Sha256() : lib.Sha1(); }
+};
 }  // namespace
 
 std::string Sign(const std::string& privatePem, const std::string& data, bool sha256) {
-    KeyPtr key = ReadKey(privatePem, true);
-    CtxPtr ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const LibCrypto* lib = LibCrypto::Get();
+    if (!lib) return {};
+    Crypto crypto{*lib};
+    auto key = crypto.ReadKey(privatePem, true);
+    auto ctx = crypto.NewDigest();
     if (!key || !ctx) return {};
     size_t length = 0;
-    if (EVP_DigestSignInit(ctx.get(), nullptr, sha256 ? EVP_sha256() : EVP_sha1(), nullptr, key.get()) != 1 ||
-        EVP_DigestSign(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(data.data()), data.size()) !=
-            1)
+    if (lib->DigestSignInit(ctx.get(), nullptr, crypto.Digest(sha256), nullptr, key.get()) != 1 ||
+        lib->DigestSign(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(data.data()),
+                        data.size()) != 1)
         return {};
     std::string signature(length, '\0');
-    if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
-                       reinterpret_cast<const unsigned char*>(data.data()), data.size()) != 1)
+    if (lib->DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
+                        reinterpret_cast<const unsigned char*>(data.data()), data.size()) != 1)
         return {};
     signature.resize(length);
     return Base64(signature);
 }
 
 bool Verify(const std::string& publicPem, const std::string& data, const std::string& base64Signature, bool sha256) {
-    KeyPtr key = ReadKey(publicPem, false);
-    CtxPtr ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const LibCrypto* lib = LibCrypto::Get();
+    if (!lib) return false;
+    Crypto crypto{*lib};
+    auto key = crypto.ReadKey(publicPem, false);
+    auto ctx = crypto.NewDigest();
     std::optional<std::string> signature = FromBase64(base64Signature);
     if (!key || !ctx || !signature) return false;
-    return EVP_DigestVerifyInit(ctx.get(), nullptr, sha256 ? EVP_sha256() : EVP_sha1(), nullptr, key.get()) == 1 &&
-           EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature->data()), signature->size(),
-                            reinterpret_cast<const unsigned char*>(data.data()), data.size()) == 1;
+    return lib->DigestVerifyInit(ctx.get(), nullptr, crypto.Digest(sha256), nullptr, key.get()) == 1 &&
+           lib->DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature->data()), signature->size(),
+                             reinterpret_cast<const unsigned char*>(data.data()), data.size()) == 1;
 }
 
 }  // namespace receipt_crypto
 
 namespace {
 
+// Empty when the system's random source fails: a purchase must not get a guessable token.
 std::string RandomHex(size_t bytes) {
+    const LibCrypto* crypto = LibCrypto::Get();
     std::string raw(bytes, '\0');
-    RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), int(bytes));
+    if (!crypto || crypto->RandomBytes(reinterpret_cast<unsigned char*>(raw.data()), int(bytes)) != 1) return {};
     static const char* digits = "0123456789abcdef";
     std::string out;
     for (unsigned char c : raw) out += digits[c >> 4], out += digits[c & 15];
@@ -198,7 +212,9 @@ std::optional<StorePurchase> TestStore::MakePurchase(const StoreProduct& product
     nlohmann::json outer{{"Store", ""}, {"TransactionID", ""}, {"Payload", ""}};
     if (config_.platform == StorePlatform::GooglePlay) {
         std::string n = std::to_string(number);
-        purchase.transactionId = "GPA." + n.substr(0, 4) + "-" + n.substr(4) + "-" + RandomHex(4);
+        std::string suffix = RandomHex(4), token = RandomHex(24);
+        if (suffix.empty() || token.empty()) return error = "no random bytes for the purchase token", std::nullopt;
+        purchase.transactionId = "GPA." + n.substr(0, 4) + "-" + n.substr(4) + "-" + suffix;
         std::string json = nlohmann::json{
             {"orderId", purchase.transactionId},
             {"packageName", config_.packageName},
@@ -206,7 +222,7 @@ std::optional<StorePurchase> TestStore::MakePurchase(const StoreProduct& product
             {"purchaseTime", nowMs},
             {"purchaseState", 0},
             {"purchaseToken",
-             RandomHex(24)}}.dump();
+             token}}.dump();
         std::string signature = receipt_crypto::Sign(signingPem_, json, false);
         if (signature.empty()) return error = "signing failed", std::nullopt;
         outer["Store"] = "GooglePlay";

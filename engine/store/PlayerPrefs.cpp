@@ -2,7 +2,6 @@
 
 #include "engine/services/Device.h"
 #include "engine/store/MemorySettingsStore.h"
-#include "engine/store/SqliteSettingsStore.h"
 
 namespace eng {
 namespace {
@@ -16,10 +15,8 @@ void PlayerPrefs::Use(std::shared_ptr<SettingsStore> store) {
     Slot() = store ? std::move(store) : std::make_shared<MemorySettingsStore>();
 }
 
-void PlayerPrefs::UseDeviceStore(const std::filesystem::path& file, bool holdUntilFlush) {
+void PlayerPrefs::UseDeviceStore(const std::filesystem::path& file, SqliteSettingsStore::Options options) {
     Device::UseFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::current_path());
-    SqliteSettingsStore::Options options;
-    options.holdUntilFlush = holdUntilFlush;
     Use(std::make_shared<SqliteSettingsStore>(file, options));
 }
 

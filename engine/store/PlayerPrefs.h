@@ -9,15 +9,15 @@
 #include <string_view>
 
 #include "engine/store/SettingsStore.h"
+#include "engine/store/SqliteSettingsStore.h"
 
 namespace eng {
 
 class PlayerPrefs {
 public:
     static void Use(std::shared_ptr<SettingsStore> store);
-    // The game's start-up: the SQLite store at `file`, with the device id kept in the same folder. Each set is
-    // durable when it returns, or, with holdUntilFlush, at the next Flush (the game's loop flushes every frame).
-    static void UseDeviceStore(const std::filesystem::path& file, bool holdUntilFlush = false);
+    // The game's start-up: the SQLite store at `file`, with the device id kept in the same folder.
+    static void UseDeviceStore(const std::filesystem::path& file, SqliteSettingsStore::Options options = {});
     static SettingsStore& Current();
     static std::shared_ptr<SettingsStore> Shared();
 
@@ -32,6 +32,7 @@ public:
     static bool HasKey(std::string_view key) { return Current().HasKey(key); }
     static void DeleteKey(std::string_view key) { Current().DeleteKey(key); }
     static void Flush() { Current().Flush(); }
+    static void Commit() { Current().Commit(); }
     static SettingEntries Entries() { return Current().Entries(); }
 };
 

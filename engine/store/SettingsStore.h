@@ -29,6 +29,9 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     // Makes pending writes durable now (writes that could not reach storage are tried again).
     virtual void Flush() = 0;
+    // Saves pending writes where an app crash cannot lose them; a store may leave them exposed to a power cut
+    // for a short while (the game commits at the end of every frame and flushes where it must not lose them).
+    virtual void Commit() { Flush(); }
     // Every key with its value, in key order.
     virtual SettingEntries Entries() const = 0;
 };

@@ -60,7 +60,7 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file, Options opt
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {
-    if (!pending_.empty()) Flush();
+    Flush();
     Close();
 }
 
@@ -71,17 +71,26 @@ std::string SqliteSettingsStore::TryOpen() {
         sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (lastOpenCode_ != SQLITE_OK) return Describe(db_, lastOpenCode_);
     sqlite3_extended_result_codes(db_, 0);
-    // Every commit is already in the synced log; closing need not copy it into the main file first.
+    // Closing syncs the log (Flush); it need not copy it into the main file as well.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    // With syncEvery the store copies the log into the file itself, at a sync (which SQLite's own checkpoint
+    // would otherwise add to a commit on the hot path); the hook, which replaces SQLite's, counts its pages.
+    if (options_.syncEvery.count() > 0) sqlite3_wal_hook(db_, CountLogPages, this);
     auto fail = [&](std::string text) {
         lastOpenCode_ = sqlite3_errcode(db_);
         return text;
     };
     for (const char* sql :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+         {"PRAGMA journal_mode=WAL",
+          options_.syncEvery.count() > 0 ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL",
           "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"}) {
         if (auto problem = Exec(db_, sql); !problem.empty()) return fail(problem);
+    }
+    if (options_.syncEvery.count() > 0) {
+        // A log restarted after a checkpoint that a reader kept from emptying it is cut back to this.
+        std::string sql = "PRAGMA journal_size_limit=" + std::to_string(kCheckpointPages * 4096);
+        if (auto problem = Exec(db_, sql.c_str()); !problem.empty()) return fail(problem);
     }
     if (options_.maxBytes > 0) {
         // SQLite's default page is 4 KiB.
@@ -203,6 +212,8 @@ void SqliteSettingsStore::Persist(std::string_view key) {
     }
     if (Write(key, true)) {
         if (auto it = pending_.find(key); it != pending_.end()) pending_.erase(it);
+        Committed();
+        SyncIfDue();
     } else {
         pending_.emplace(key);
     }
@@ -227,7 +238,7 @@ void SqliteSettingsStore::DeleteKey(std::string_view key) {
     Persist(key);
 }
 
-void SqliteSettingsStore::Flush() {
+void SqliteSettingsStore::WritePending() {
     if (!db_ || pending_.empty()) return;
     if (!Exec(db_, "BEGIN IMMEDIATE").empty()) return;
     bool ok = true;
@@ -235,10 +246,65 @@ void SqliteSettingsStore::Flush() {
     if (ok && Exec(db_, "COMMIT").empty()) {
         pending_.clear();
         lastFlushFailed_ = false;
+        Committed();
         return;
     }
     Exec(db_, "ROLLBACK");
     lastFlushFailed_ = true;
+}
+
+void SqliteSettingsStore::Committed() {
+    if (options_.syncEvery.count() > 0 && !unsyncedSince_) unsyncedSince_ = std::chrono::steady_clock::now();
+}
+
+int SqliteSettingsStore::CountLogPages(void* store, sqlite3*, const char*, int pages) {
+    static_cast<SqliteSettingsStore*>(store)->logPages_ = pages;
+    return SQLITE_OK;
+}
+
+// Syncs the log, moves it into the file and empties it, so the next open has no log to read. Another
+// connection reading the log makes it fail at once rather than stall a frame; a later sync tries again.
+bool SqliteSettingsStore::Checkpoint() {
+    sqlite3_busy_timeout(db_, 0);
+    int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    if (code != SQLITE_OK) return false;
+    logPages_ = 0;
+    return true;
+}
+
+void SqliteSettingsStore::SyncLog() {
+    if (!db_ || !unsyncedSince_) return;
+    int code = SQLITE_OK;
+    if (logPages_ < kCheckpointPages || !Checkpoint()) {
+        // The log holds every commit since the last sync; one sync of it makes them all durable.
+        sqlite3_file* log = nullptr;
+        code = sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+        if (code == SQLITE_OK && log && log->pMethods) code = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+    }
+    if (code == SQLITE_OK) {
+        unsyncedSince_.reset();
+        lastSyncFailed_ = false;
+        return;
+    }
+    if (!lastSyncFailed_)
+        Log::Error("Settings store " + file_.string() + " could not sync its log: " + Describe(db_, code) +
+                   "; tried again at the next commit");
+    lastSyncFailed_ = true;
+}
+
+void SqliteSettingsStore::SyncIfDue() {
+    if (unsyncedSince_ && std::chrono::steady_clock::now() - *unsyncedSince_ >= options_.syncEvery) SyncLog();
+}
+
+void SqliteSettingsStore::Commit() {
+    WritePending();
+    SyncIfDue();
+}
+
+void SqliteSettingsStore::Flush() {
+    WritePending();
+    SyncLog();
 }
 
 }  // namespace eng

@@ -17,9 +17,18 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempDir;
 
-// A child writes keys one by one and reports each finished write on a pipe; the parent kills it with SIGKILL
-// in the middle of writing. Every key the child reported must be in the file afterwards.
-TEST(SqliteSettingsStoreDurability, EveryAcknowledgedWriteSurvivesSigkill) {
+// A child writes keys one by one and reports each finished write (a set, or a held set and its commit) on a
+// pipe; the parent kills it with SIGKILL in the middle of writing. Every key the child reported must be in the
+// file afterwards, whether or not its commit waited for the disk.
+class SqliteSettingsStoreDurability : public ::testing::TestWithParam<bool> {  // commits skip the disk's wait
+protected:
+    eng::SqliteSettingsStore::Options Commits() const {
+        if (!GetParam()) return {};
+        return {.holdUntilFlush = true, .syncEvery = std::chrono::hours(1)};
+    }
+};
+
+TEST_P(SqliteSettingsStoreDurability, EveryAcknowledgedWriteSurvivesSigkill) {
     eng::Log::SetEcho(false);
     TempDir dir;
     auto file = dir / "settings.sqlite";
@@ -32,12 +41,13 @@ TEST(SqliteSettingsStoreDurability, EveryAcknowledgedWriteSurvivesSigkill) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(fds[0]);
-        eng::SqliteSettingsStore store(file);
+        eng::SqliteSettingsStore store(file, Commits());
         for (int i = 0; i < kKeys; ++i) {
             if (i % 2)
                 store.SetInt("int" + std::to_string(i), i);
             else
                 store.SetString("text" + std::to_string(i), "value " + std::to_string(i));
+            store.Commit();
             if (write(fds[1], &i, sizeof i) != sizeof i) _exit(3);
         }
         _exit(0);
@@ -69,6 +79,9 @@ TEST(SqliteSettingsStoreDurability, EveryAcknowledgedWriteSurvivesSigkill) {
     }
     EXPECT_FALSE(eng::Log::Contains("unreadable"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Commits, SqliteSettingsStoreDurability, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "UnsyncedLog" : "SyncedEachSet"; });
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

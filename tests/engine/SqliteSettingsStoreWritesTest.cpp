@@ -1,11 +1,14 @@
 // When the file store's writes reach the disk: at the call, or with holdUntilFlush together at Flush (and when the
-// store closes); a set that leaves a key as stored writes nothing. Read back through a second connection.
+// store closes); a set that leaves a key as stored writes nothing; with syncEvery, when the log is synced. Read
+// back through a second connection.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/store/SqliteSettingsStore.h"
@@ -29,6 +32,10 @@ public:
         if (sqlite3_step(q) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
         sqlite3_finalize(q);
         return value;
+    }
+    // Opens a read transaction that holds its snapshot of the log until the reader closes.
+    bool BeginRead() const {
+        return sqlite3_exec(db_, "BEGIN; SELECT count(*) FROM settings;", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     // Changes whenever another connection commits.
     int DataVersion() const {
@@ -108,5 +115,98 @@ TEST_P(StoreWrites, ASetThatChangesNothingWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, StoreWrites, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "HeldUntilFlush" : "AtEachSet"; });
+
+// Commits are seen by another connection at once either way; only when the log is synced differs.
+TEST(StoreSyncs, EveryCommitWithoutSyncEveryAndOtherwiseOnceItIsDueOrAtFlush) {
+    using namespace std::chrono_literals;
+    eng::Log::SetEcho(false);
+    testing_support::TempDir dir;
+    struct Case {
+        const char* what;
+        std::chrono::milliseconds syncEvery;
+        bool awaitingAfterCommit;
+    };
+    const Case cases[] = {
+        {"no syncEvery", 0ms, false},
+        {"an hour", std::chrono::hours(1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto file = dir / (std::string(c.what) + ".sqlite");
+        eng::SqliteSettingsStore store(file, {.holdUntilFlush = true, .syncEvery = c.syncEvery});
+        EXPECT_FALSE(store.AwaitingSync()) << "nothing committed yet";
+        store.SetInt("CoinOfString", 120);
+        store.Commit();
+        Reader reader(file);
+        EXPECT_EQ(reader.Value("CoinOfString"), "120");
+        EXPECT_EQ(store.AwaitingSync(), c.awaitingAfterCommit);
+        store.SetInt("CoinOfString", 150);
+        store.Commit();
+        EXPECT_EQ(reader.Value("CoinOfString"), "150");
+        EXPECT_EQ(store.AwaitingSync(), c.awaitingAfterCommit);
+        store.Flush();
+        EXPECT_FALSE(store.AwaitingSync());
+    }
+}
+
+TEST(StoreSyncs, ACommitSyncsTheLogOnceTheOldestUnsyncedCommitIsDue) {
+    eng::Log::SetEcho(false);
+    testing_support::TempDir dir;
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "at each set");
+        auto file = dir / (held ? "held.sqlite" : "each.sqlite");
+        eng::SqliteSettingsStore store(file, {.holdUntilFlush = held, .syncEvery = std::chrono::milliseconds(5)});
+        store.SetInt("XLevel", 2);
+        store.Commit();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (held)
+            store.Commit();  // nothing pending: the earlier commit is due all the same
+        else
+            store.SetInt("XLevel", 3);
+        EXPECT_FALSE(store.AwaitingSync());
+    }
+}
+
+// Without SQLite's own checkpoints on the hot path the log would only grow, and every open reads all of it.
+TEST(StoreSyncs, ALongLogIsMovedIntoTheFileAtTheNextSync) {
+    eng::Log::SetEcho(false);
+    testing_support::TempDir dir;
+    auto file = dir / "settings.sqlite";
+    auto log = dir / "settings.sqlite-wal";
+    constexpr int kCommits = 300;  // a page or more each
+    constexpr uintmax_t kLongLog = 64 * 4096;
+    {
+        eng::SqliteSettingsStore store(file, {.holdUntilFlush = true, .syncEvery = std::chrono::hours(1)});
+        auto commitMany = [&](const std::string& prefix) {
+            for (int i = 0; i < kCommits; ++i) {
+                store.SetInt(prefix + std::to_string(i), i);
+                store.Commit();
+            }
+        };
+        commitMany("key");
+        EXPECT_GT(std::filesystem::file_size(log), kLongLog) << "no checkpoint before a sync";
+        store.Flush();
+        EXPECT_EQ(std::filesystem::file_size(log), 0u);
+
+        commitMany("more");
+        {
+            // Another connection in the middle of reading the log: the sync still happens, the log stays.
+            Reader reader(file);
+            ASSERT_TRUE(reader.BeginRead());
+            store.Flush();
+            EXPECT_FALSE(store.AwaitingSync());
+            EXPECT_GT(std::filesystem::file_size(log), kLongLog);
+        }
+        store.SetInt("after", 1);
+        store.Flush();
+        EXPECT_LE(std::filesystem::file_size(log), kLongLog) << "the restarted log is cut back";
+    }
+    eng::SqliteSettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("after", -1), 1);
+    for (int i = 0; i < kCommits; ++i) {
+        ASSERT_EQ(reopened.GetInt("key" + std::to_string(i), -1), i) << i;
+        ASSERT_EQ(reopened.GetInt("more" + std::to_string(i), -1), i) << i;
+    }
+}
 
 }  // namespace

@@ -93,7 +93,8 @@ CourseRegistration RegisterCourses(const fs::path& contentDir, CourseLoad load) 
         eng::Log::Error("Courses not found: " + result.errors.back());
         return result;
     }
-    std::sort(files.begin(), files.end());
+    // By the path's text: comparing paths part by part took a tenth of a headless start.
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
     std::set<std::string> names;
     for (const fs::path& file : files) {
         std::string error;

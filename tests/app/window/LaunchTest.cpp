@@ -66,10 +66,13 @@ TEST_F(LaunchTest, HeadlessMapsNoWindowAudioOrGpuLibraryAndTheWindowComesFromIts
     const std::vector<std::string> windowing = {"libSDL2",    "libepoxy", "libGL",    "libEGL",
                                                 "libX11",     "libxcb",   "libpulse", "libasound",
                                                 "libwayland", "libdrm",   "libgbm",   "golf-window.so"};
+    // libcrypto is opened only when a receipt is signed or checked; the executable has SQLite built in.
+    std::vector<std::string> headlessNever = windowing;
+    headlessNever.insert(headlessNever.end(), {"libcrypto", "libsqlite3"});
     // No video driver by that name: the window's start fails, after its module and SDL were loaded.
     const Case cases[] = {
-        {"headless", {"--headless", "--out", (dir / "out.json").string()}, 0, {"libsqlite3", "libBullet"}, windowing},
-        {"window", {}, 2, {"golf-window.so", "libSDL2", "libepoxy"}, {}},
+        {"headless", {"--headless", "--out", (dir / "out.json").string()}, 0, {"libBullet"}, headlessNever},
+        {"window", {}, 2, {"golf-window.so", "libSDL2", "libepoxy", "libsqlite3"}, {}},
     };
     for (const Case& c : cases) {
         int code = Run(std::string(GOLF_BIN_DIR) + "/golf", c.args, {"LD_DEBUG=libs", "SDL_VIDEODRIVER=no-such"});
