@@ -98,6 +98,12 @@ TEST(StaticBounds, BroadphaseAndBallMatchBulletsOwnUpdateThroughMovesAndReadds) 
             every.world.removeRigidBody(every.blocks[4].get());
             every.world.addRigidBody(every.blocks[4].get());
         }
+        if (step == 60) {  // pairs refreshed twice without a step (as queries may): proxies move to the fixed tree
+            for (int twice = 0; twice < 2; ++twice) {
+                kept.world.computeOverlappingPairs();
+                every.world.computeOverlappingPairs();
+            }
+        }
         kept.world.stepSimulation(0.02f, 0, 0.02f);
         every.world.stepSimulation(0.02f, 0, 0.02f);
         ExpectSameBounds(*kept.floor, *every.floor, step);
