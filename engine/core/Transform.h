@@ -3,6 +3,7 @@
 // World values are cached and recomputed on demand: every change to a local value or to the parent marks this
 // transform and all its descendants dirty.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -26,18 +27,11 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) {
-        localPosition_ = p;
-        Invalidate();
-    }
-    void SetLocalRotation(const Quaternion& q) {
-        localRotation_ = q;
-        Invalidate();
-    }
-    void SetLocalScale(const Vector3& s) {
-        localScale_ = s;
-        Invalidate();
-    }
+    // Writing the value a transform already holds (followers and rigs do, every frame once settled) leaves its
+    // cached world values and those of its children valid.
+    void SetLocalPosition(const Vector3& p) { Write(localPosition_, p); }
+    void SetLocalRotation(const Quaternion& q) { Write(localRotation_, q); }
+    void SetLocalScale(const Vector3& s) { Write(localScale_, s); }
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Euler(e)); }
 
@@ -84,6 +78,13 @@ private:
     friend class World;
     void DetachAll();
     void Invalidate();
+    // Compared bit for bit: a write that only flips a zero's sign still counts as one.
+    template <class T>
+    void Write(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        Invalidate();
+    }
     const Matrix4& WorldMatrix() const;
     const Matrix4& worldToLocalMatrix() const;
 

@@ -148,6 +148,10 @@ void JoinMouseAndTouches(FrameInput& f, Vector2 previousMouse) {
 }
 
 void TakeKeys(FeedState& s, FrameInput& f) {
+    if (s.keys.empty()) {  // most frames: no deque to build (it allocates even when empty)
+        f.keyHeld = s.keyHeld;
+        return;
+    }
     std::array<bool, FrameInput::kKeys> changed{};
     std::deque<KeyEvent> later;
     for (const KeyEvent& e : s.keys) {

@@ -210,22 +210,27 @@ Rigidbody* PhysicsWorld::Registered(Rigidbody* rb) const {
 // ---------------------------------------------------------------- structure
 
 bool PhysicsWorld::NeedsStructureSync() {
+    movedKnown_ = false;
     if (structureDirty_) return true;
     // Scale and layer changes arrive without notice; only transforms that changed and layers, if any changed,
-    // are looked at.
+    // are looked at. The colliders whose pose may have moved are noted on the way, for SyncPoses.
     const bool layers = layerVersion_ != GameObject::LayerVersion();
+    moved_.clear();
     for (Collider* c : colliders_) {
         if (c->shapeDirty_) return true;
         const Transform& t = c->gameObject().transform();
-        if (t.changes() != c->scaleCheckedAt_) {
+        const uint64_t changes = t.changes();
+        if (changes != c->scaleCheckedAt_) {
             if (t.lossyScale() != c->shapeScale_) return true;
-            c->scaleCheckedAt_ = t.changes();
+            c->scaleCheckedAt_ = changes;
         }
         if (layers && c->object_ && c->objectLayer_ != c->gameObject().layer()) return true;
+        if (c->object_ && changes != c->syncedAt_) moved_.push_back(c);
     }
     for (Rigidbody* rb : bodies_)
         if (rb->dirty_ || (layers && rb->builtLayer_ != rb->gameObject().layer())) return true;
     layerVersion_ = GameObject::LayerVersion();
+    movedKnown_ = true;
     return false;
 }
 
@@ -433,7 +438,8 @@ void PhysicsWorld::Sync(bool forStep) {
 
 void PhysicsWorld::SyncPoses(bool forStep) {
     btDiscreteDynamicsWorld& w = bullet_->world;
-    for (Collider* c : colliders_) {
+    // After a structure sync every collider is looked at; otherwise those noted, in the same order.
+    for (Collider* c : movedKnown_ ? moved_ : colliders_) {
         btRigidBody* o = c->object_.get();
         if (!o) continue;
         const Transform& t = c->gameObject().transform();
@@ -482,6 +488,7 @@ void PhysicsWorld::SyncPoses(bool forStep) {
         rb->teleport_ = false;
         if (forStep) ApplyPendingForces(rb);
     }
+    movedKnown_ = false;
 }
 
 void PhysicsWorld::ApplyPendingForces(Rigidbody* rb) {

@@ -99,6 +99,8 @@ private:
     int stepCount_ = 0;
     Collider* FindCollider(int id) const;
     std::vector<Collider*> colliders_;  // sorted by id: creation order, and a safe lookup for queued events
+    std::vector<Collider*> moved_;      // colliders with an object whose transform changed since its pose was read
+    bool movedKnown_ = false;           // moved_ is complete: the last structure check looked at every collider
     uint64_t layerVersion_ = 0;         // GameObject::LayerVersion() when every layer was last in sync
     std::vector<Rigidbody*> bodies_;
     // Sorted, without repeats.

@@ -22,8 +22,10 @@ void CameraHolder::Step(float frameSeconds) {
     float fraction = std::min(1.0f, std::max(0.0f, repositionSpeed * frameSeconds));
     eng::Vector3 position = cachedTransform->position();
     cachedTransform->SetPosition(position + (ball->position() - position) * fraction);
-    // About the world's vertical: the Euler y angle grows by exactly this much.
-    cachedTransform->RotateWorld({0, rotationValue * float(RotationSettingsValue) * frameSeconds, 0});
+    // About the world's vertical: the Euler y angle grows by exactly this much. No turn leaves the rotation as it
+    // is rather than passing it through a turn by nothing.
+    const float turn = rotationValue * float(RotationSettingsValue) * frameSeconds;
+    if (turn != 0) cachedTransform->RotateWorld({0, turn, 0});
 }
 
 void CameraHolder::ResetCamera() { cachedTransform->SetEulerAngles(startingRotataion); }

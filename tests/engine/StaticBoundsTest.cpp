@@ -2,6 +2,7 @@
 // Bullet's own per-step update would give, or pairs (and so ball paths) change.
 #include <gtest/gtest.h>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -66,6 +67,19 @@ void ExpectSameBounds(const btCollisionObject& a, const btCollisionObject& b, in
     }
 }
 
+// Pairs as world indices in the pair cache's order, and each proxy's broadphase stage (which tree and list it is in).
+std::vector<int> BroadphaseState(btDiscreteDynamicsWorld& world) {
+    std::vector<int> state;
+    btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i)
+        for (btBroadphaseProxy* p : {pairs[i].m_pProxy0, pairs[i].m_pProxy1})
+            state.push_back(static_cast<btCollisionObject*>(p->m_clientObject)->getWorldArrayIndex());
+    state.push_back(-1);
+    for (int i = 0; i < world.getNumCollisionObjects(); ++i)
+        state.push_back(static_cast<btDbvtProxy*>(world.getCollisionObjectArray()[i]->getBroadphaseHandle())->stage);
+    return state;
+}
+
 TEST(StaticBounds, BroadphaseAndBallMatchBulletsOwnUpdateThroughMovesAndReadds) {
     Scene<eng::bt::DynamicsWorld> kept;
     Scene<EveryStepBounds> every;
@@ -84,11 +98,18 @@ TEST(StaticBounds, BroadphaseAndBallMatchBulletsOwnUpdateThroughMovesAndReadds) 
             every.world.removeRigidBody(every.blocks[4].get());
             every.world.addRigidBody(every.blocks[4].get());
         }
+        if (step == 60) {  // pairs refreshed twice without a step (as queries may): proxies move to the fixed tree
+            for (int twice = 0; twice < 2; ++twice) {
+                kept.world.computeOverlappingPairs();
+                every.world.computeOverlappingPairs();
+            }
+        }
         kept.world.stepSimulation(0.02f, 0, 0.02f);
         every.world.stepSimulation(0.02f, 0, 0.02f);
         ExpectSameBounds(*kept.floor, *every.floor, step);
         for (size_t i = 0; i < kept.blocks.size(); ++i) ExpectSameBounds(*kept.blocks[i], *every.blocks[i], step);
         ExpectSameBounds(*kept.ball, *every.ball, step);
+        ASSERT_EQ(BroadphaseState(kept.world), BroadphaseState(every.world)) << "step " << step;
         const btVector3 a = kept.ball->getWorldTransform().getOrigin(), b = every.ball->getWorldTransform().getOrigin();
         ASSERT_EQ(a, b) << "step " << step;
         mostManifolds = std::max(mostManifolds, kept.dispatcher.getNumManifolds());

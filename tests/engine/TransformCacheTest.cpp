@@ -92,7 +92,7 @@ TEST_F(TransformCacheTest, DetachedBranchKeepsItsPoseAndStopsFollowingTheOldPare
 }
 
 // Readers of changes() skip work while it stands still; every change that can move the leaf must show, even when
-// an ancestor changed again before anyone read the leaf.
+// an ancestor changed again before anyone read the leaf. Writing the value a transform holds is no change.
 TEST_F(TransformCacheTest, ChangesGrowForEveryChangeThatCanMoveTheLeaf) {
     eng::Transform& other = world.CreateObject("other").transform();
     struct Case {
@@ -128,6 +128,15 @@ TEST_F(TransformCacheTest, ChangesGrowForEveryChangeThatCanMoveTheLeaf) {
          },
          false},
         {"leaf only read", [&] { (void)leaf.position(); }, false},
+        // The leaf now hangs under other.
+        {"parent given the position it holds", [&] { other.SetLocalPosition(other.localPosition()); }, false},
+        {"leaf given the rotation and scale it holds",
+         [&] { leaf.SetLocalRotation(leaf.localRotation()), leaf.SetLocalScale(leaf.localScale()); }, false},
+        {"parent's zero given its other sign",
+         [&] {
+             other.SetLocalPosition({0, -0.0f, 0});
+         },
+         true},
     };
     for (const Case& c : cases) {
         (void)leaf.position();

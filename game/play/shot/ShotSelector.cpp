@@ -52,8 +52,11 @@ eng::CameraView ShotSelector::View() const { return ballCamera ? ballCamera() : 
 
 eng::Vector3 ShotSelector::BallScreenPoint() const {
     const BallBehaviour* b = BallBehaviour::LocalPlayerInstance;
-    const bool ballLive = ball && world().IsLive(&ball->transform());
-    const eng::Vector3 at = b ? b->transform().position() : (ballLive ? ball->transform().position() : eng::vec3::zero);
+    eng::Vector3 at = eng::vec3::zero;
+    if (b)
+        at = b->transform().position();
+    else if (ball && world().IsLive(&ball->transform()))
+        at = ball->transform().position();
     return BallCamera::WorldToScreenPoint(View(), eng::Screen::size(), at);
 }
 
