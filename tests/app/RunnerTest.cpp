@@ -164,6 +164,10 @@ TEST(AppOptions, ParsesTheCommandLine) {
     golf::AppOptions window;
     ASSERT_TRUE(golf::ParseAppOptions({"--render-scale", "0.7"}, window, error)) << error;
     EXPECT_FLOAT_EQ(window.renderScale.value(), 0.7f);
+    golf::AppOptions walk;
+    ASSERT_TRUE(golf::ParseAppOptions({"--run", "s.json", "--draw-every", "30"}, walk, error)) << error;
+    EXPECT_EQ(walk.drawEvery, 30);
+    EXPECT_EQ(o.drawEvery, 1);
 
     const std::vector<std::vector<std::string>> bad = {{"--headless"},
                                                        {"--run"},
@@ -176,7 +180,11 @@ TEST(AppOptions, ParsesTheCommandLine) {
                                                        {"--render-scale", "1.5"},
                                                        {"--render-scale", "half"},
                                                        {"--render-scale"},
-                                                       {"--headless", "--run", "s", "--render-scale", "1"}};
+                                                       {"--headless", "--run", "s", "--render-scale", "1"},
+                                                       {"--run", "s", "--draw-every", "0"},
+                                                       {"--run", "s", "--draw-every", "2x"},
+                                                       {"--draw-every", "2"},
+                                                       {"--headless", "--run", "s", "--draw-every", "2"}};
     for (const auto& args : bad) {
         golf::AppOptions options;
         EXPECT_FALSE(golf::ParseAppOptions(args, options, error)) << args[0];
