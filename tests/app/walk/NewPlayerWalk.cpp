@@ -54,8 +54,12 @@ Knockout PlayersKnockout(const json& log, const std::string& player) {
 }  // namespace
 
 NewPlayerWalk::NewPlayerWalk() {
-    // The development title the game's own title file names.
-    std::filesystem::path title = server::write_title(dir_.path(), {{"title_id", "GOLFDEV"}});
+    // The development title the game's own title file names, starting every balance at 0 as the local backend of
+    // scripts/play does.
+    json currencies = json::array();
+    for (const char* code : {"ST", "GB", "GC", "GM"}) currencies.push_back({{"code", code}, {"initial", 0}});
+    std::filesystem::path title =
+        server::write_title(dir_.path(), {{"title_id", "GOLFDEV"}, {"currencies", currencies}});
     db_ = server::database_for(server::Engine::sqlite, dir_.path());
     server_.emplace(title, *db_, dir_.path());
     client_.emplace(server_->port());
@@ -81,6 +85,12 @@ json NewPlayerWalk::Server(const std::string& path) {
     EXPECT_EQ(login.status, 200) << "the walk's device has no account: " << login.body;
     if (login.status != 200) return json::object();
     return client_->get(path, login.body["session_ticket"].get<std::string>()).body;
+}
+
+long long NewPlayerWalk::ServiceBalance(const std::string& code) {
+    const json balances = Server("/v1/currency").value("balances", json::object());
+    EXPECT_TRUE(balances.contains(code)) << balances;
+    return balances.value(code, 0LL);
 }
 
 void NewPlayerWalk::Check(const json& out) {

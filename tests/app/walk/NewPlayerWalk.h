@@ -27,6 +27,8 @@ public:
 
     // Checks a finished walk's output against the stored keys, the content and the server.
     void Check(const nlohmann::json& out);
+    // The player's balance of a currency on the service.
+    long long ServiceBalance(const std::string& code);
 
 private:
     nlohmann::json Server(const std::string& path);

@@ -108,6 +108,23 @@ bool ElementReads(const Picture& p, const json& snapshot, const Sought& sought, 
     return Squeezed(read).find(wanted) != std::string::npos;
 }
 
+// The golf bag's ball tiles all lie on its panel (rects from the left, bottom, width and height).
+void ExpectTilesOnTheBag(const json& ui) {
+    const json bag = ui.value("GolfBag", json());
+    ASSERT_TRUE(bag.is_array()) << "no golf bag on the screen";
+    const auto right = [](const json& r) { return r[0].get<double>() + r[2].get<double>(); };
+    const auto top = [](const json& r) { return r[1].get<double>() + r[3].get<double>(); };
+    int tiles = 0;
+    for (auto it = ui.begin(); it != ui.end(); ++it) {
+        if (!it.key().starts_with("golf.ardo.ball")) continue;
+        ++tiles;
+        const json& r = it.value();
+        EXPECT_TRUE(r[0] >= bag[0] && right(r) <= right(bag) && r[1] >= bag[1] && top(r) <= top(bag))
+            << it.key() << " at " << r << " is off the bag's panel " << bag;
+    }
+    EXPECT_GT(tiles, 10);
+}
+
 TEST_F(WalkWindowTest, ANewPlayersWalkShowsEveryScreenWithWhatThePlayerLooksFor) {
     if (!OcrInstalled()) GTEST_SKIP() << "tesseract is not installed";
     NewPlayerWalk walk;
@@ -117,6 +134,7 @@ TEST_F(WalkWindowTest, ANewPlayersWalkShowsEveryScreenWithWhatThePlayerLooksFor)
                                     {"--store", walk.Store().string(), "--backend", walk.Url(), "--draw-every", "30"});
     EXPECT_EQ(r.exitCode, 0) << r.stderrText;
     walk.Check(r.out);
+    ExpectTilesOnTheBag(r.out["snapshots"]["screen golf bag"]["screen"]["ui"]);
     for (const WalkScreen& screen : Screens()) {
         Picture p = Picture::Load(FileName(screen.label) + ".png");
         ASSERT_FALSE(p.empty()) << "no screenshot of the " << screen.label;
