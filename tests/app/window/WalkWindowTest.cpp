@@ -96,16 +96,16 @@ bool ElementReads(const Picture& p, const json& snapshot, const Sought& sought, 
     const int top = std::max(0, p.height() - int(rect[1].get<double>() + rect[3].get<double>()) - kMargin);
     const int w = std::min(p.width() - x, int(rect[2].get<double>()) + 2 * kMargin);
     const int h = std::min(p.height() - top, int(rect[3].get<double>()) + 2 * kMargin);
-    OcrOptions options;
-    options.singleLine = true;
-    read = ReadText(p, x, top, w, h, file, options);
+    // As it is; a white label with only white as ink (a cloud drifting behind the panel is not); a button's white
+    // label on its blue, everything but the blue as ink.
+    const OcrOptions attempts[] = {{false, true, "", 216}, {true, true, "", 216}, {true, true, "", 180}};
     const std::string wanted = Squeezed(sought.text);
-    if (Squeezed(read).find(wanted) != std::string::npos) return true;
-    // A button's white label on its blue: everything but the blue is ink.
-    options.lightText = true;
-    options.inkLevel = 180;
-    read += " | " + ReadText(p, x, top, w, h, file, options);
-    return Squeezed(read).find(wanted) != std::string::npos;
+    read.clear();
+    for (const OcrOptions& options : attempts) {
+        read += ReadText(p, x, top, w, h, file, options) + " | ";
+        if (Squeezed(read).find(wanted) != std::string::npos) return true;
+    }
+    return false;
 }
 
 // The golf bag's ball tiles all lie on its panel (rects from the left, bottom, width and height).
