@@ -3,12 +3,22 @@
 #include <charconv>
 
 namespace golf {
+namespace {
+
+// The whole text is a number of that type.
+template <class T>
+bool ReadNumber(const std::string& text, T& into) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), into);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
 
 const char* AppUsage() {
     return "usage: golf [--fullscreen] [--size WxH] [--render-scale S] [--backend URL]\n"
            "       golf --headless --run SCRIPT.json [--store PATH] [--seed N] [--out OUT.json] [--backend URL]\n"
            "       golf --run SCRIPT.json --screenshot OUT.png [--screenshot-step LABEL] [--realtime] [--store PATH] "
-           "[--seed N] [--render-scale S] [--backend URL]\n"
+           "[--seed N] [--render-scale S] [--draw-every N] [--backend URL]\n"
            "The game-backend service's address: --backend, else GOLF_BACKEND_URL; neither plays offline.\n";
 }
 
@@ -50,8 +60,7 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
         } else if (a == "--seed") {
             if (!value(i, v)) return false;
             uint64_t seed = 0;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
-            if (ec != std::errc() || end != v.data() + v.size()) {
+            if (!ReadNumber(v, seed)) {
                 error = "--seed expects a whole number, got \"" + v + "\"";
                 return false;
             }
@@ -59,12 +68,19 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
         } else if (a == "--render-scale") {
             if (!value(i, v)) return false;
             float scale = 0;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), scale);
-            if (ec != std::errc() || end != v.data() + v.size() || !(scale >= 0.5f && scale <= 1.0f)) {
+            if (!ReadNumber(v, scale) || !(scale >= 0.5f && scale <= 1.0f)) {
                 error = "--render-scale expects a number from 0.5 to 1, got \"" + v + "\"";
                 return false;
             }
             options.renderScale = scale;
+        } else if (a == "--draw-every") {
+            if (!value(i, v)) return false;
+            int every = 0;
+            if (!ReadNumber(v, every) || every < 1) {
+                error = "--draw-every expects a whole number from 1, got \"" + v + "\"";
+                return false;
+            }
+            options.drawEvery = every;
         } else if (a == "--size") {
             if (!value(i, v)) return false;
             int w = 0, h = 0;
@@ -85,6 +101,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
     }
     if (options.renderScale && options.headless) {
         error = "--render-scale needs the window; drop --headless";
+        return false;
+    }
+    if (options.drawEvery != 1 && (options.headless || options.script.empty())) {
+        error = "--draw-every needs a script in the window";
         return false;
     }
     if (!options.screenshot.empty() && options.headless) {

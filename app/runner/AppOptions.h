@@ -4,6 +4,8 @@
 //   golf --headless --run SCRIPT.json [--store PATH] [--seed N] [--out OUT.json]
 //   golf --run SCRIPT.json --screenshot OUT.png [--screenshot-step LABEL]   run a script in the window
 //   any run: [--backend URL] signs in to the game-backend service there (else GOLF_BACKEND_URL; neither: offline)
+//   a script in the window: [--draw-every N] draws one frame in N (and every screenshot), so a long walk through
+//   the window costs less; the world steps every frame all the same
 //   any window: [--render-scale S] holds the 3D scene's resolution at S of the window's (0.5 to 1), instead of
 //   lowering it while frames run long
 #include <cstdint>
@@ -23,6 +25,7 @@ struct AppOptions {
     std::string screenshotStep;
     bool fullscreen = false;
     bool realtime = false;  // --realtime: a script in the window runs at the frame rate, as a person plays
+    int drawEvery = 1;
     int width = 1280;
     int height = 720;
     std::optional<float> renderScale;  // unset: chosen from the frame times

@@ -8,6 +8,7 @@
 #include "app/runner/ShotSteps.h"
 #include "app/runner/SolutionSteps.h"
 #include "app/runner/UiReports.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/DebugActions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -88,6 +89,8 @@ void RegisterScenesAndContent() {
     if (!eng::World::HasScene(StartScene::Name)) StartScene::Register();
     if (!eng::World::HasScene(LoadingScene::Name)) LoadingScene::Register();
     LeaderboardScreens::RegisterDebugActions();
+    // The sounds the shop, the lobby, the rewards and the retry power-up play, from every scene.
+    eng::audio::SoundPlayer::Register("MySounds", {"BallChange", "Reward", "SFX_Coins", "RetryShotPowerUp"});
     eng::DebugActions::Register("SetLevel", SetLevel);
     if (MatchInfo::LevelToLoad.empty()) SetLevel(nlohmann::json::object());
     static bool coursesRegistered = false;

@@ -60,11 +60,20 @@ StepError ClickStep(Runner& runner, const nlohmann::json& step) {
     return {};
 }
 
+// One frame's worth of typing; a field takes what arrives while it has the focus.
+StepError TypeStep(Runner& runner, const nlohmann::json& step) {
+    if (!step["type"].is_string() || step["type"].get<std::string>().empty()) return "type: expected the text to type";
+    eng::InputFeed::Type(step["type"].get<std::string>());
+    runner.Frame(StepDt(runner, step));
+    return {};
+}
+
 }  // namespace
 
 void RegisterInputSteps() {
     Runner::RegisterStep("drag", DragStep);
     Runner::RegisterStep("click", ClickStep);
+    Runner::RegisterStep("type", TypeStep);
 }
 
 }  // namespace golf::runner

@@ -1,5 +1,6 @@
 #pragma once
-// Runner steps that act through the real pointer input: "drag" and "click".
+// Runner steps that act through the real pointer and keyboard input: "drag", "click" and "type" (text typed into
+// the focused input field, as a keyboard would: {"type": "Ann Lee"}).
 #include "engine/math/Math.h"
 
 namespace golf::runner {

@@ -14,7 +14,7 @@ std::map<std::string, Condition>& Conditions() {
     static std::map<std::string, Condition> conditions;
     return conditions;
 }
-std::map<std::string, Reporter>& Reports() {
+std::map<std::string, Reporter>& Reporters() {
     static std::map<std::string, Reporter> reports;
     return reports;
 }
@@ -28,13 +28,20 @@ float FrameTimeOf(const Runner& runner, const nlohmann::json& step) {
 bool IsModifier(const std::string& key) { return key == "dt" || key == "timeout" || key == "label"; }
 }  // namespace
 
-Runner::Runner(eng::World& world, Script script) : world_(world), script_(std::move(script)) {}
+Runner::Runner(eng::World& world, Script script) : world_(world), script_(std::move(script)) {
+    world_.sceneLoaded().Add(this, [this] {
+        scenes_.push_back(
+            {{"scene", world_.activeScene()}, {"frame", eng::Time::frameCount}, {"time", eng::Time::time}});
+    });
+}
+
+Runner::~Runner() { world_.sceneLoaded().Remove(this); }
 
 void Runner::RegisterStep(const std::string& key, StepHandler handler) { Steps()[key] = std::move(handler); }
 void Runner::RegisterCondition(const std::string& key, Condition condition) {
     Conditions()[key] = std::move(condition);
 }
-void Runner::RegisterReport(const std::string& key, Reporter reporter) { Reports()[key] = std::move(reporter); }
+void Runner::RegisterReport(const std::string& key, Reporter reporter) { Reporters()[key] = std::move(reporter); }
 
 void Runner::Frame(float frameSeconds) {
     world_.Step(frameSeconds > 0 ? frameSeconds : script_.frameTime);
@@ -85,6 +92,7 @@ StepError Runner::RunStep(const nlohmann::json& step) {
             return {};
         }
         if (key == "until") return Until(step);
+        if (key == "snapshot") return Snapshot(value);
         if (key == "debug") {
             std::string name = value.is_string() ? value.get<std::string>() : "";
             if (name.empty()) return "debug: expected an action name";
@@ -140,6 +148,22 @@ StepError Runner::Until(const nlohmann::json& step) {
     }
 }
 
+StepError Runner::Snapshot(const nlohmann::json& name) {
+    if (!name.is_string() || name.get<std::string>().empty()) return "snapshot: expected a name";
+    if (snapshots_.contains(name.get<std::string>())) return "snapshot: \"" + name.get<std::string>() + "\" is taken";
+    nlohmann::json taken = Reports();
+    taken["scene"] = world_.activeScene();
+    taken["time"] = eng::Time::time;
+    snapshots_[name.get<std::string>()] = std::move(taken);
+    return {};
+}
+
+nlohmann::json Runner::Reports() const {
+    nlohmann::json out = nlohmann::json::object();
+    for (auto& [key, reporter] : Reporters()) reporter(out);
+    return out;
+}
+
 nlohmann::json Runner::Output() const {
     nlohmann::json out;
     out["scene"] = world_.activeScene();
@@ -161,7 +185,9 @@ nlohmann::json Runner::Output() const {
         }
     }
     out["objects"] = objects;
-    for (auto& [key, reporter] : Reports()) reporter(out);
+    out["scenes"] = scenes_;
+    out["snapshots"] = snapshots_;
+    out.update(Reports());
     return out;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Runs a script against the real game loop. Each step is handled by the handler registered for its action key;
-// the runner's own steps are "load", "frames", "wait", "until", "debug" and "set". Subsystems add theirs
-// (drags, clicks, shots) and add conditions for "until" and sections to the output.
+// the runner's own steps are "load", "frames", "wait", "until", "debug" and "snapshot". Subsystems add theirs
+// (drags, clicks, shots) and add conditions for "until" and sections to the output. The output lists every scene
+// that opened, in order, and each snapshot: {"snapshot": "after the race"} keeps every section the reports give
+// at that step under output["snapshots"]["after the race"], so a script proves each part of a long walk.
 #include <functional>
 #include <map>
 #include <string>
@@ -26,6 +28,9 @@ using Reporter = std::function<void(nlohmann::json& out)>;
 class Runner {
 public:
     Runner(eng::World& world, Script script);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
 
     static void RegisterStep(const std::string& key, StepHandler handler);
     static void RegisterCondition(const std::string& key, Condition condition);
@@ -48,12 +53,16 @@ private:
     StepError RunStep(const nlohmann::json& step);
     StepError Until(const nlohmann::json& step);
     bool Holds(const nlohmann::json& condition, std::string& error) const;
+    StepError Snapshot(const nlohmann::json& name);
+    nlohmann::json Reports() const;
 
     eng::World& world_;
     Script script_;
     int currentStep_ = -1;
     std::string stepLabel_;
     std::string failure_;
+    nlohmann::json scenes_ = nlohmann::json::array();  // {"scene", "frame", "time"} as each one opened
+    nlohmann::json snapshots_ = nlohmann::json::object();
 };
 
 }  // namespace golf::runner

@@ -13,6 +13,7 @@
 #include "app/window/UiGallery.h"
 #include "app/window/WindowSteps.h"
 #include "app/window/WindowedApp.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/scenes/StartScene.h"
 
@@ -43,7 +44,7 @@ int RunScript(eng::World& world, WindowedApp& app, const AppOptions& options) {
         app.PumpEvents();
         // The picture of a labelled step is its last frame: keep reading back while it runs.
         bool want = !options.screenshotStep.empty() && self.stepLabel() == options.screenshotStep;
-        app.Draw(options.realtime, want ? &shot : nullptr);
+        if (want || eng::Time::frameCount % options.drawEvery == 0) app.Draw(options.realtime, want ? &shot : nullptr);
         captured = captured || want;
     };
     bool ok = r.Run(error);

@@ -9,6 +9,9 @@
 #include "engine/ui/Toggle.h"
 
 namespace eng::ui {
+namespace {
+constexpr Vector4 kFieldInk{0.08f, 0.1f, 0.18f, 1};
+}  // namespace
 
 Toggle& CreateToggle(GameObject& parent, std::string name, const Placement& placement, bool isOn) {
     Image& box = CreateImage(parent, std::move(name), placement, "toggle");
@@ -43,9 +46,11 @@ Slider& CreateSlider(GameObject& parent, std::string name, const Placement& plac
 InputField& CreateInputField(GameObject& parent, std::string name, const Placement& placement, std::string placeholder,
                              int characterLimit) {
     Image& box = CreateImage(parent, std::move(name), placement, "input");
+    // Dark ink on the light box: the default white text would vanish in it.
     Text& shown = CreateText(box.gameObject(), "Text", Placement::Stretch(10), "");
+    shown.color = kFieldInk;
     Text& hint = CreateText(box.gameObject(), "Placeholder", Placement::Stretch(10), std::move(placeholder));
-    hint.color = {1, 1, 1, 0.5f};
+    hint.color = {kFieldInk.r, kFieldInk.g, kFieldInk.b, 0.45f};
     return box.gameObject().AddComponentWith<InputField>([&](InputField& f) {
         f.textComponent = &shown;
         f.placeholder = &hint;

@@ -261,7 +261,8 @@ GolfBagControl& BuildGolfBag(eng::GameObject& parent, eng::ui::NavigationGraph* 
                                            &bag.currentEliminationEffectSprite};
     for (int tab = 0; tab < 3; ++tab) {
         auto& scroll = ui::CreateElement(*contents[size_t(tab)], "Items", ui::Placement::Stretch());
-        Grid(scroll, {160, 180}, 10).spacing = 10;
+        // Nine columns fill the tab's width; a tenth hung over the panel's edge.
+        Grid(scroll, {160, 180}, 9).spacing = 10;
         for (const ShopItem& entry : catalogue.Items(kinds[tab])) {
             sprites[tab]->push_back(ShopCatalogue::Picture(kinds[tab], entry.number));
             ItemTile(scroll, kinds[tab], entry, bag, menuGraph);

@@ -129,7 +129,12 @@ void ShopAccessory::BuyLocalProduct() {
     else
         GolfInfo::SubtractCash(price);
     TextContainScript::Update(-price, isPremium ? "gem" : "coin");
-    if (BackendManager::instance) BackendManager::instance->SubtractCurrency(isPremium ? "GM" : "GC", price);
+    if (BackendManager* backend = BackendManager::instance) {
+        backend->SubtractCurrency(isPremium ? "GM" : "GC", price);
+        // Also off the balance the next sign-in reconciles: booked under "GC" or "GM" alone, the spend stayed on
+        // the service's balance and the next sign-in gave it back.
+        backend->SubtractCurrency(isPremium ? "GB" : "ST", price);
+    }
     UpdateInteractableState();
     if (kind == Kind::Hole) {
         if (bagControl) bagControl->ShowNewBlack(rewardImage, false);

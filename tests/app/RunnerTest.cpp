@@ -10,13 +10,16 @@
 #include "app/runner/AppOptions.h"
 #include "app/runner/GameSetup.h"
 #include "app/runner/Runner.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/DebugActions.h"
 #include "engine/core/Log.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlBuilder.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/kit/KitBuilder.h"
 #include "engine/ui/kit/NavigationGraph.h"
@@ -105,6 +108,57 @@ TEST_F(RunnerTest, StepsAdvanceGameTimeAndStoreKeys) {
     EXPECT_TRUE(out["completed"].get<bool>());
 }
 
+// The output lists the scenes in the order they opened; a snapshot keeps the reports as they were at its step.
+TEST_F(RunnerTest, ListsTheScenesAsTheyOpenAndKeepsSnapshotsOfTheReports) {
+    for (const char* scene : {"WalkFirst", "WalkSecond"})
+        if (!eng::World::HasScene(scene)) eng::World::RegisterScene(scene, [](eng::World&) {});
+    Runner runner(world, Parse(json::parse(R"({"steps": [
+        {"load": "WalkFirst"}, {"set": {"key": "Walked", "int": 1}}, {"snapshot": "first"},
+        {"load": "WalkSecond"}, {"load": "WalkFirst"}, {"set": {"key": "Walked", "int": 2}}, {"snapshot": "again"}]})")));
+    std::string error;
+    ASSERT_TRUE(runner.Run(error)) << error;
+    json out = runner.Output();
+    std::vector<std::string> scenes;
+    for (const json& s : out["scenes"]) scenes.push_back(s["scene"]);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"WalkFirst", "WalkSecond", "WalkFirst"}));
+    EXPECT_LT(out["scenes"][0]["frame"].get<int>(), out["scenes"][1]["frame"].get<int>());
+    EXPECT_EQ(out["snapshots"]["first"]["store"]["Walked"], 1);
+    EXPECT_EQ(out["snapshots"]["first"]["scene"], "WalkFirst");
+    EXPECT_EQ(out["snapshots"]["again"]["store"]["Walked"], 2);
+    EXPECT_EQ(out["store"]["Walked"], 2);
+
+    for (const char* bad : {R"({"snapshot": ""})", R"({"snapshot": 3})"}) {
+        Runner refused(world, Parse(json::parse(std::string(R"({"steps": [)") + bad + "]}")));
+        EXPECT_FALSE(refused.Run(error)) << bad;
+        EXPECT_NE(error.find("snapshot: expected a name"), std::string::npos) << error;
+    }
+    Runner twice(world, Parse(json::parse(R"({"steps": [{"snapshot": "a"}, {"snapshot": "a"}]})")));
+    EXPECT_FALSE(twice.Run(error));
+    EXPECT_NE(error.find("steps[1]: snapshot: \"a\" is taken"), std::string::npos) << error;
+}
+
+// Typing reaches the field a click focused, as a keyboard's text would; nothing to type is refused.
+TEST_F(RunnerTest, TypesIntoTheFocusedField) {
+    eng::GameObject& canvas = eng::ui::CreateCanvas(world, "HUD");
+    auto& field = eng::ui::CreateInputField(canvas, "NameInput", eng::ui::Placement::At({0, 0}, {600, 100}), "Name");
+    Runner runner(world, Parse(json::parse(R"({"steps": [{"type": "lost"}, {"click": "NameInput"},
+        {"type": "Ann "}, {"type": "Lee"}]})")));
+    std::string error;
+    ASSERT_TRUE(runner.Run(error)) << error;
+    EXPECT_EQ(field.text(), "Ann Lee") << "text typed before the click has no field to go to";
+    for (const char* bad : {R"({"type": ""})", R"({"type": 5})"}) {
+        Runner refused(world, Parse(json::parse(std::string(R"({"steps": [)") + bad + "]}")));
+        EXPECT_FALSE(refused.Run(error)) << bad;
+        EXPECT_NE(error.find("type: expected the text to type"), std::string::npos) << error;
+    }
+}
+
+// The shop, the lobby, the rewards and the retry power-up play these from whichever scene is open.
+TEST_F(RunnerTest, TheGamesOwnSoundsAreThereFromTheStart) {
+    for (const char* sound : {"BallChange", "Reward", "SFX_Coins", "RetryShotPowerUp"})
+        EXPECT_TRUE(eng::audio::SoundPlayer::Has("MySounds", sound)) << sound;
+}
+
 TEST_F(RunnerTest, UntilWaitsForTheConditionAndTimesOut) {
     eng::DebugActions::Register("SayReady", [](const json& args) { eng::Log::Info("ready " + args.value("who", "")); });
     Runner ok(world, Parse(json::parse(R"({"steps": [
@@ -164,6 +218,10 @@ TEST(AppOptions, ParsesTheCommandLine) {
     golf::AppOptions window;
     ASSERT_TRUE(golf::ParseAppOptions({"--render-scale", "0.7"}, window, error)) << error;
     EXPECT_FLOAT_EQ(window.renderScale.value(), 0.7f);
+    golf::AppOptions walk;
+    ASSERT_TRUE(golf::ParseAppOptions({"--run", "s.json", "--draw-every", "30"}, walk, error)) << error;
+    EXPECT_EQ(walk.drawEvery, 30);
+    EXPECT_EQ(o.drawEvery, 1);
 
     const std::vector<std::vector<std::string>> bad = {{"--headless"},
                                                        {"--run"},
@@ -176,7 +234,11 @@ TEST(AppOptions, ParsesTheCommandLine) {
                                                        {"--render-scale", "1.5"},
                                                        {"--render-scale", "half"},
                                                        {"--render-scale"},
-                                                       {"--headless", "--run", "s", "--render-scale", "1"}};
+                                                       {"--headless", "--run", "s", "--render-scale", "1"},
+                                                       {"--run", "s", "--draw-every", "0"},
+                                                       {"--run", "s", "--draw-every", "2x"},
+                                                       {"--draw-every", "2"},
+                                                       {"--headless", "--run", "s", "--draw-every", "2"}};
     for (const auto& args : bad) {
         golf::AppOptions options;
         EXPECT_FALSE(golf::ParseAppOptions(args, options, error)) << args[0];

@@ -68,7 +68,8 @@ TEST_F(ShopTest, ACashItemAtExactlyTheBalanceIsBoughtAndOneAboveSendsToTheShop) 
             EXPECT_EQ(item.usingText->text, "In Use");
             EXPECT_EQ(LastPopup("Popup2"),
                       (std::vector<std::string>{"Upgraded Ball!", "Your New Ball Awaits You on the Course!"}));
-            EXPECT_EQ(backend.calls, (std::vector<std::string>{"Subtract GC 2500", "UserData golf.ardo.ball5=1"}));
+            EXPECT_EQ(backend.calls,
+                      (std::vector<std::string>{"Subtract GC 2500", "Subtract ST 2500", "UserData golf.ardo.ball5=1"}));
             EXPECT_TRUE(eng::Log::Contains("Successfully updated user data"));
         } else {
             EXPECT_EQ(*GolfInfo::Cash(), 2499);
@@ -86,12 +87,12 @@ TEST_F(ShopTest, EachKindBuysWithItsOwnTitlePopupCurrencyAndBackendCode) {
     struct Case {
         std::string type;
         bool premium;
-        std::string title, popup, backendCall;
+        std::string title, popup, backendCall, balanceCall;
     } cases[] = {
-        {"golf.ardo.hole", true, "Upgraded Hole FX!", "BlackPopUp", "Subtract GM 30"},
-        {"golf.ardo.hole", false, "Upgraded FXs!", "BlackPopUp", "Subtract GC 30"},
-        {"golf.ardo.eliminate", true, "Upgraded FX!", "Popup2", "Subtract GM 30"},
-        {"golf.ardo.eliminate", false, "Upgraded FXs!", "Popup2", "Subtract GC 30"},
+        {"golf.ardo.hole", true, "Upgraded Hole FX!", "BlackPopUp", "Subtract GM 30", "Subtract GB 30"},
+        {"golf.ardo.hole", false, "Upgraded FXs!", "BlackPopUp", "Subtract GC 30", "Subtract ST 30"},
+        {"golf.ardo.eliminate", true, "Upgraded FX!", "Popup2", "Subtract GM 30", "Subtract GB 30"},
+        {"golf.ardo.eliminate", false, "Upgraded FXs!", "Popup2", "Subtract GC 30", "Subtract ST 30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type + (c.premium ? " for gold" : " for cash"));
@@ -103,7 +104,10 @@ TEST_F(ShopTest, EachKindBuysWithItsOwnTitlePopupCurrencyAndBackendCode) {
         Frames(1);
         item.ButtonPressed();
         EXPECT_EQ(LastPopup(c.popup), (std::vector<std::string>{c.title, "Your New FXs Awaits You on the Course!"}));
-        EXPECT_EQ(backend.calls.front(), c.backendCall);
+        // The spend is booked under its shop code and off the balance the next sign-in reconciles.
+        ASSERT_GE(backend.calls.size(), 2u);
+        EXPECT_EQ(backend.calls[0], c.backendCall);
+        EXPECT_EQ(backend.calls[1], c.balanceCall);
         EXPECT_EQ(GolfInfo::GemAmount(), c.premium ? 70 : 100);
         EXPECT_EQ(*GolfInfo::Cash(), c.premium ? 100 : 70);
         EXPECT_EQ(c.type == "golf.ardo.hole" ? GolfInfo::CurrentHoleEffects() : GolfInfo::CurrentEliminateEffects(), 3);
