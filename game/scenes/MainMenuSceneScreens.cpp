@@ -9,6 +9,7 @@
 #include "game/backend/LeaderboardManager.h"
 #include "game/backend/LeaderboardScreens.h"
 #include "game/economy/EconomyScreens.h"
+#include "game/economy/LevelProgressController.h"
 #include "game/economy/ShopPanel.h"
 #include "game/scenes/MainMenuSceneParts.h"
 #include "game/ui/ClickSoundButton.h"
@@ -70,7 +71,9 @@ void BuildHostedScreens(UI& ui) {
     Switch(ui, UI::kShopTab, "PacksButton", "Shop", true, "ShopNode");
     Switch(ui, UI::kShopTab, "BagButton", "Golf Bag", false, "BagNode");
 
-    BuildProfile(Node(ui, UI::kProfileTab, "ProfileNode", kUnderTitle));
+    // The play screens show the XP cached by the profile's figures: a new player's first hole would read "0/0"
+    // until the profile tab had once been opened.
+    BuildProfile(Node(ui, UI::kProfileTab, "ProfileNode", kUnderTitle)).RecalculateStats();
 
     Fill(LeaderboardScreens::BuildTrophyBoard(Node(ui, UI::kLeadersTab, "TrophyBoard", kUnderTitle)).gameObject());
     Fill(LeaderboardScreens::BuildDailyBoard(Node(ui, UI::kLeadersTab, "DailyBoard", kUnderTitle)).gameObject());

@@ -12,6 +12,8 @@
 #include "engine/ui/kit/NavigationGraph.h"
 #include "engine/ui/kit/Popup.h"
 #include "engine/ui/kit/Popups.h"
+#include "game/economy/RewardSystem.h"
+#include "game/profile/GolfInfo.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/ui/AudioSource.h"
 #include "game/ui/MenuMusic.h"
@@ -67,6 +69,12 @@ protected:
     golf::test::UiTestWorld t;
     UI* ui = nullptr;
 };
+
+TEST_F(MainMenuSceneTest, TheXpNeededForTheLevelIsCachedBeforeTheProfileTabOpens) {
+    t.Seconds(0.2);
+    EXPECT_GT(golf::GolfInfo::MaxPoint(), 0);
+    EXPECT_EQ(golf::GolfInfo::MaxPoint(), golf::RewardSystem::Content().Required(golf::GolfInfo::XLevel()));
+}
 
 TEST_F(MainMenuSceneTest, OpensTheDefaultTabAfterATenthOfASecond) {
     t.Seconds(0.05);
