@@ -31,8 +31,9 @@ json Race(std::initializer_list<json> more) {
     return json{{"steps", steps}};
 }
 
+// Only the last frame is looked at: the lobby and the holes before it are played without drawing most frames.
 WindowResult RunRace(const std::string& display, std::initializer_list<json> more, const std::string& name) {
-    return WindowRun::Run(display, Race(more), name, {"--seed", "7"});
+    return WindowRun::Run(display, Race(more), name, {"--seed", "7", "--draw-every", "10"});
 }
 
 json ShownUi(const WindowResult& r) { return r.out.value("screen", json::object()).value("ui", json::object()); }
