@@ -24,8 +24,8 @@ protected:
         for (const json& s : more) steps.push_back(s);
         return Capture(scene, steps);
     }
-    WindowResult Capture(const std::string& name, const json& steps) {
-        WindowResult r = WindowRun::Run(display(), json{{"steps", steps}}, name);
+    WindowResult Capture(const std::string& name, const json& steps, const std::vector<std::string>& args = {}) {
+        WindowResult r = WindowRun::Run(display(), json{{"steps", steps}}, name, args);
         EXPECT_EQ(r.exitCode, 0) << r.stderrText;
         picture = Picture::Load(r.screenshot);
         return r;
@@ -160,7 +160,8 @@ TEST_F(EconomyScreensTest, TheLobbySeatsShowThePlayersAndTheBotsAvatarPictures) 
             {json{{"set", {{"key", "AvatarInt"}, {"int", 9}}}}, json{{"load", "0_Start"}}, json{{"frames", 10}},
              json{{"click", "AcceptButton"}}, json{{"frames", 30}}, json{{"load", "RaceMode"}},
              json{{"until", {{"text", {{"name", "PlayerNumberText"}, {"is", "6 of 6 Players"}}}}}, {"timeout", 20}},
-             json{{"frames", 10}}}));
+             json{{"frames", 10}}}),
+        {"--draw-every", "10"});  // the seats fill over seconds of play; only the last frame is looked at
     ASSERT_FALSE(picture.empty());
     EXPECT_TRUE(ShowsAFace(r, "PlayerAvatar"));
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(ShowsAFace(r, "OppAvatar" + std::to_string(i))) << "seat " << i + 1;
