@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <functional>
 
 #include "WindowTestBase.h"
@@ -20,12 +19,7 @@ namespace {
 class SceneRedrawTest : public WindowTestBase {
 protected:
     void SetUp() override {
-        WindowTestBase::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        setenv("DISPLAY", display().c_str(), 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError();
+        if (!SetUpInProcess()) return;
         ground_ = &Add("Ground", eng::Mesh::Box({30, 0.2f, 30}), {0, -0.1f, 4}, {0.3f, 0.6f, 0.3f, 1});
         box_ = &Add("Box", eng::Mesh::Box({1, 1, 1}), {0.5f, 0.5f, 2}, {0.8f, 0.5f, 0.2f, 1});
         app_ = std::make_unique<WindowedApp>(world_, 640, 360, false);
