@@ -23,7 +23,7 @@ namespace golf {
 namespace render {
 class SceneRenderer;
 struct SceneStats;
-}
+}  // namespace render
 namespace ui_render {
 class UiRenderer;
 }
