@@ -132,7 +132,7 @@ std::optional<SceneRenderer::Pixels> SceneRenderer::ScreenBounds(const eng::Vect
         float x = (clip.x / clip.w * 0.5f + 0.5f) * float(width), y = (clip.y / clip.w * 0.5f + 0.5f) * float(height);
         x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     }
-    // A pixel's margin for rasterisation and filtering at the edges.
+    // Two pixels' margin for rasterisation at the edges.
     int left = std::clamp(int(std::floor(x0)) - 2, 0, width), bottom = std::clamp(int(std::floor(y0)) - 2, 0, height);
     int right = std::clamp(int(std::ceil(x1)) + 2, 0, width), top = std::clamp(int(std::ceil(y1)) + 2, 0, height);
     return Pixels{left, bottom, right - left, top - bottom};
