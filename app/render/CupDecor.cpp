@@ -9,6 +9,8 @@
 namespace golf::render {
 
 namespace {
+constexpr float kFlagLength = 0.5f, kFlagHeight = 0.3f, kFlagWave = 0.05f, kFlagDrop = 0.22f;
+
 // An open tube seen from inside, with a floor: the cut in the green shows it.
 std::shared_ptr<eng::Mesh> Liner(float radius, float depth, int segments) {
     auto m = std::make_shared<eng::Mesh>();
@@ -54,18 +56,23 @@ void CupDecor::Draw(SceneRenderer& renderer, const eng::Vector3& cup, double now
 void CupDecor::DrawFlag(QuadBatch3D& batch, const eng::Vector3& cup, double now) const {
     // Two strips wide enough to see a wave travel along the cloth.
     const int strips = 8;
-    const float length = 0.5f, height = 0.3f;
-    eng::Vector3 top = cup + eng::Vector3(0, kPinHeight - 0.22f, 0);
+    eng::Vector3 top = cup + eng::Vector3(0, kPinHeight - kFlagDrop, 0);
     auto at = [&](float u) {
-        float wave = std::sin(u * 6.0f - float(now) * 4.0f) * 0.05f * u;
-        return eng::Vector3(u * length, 0, wave);
+        float wave = std::sin(u * 6.0f - float(now) * 4.0f) * kFlagWave * u;
+        return eng::Vector3(u * kFlagLength, 0, wave);
     };
     for (int i = 0; i < strips; ++i) {
         float u0 = float(i) / strips, u1 = float(i + 1) / strips;
         eng::Vector3 p0 = top + at(u0), p1 = top + at(u1);
-        eng::Vector3 down(0, -height, 0);
+        eng::Vector3 down(0, -kFlagHeight, 0);
         batch.Add(p0, p1, p1 + down, p0 + down, {1, 1, 1, 1});
     }
+}
+
+void CupDecor::FlagBounds(const eng::Vector3& cup, eng::Vector3& min, eng::Vector3& max) {
+    eng::Vector3 top = cup + eng::Vector3(0, kPinHeight - kFlagDrop, 0);
+    min = top + eng::Vector3(0, -kFlagHeight, -kFlagWave);
+    max = top + eng::Vector3(kFlagLength, 0, kFlagWave);
 }
 
 }  // namespace golf::render

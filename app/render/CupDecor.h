@@ -18,6 +18,8 @@ public:
     // `cup` is the point on the green at the cup's centre.
     void Draw(SceneRenderer& renderer, const eng::Vector3& cup, double now);
     void DrawFlag(QuadBatch3D& batch, const eng::Vector3& cup, double now) const;
+    // A box the waving flag never leaves.
+    static void FlagBounds(const eng::Vector3& cup, eng::Vector3& min, eng::Vector3& max);
 
 private:
     std::shared_ptr<eng::Mesh> liner_;

@@ -100,6 +100,12 @@ void ParticlePass::Emit(const eng::ParticleEffect& fx, float age, const Vector3&
     ++lastCount_;
 }
 
+bool ParticlePass::AnyActive(const eng::World& world) {
+    for (auto* fx : world.FindObjectsOfType<eng::ParticleEffect>())
+        if (fx->isActiveAndEnabled()) return true;
+    return false;
+}
+
 void ParticlePass::Draw(const eng::World& world, const SceneCamera& camera, const eng::Matrix4& viewProj, double now,
                         QuadBatch3D& batch, TextureCache& textures) {
     lastCount_ = 0;

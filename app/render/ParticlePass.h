@@ -17,6 +17,8 @@ public:
     void Draw(const eng::World& world, const SceneCamera& camera, const eng::Matrix4& viewProj, double now,
               QuadBatch3D& batch, TextureCache& textures);
     int lastParticleCount() const { return lastCount_; }
+    // Whether any effect would be drawn: particles move with time alone.
+    static bool AnyActive(const eng::World& world);
 
 private:
     void Emit(const eng::ParticleEffect& effect, float age, const eng::Vector3& right, const eng::Vector3& up,

@@ -14,7 +14,7 @@ namespace golf::render {
 
 class RenderScale {
 public:
-    static constexpr float kSteps[] = {1.0f, 0.85f, 0.7f, 0.6f, 0.5f};
+    static constexpr float kSteps[] = {1.0f, 0.85f, 0.7f, 0.6f, 0.5f, 0.42f, 0.35f};
     static constexpr double kHigh = 0.4, kLow = 0.22;  // of the budget
     static constexpr int kWindow = 30, kFirstCalm = 4 * kWindow;
 

@@ -1,6 +1,7 @@
 #include "app/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/art/WorldPalette.h"
 #include "app/render/GroundProbe.h"
@@ -94,25 +95,26 @@ void SceneRenderer::DrawCulled(const GpuMesh& mesh, const eng::Matrix4& model, c
     mesh.Draw();
 }
 
-void SceneRenderer::DrawBallShadow(eng::World& world, double now) {
+std::optional<SceneRenderer::Shadow> SceneRenderer::BallShadow(eng::World& world) const {
     eng::GameObject* ball = FindBall(world);
-    stats_.ballShadow = false;
-    if (!ball) return;
+    if (!ball) return std::nullopt;
     eng::Vector3 p = ball->transform().position();
     float size = ball->transform().lossyScale().y;
-    if (size <= 0.001f) return;  // a hidden ball (in the cup) casts nothing
+    if (size <= 0.001f) return std::nullopt;  // a hidden ball (in the cup) casts nothing
     auto hit = ProbeGround(world, p, 6.0f, ball);
-    if (!hit) return;
+    if (!hit) return std::nullopt;
     float height = std::max(0.0f, p.y - hit->point.y - size * 0.5f);
     float radius = size * (0.75f + height * 0.4f);
     float alpha = std::clamp(0.55f - height * 0.25f, 0.1f, 0.55f);
     eng::Vector3 n = hit->normal;
     eng::Vector3 t = glm::normalize(glm::cross(n, std::abs(n.z) < 0.9f ? eng::vec3::forward : eng::vec3::right));
     eng::Vector3 b = glm::cross(n, t);
-    eng::Vector3 c = hit->point + n * 0.004f;
-    t *= radius;
-    b *= radius;
-    quads_.Add(c - t - b, c + t - b, c + t + b, c - t + b, {0, 0, 0, alpha});
+    return Shadow{hit->point + n * 0.004f, t * radius, b * radius, alpha};
+}
+
+void SceneRenderer::DrawBallShadow(const Shadow& s) {
+    quads_.Add(s.centre - s.t - s.b, s.centre + s.t - s.b, s.centre + s.t + s.b, s.centre - s.t + s.b,
+               {0, 0, 0, s.alpha});
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);
     quads_.Flush(viewProj_, textures_.Get("blob"));
@@ -120,7 +122,24 @@ void SceneRenderer::DrawBallShadow(eng::World& world, double now) {
     stats_.ballShadow = true;
 }
 
-void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int width, int height, double now) {
+std::optional<SceneRenderer::Pixels> SceneRenderer::ScreenBounds(const eng::Vector3& min, const eng::Vector3& max,
+                                                                 int width, int height) const {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int i = 0; i < 8; ++i) {
+        eng::Vector3 corner(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z);
+        eng::Vector4 clip = viewProj_ * eng::Vector4(corner, 1);
+        if (clip.w <= 0.01f) return std::nullopt;  // behind the eye: no rectangle holds it
+        float x = (clip.x / clip.w * 0.5f + 0.5f) * float(width), y = (clip.y / clip.w * 0.5f + 0.5f) * float(height);
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    // Two pixels' margin for rasterisation at the edges.
+    int left = std::clamp(int(std::floor(x0)) - 2, 0, width), bottom = std::clamp(int(std::floor(y0)) - 2, 0, height);
+    int right = std::clamp(int(std::ceil(x1)) + 2, 0, width), top = std::clamp(int(std::ceil(y1)) + 2, 0, height);
+    return Pixels{left, bottom, right - left, top - bottom};
+}
+
+void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int width, int height, double now,
+                           bool overLastFrame) {
     stats_ = {};
     float aspect = height > 0 ? float(width) / float(height) : 1.0f;
     viewProj_ = camera.Projection(aspect) * camera.View();
@@ -130,6 +149,41 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
     const art::WorldPalette& palette = art::WorldPalette::ForWorld(sky ? sky->material : "");
     eng::Vector4 top = sky ? sky->top : palette.skyTop, horizon = sky ? sky->horizon : palette.skyHorizon;
     fogColor_ = horizon;
+
+    opaque_.clear();
+    transparent_.clear();
+    for (auto* r : world.FindObjectsOfType<eng::MeshRenderer>()) {
+        if (!r->enabled()) continue;
+        auto* f = r->GetComponent<eng::MeshFilter>();
+        if (!f || !f->mesh || f->mesh->indices.empty()) continue;
+        GpuMesh& gpu = Upload(f->mesh);
+        eng::Matrix4 model = r->transform().localToWorldMatrix();
+        // The bounding sphere's far side: a ground under everything goes after what stands on it.
+        float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
+        float far = glm::distance(eng::Vector3(model * eng::Vector4(gpu.centre(), 1)), eye_) + gpu.radius() * scale;
+        (r->material.color.a < 0.999f ? transparent_ : opaque_).push_back({r, &gpu, model, far});
+    }
+    std::optional<eng::Vector3> cup = FindCup(world);
+    if (cup && CupHasOwnPin(world)) cup.reset();  // courses that bring their own pin and cup liner need no decoration
+    std::optional<Shadow> shadow = BallShadow(world);
+
+    // Over an unchanged last frame only what time moves is drawn again: the flag's box, or nothing.
+    SceneKey key = KeyOf(width, height, top, horizon, palette.ground, cup, shadow);
+    // Particles move with time alone, and the last frame's must be cleared away after they end.
+    bool effects = ParticlePass::AnyActive(world);
+    std::optional<Pixels> redraw;
+    if (overLastFrame && key == lastKey_ && !effects && !lastHadEffects_) {
+        eng::Vector3 min{0}, max{0};
+        if (cup) CupDecor::FlagBounds(*cup, min, max);
+        redraw = cup ? ScreenBounds(min, max, width, height) : Pixels{0, 0, 0, 0};
+    }
+    lastKey_ = std::move(key);
+    lastHadEffects_ = effects;
+    if (redraw) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(redraw->x, redraw->y, redraw->width, redraw->height);
+        stats_.redrawnShare = float(redraw->width) * float(redraw->height) / float(std::max(1, width * height));
+    }
 
     glViewport(0, 0, width, height);
     glClearColor(horizon.r, horizon.g, horizon.b, 1);
@@ -147,20 +201,6 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
     lit_.Set("uTex", 0);
     glActiveTexture(GL_TEXTURE0);
 
-    opaque_.clear();
-    transparent_.clear();
-    for (auto* r : world.FindObjectsOfType<eng::MeshRenderer>()) {
-        if (!r->enabled()) continue;
-        auto* f = r->GetComponent<eng::MeshFilter>();
-        if (!f || !f->mesh || f->mesh->indices.empty()) continue;
-        GpuMesh& gpu = Upload(f->mesh);
-        eng::Matrix4 model = r->transform().localToWorldMatrix();
-        // The bounding sphere's far side: a ground under everything goes after what stands on it.
-        float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
-        float far = glm::distance(eng::Vector3(model * eng::Vector4(gpu.centre(), 1)), eye_) + gpu.radius() * scale;
-        (r->material.color.a < 0.999f ? transparent_ : opaque_).push_back({r, &gpu, model, far});
-    }
-
     // Near to far, so the depth test spares the shading of what is hidden; only front faces, as course meshes
     // are wound (checked when a course is built).
     std::sort(opaque_.begin(), opaque_.end(), [](const Drawn& a, const Drawn& b) { return a.far < b.far; });
@@ -168,15 +208,7 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
     glCullFace(GL_BACK);
     for (const Drawn& d : opaque_) {
         const eng::MeshRenderer& r = *d.renderer;
-        if (r.material.mainTexture.empty() && r.gameObject().layer() == golf::layers::Ground &&
-            r.material.color.g > r.material.color.r) {
-            // Turf without a picture of its own gets mowing stripes in its colour.
-            eng::Material turf = r.material;
-            turf.mainTexture = "stripes";
-            DrawCulled(*d.mesh, d.model, turf);
-        } else {
-            DrawCulled(*d.mesh, d.model, r.material);
-        }
+        DrawCulled(*d.mesh, d.model, MaterialOf(r));
         ++stats_.meshesDrawn;
     }
     glDisable(GL_CULL_FACE);
@@ -184,8 +216,7 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
     // After the opaque scene and before anything blended, so see-through things show the sky behind them.
     sky_.Draw(viewProj_, top, horizon, palette.ground);
 
-    // Courses that bring their own pin and cup liner need no decoration.
-    if (auto cup = FindCup(world); cup && !CupHasOwnPin(world)) {
+    if (cup) {
         glEnable(GL_CULL_FACE);
         cup_.Draw(*this, *cup, now);
         glDisable(GL_CULL_FACE);
@@ -194,7 +225,7 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
         stats_.cupDrawn = true;
     }
 
-    DrawBallShadow(world, now);
+    if (shadow) DrawBallShadow(*shadow);
 
     // Far to near, so see-through parts blend over what lies behind them; both sides, so a see-through box
     // shows its far faces through its near ones.
@@ -210,10 +241,61 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
 
     particles_.Draw(world, camera, viewProj_, now, quads_, textures_);
     stats_.effectsDrawn = particles_.lastParticleCount();
+    glDisable(GL_SCISSOR_TEST);
 
     // Forget meshes whose owners are gone.
     for (auto it = meshes_.begin(); it != meshes_.end();)
         it = it->second.source.expired() ? meshes_.erase(it) : std::next(it);
+}
+
+eng::Material SceneRenderer::MaterialOf(const eng::MeshRenderer& r) {
+    if (!r.material.mainTexture.empty() || r.gameObject().layer() != golf::layers::Ground ||
+        r.material.color.g <= r.material.color.r)
+        return r.material;
+    // Turf without a picture of its own gets mowing stripes in its colour.
+    eng::Material turf = r.material;
+    turf.mainTexture = "stripes";
+    return turf;
+}
+
+SceneKey SceneRenderer::KeyOf(int width, int height, const eng::Vector4& top, const eng::Vector4& horizon,
+                              const eng::Vector4& ground, const std::optional<eng::Vector3>& cup,
+                              const std::optional<Shadow>& shadow) const {
+    SceneKey key;
+    key.Add(float(width));
+    key.Add(float(height));
+    key.Add(viewProj_);
+    key.Add(eye_);
+    key.Add(top);
+    key.Add(horizon);
+    key.Add(ground);
+    for (const auto* list : {&opaque_, &transparent_}) {
+        key.Add(static_cast<const void*>(nullptr));  // where one list ends
+        for (const Drawn& d : *list) {
+            eng::Material m = MaterialOf(*d.renderer);
+            const eng::Mesh& mesh = *d.renderer->GetComponent<eng::MeshFilter>()->mesh;
+            key.Add(d.renderer);
+            key.Add(&mesh);
+            key.Add(d.mesh);
+            key.Add(float(mesh.vertices.size()));
+            key.Add(float(mesh.indices.size()));
+            key.Add(d.model);
+            key.Add(m.color);
+            key.Add(m.smoothness);
+            key.Add(m.unlit ? 1.0f : 0.0f);
+            key.Add(m.mainTexture);
+        }
+    }
+    if (cup) key.Add(*cup);
+    key.Add(cup ? 1.0f : 0.0f);
+    if (shadow) {
+        key.Add(shadow->centre);
+        key.Add(shadow->t);
+        key.Add(shadow->b);
+        key.Add(shadow->alpha);
+    }
+    key.Add(shadow ? 1.0f : 0.0f);
+    return key;
 }
 
 }  // namespace golf::render

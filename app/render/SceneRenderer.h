@@ -10,6 +10,7 @@
 #include "app/render/ParticlePass.h"
 #include "app/render/QuadBatch3D.h"
 #include "app/render/SceneCamera.h"
+#include "app/render/SceneKey.h"
 #include "app/render/ShaderProgram.h"
 #include "app/render/SkyPass.h"
 #include "app/render/TextureCache.h"
@@ -26,6 +27,7 @@ struct SceneStats {
     int effectsDrawn = 0;
     bool ballShadow = false;
     bool cupDrawn = false;
+    float redrawnShare = 1;  // of the scene's pixels drawn again: below 1 over an unchanged last frame
 };
 
 class SceneRenderer {
@@ -34,7 +36,10 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    void Render(eng::World& world, const SceneCamera& camera, int width, int height, double now);
+    // `overLastFrame`: the target still holds the last frame this renderer drew, at the same size, so what did
+    // not change since need not be drawn again.
+    void Render(eng::World& world, const SceneCamera& camera, int width, int height, double now,
+                bool overLastFrame = false);
     // One lit mesh with the current camera, front faces only; for decorations drawn alongside the scene.
     void DrawLit(const eng::Mesh& mesh, const eng::Matrix4& model, const eng::Material& material);
 
@@ -48,11 +53,24 @@ private:
         eng::Matrix4 model;
         float far;  // distance from the eye to the far side of the mesh's bounding sphere
     };
+    struct Shadow {
+        eng::Vector3 centre, t, b;  // the blob's centre and its two half-axes on the ground
+        float alpha;
+    };
+    struct Pixels {
+        int x, y, width, height;
+    };
+    static eng::Material MaterialOf(const eng::MeshRenderer& r);
+    SceneKey KeyOf(int width, int height, const eng::Vector4& top, const eng::Vector4& horizon,
+                   const eng::Vector4& ground, const std::optional<eng::Vector3>& cup,
+                   const std::optional<Shadow>& shadow) const;
+    std::optional<Pixels> ScreenBounds(const eng::Vector3& min, const eng::Vector3& max, int width, int height) const;
     void BindMaterial(const eng::Matrix4& model, const eng::Material& material);
     // Draws with the winding the model matrix leaves on screen as the front; culling is the caller's to enable.
     void DrawCulled(const GpuMesh& mesh, const eng::Matrix4& model, const eng::Material& material);
     GpuMesh& Upload(const std::shared_ptr<eng::Mesh>& mesh);
-    void DrawBallShadow(eng::World& world, double now);
+    std::optional<Shadow> BallShadow(eng::World& world) const;
+    void DrawBallShadow(const Shadow& shadow);
 
     ShaderProgram lit_;
     SkyPass sky_;
@@ -71,6 +89,8 @@ private:
     eng::Vector3 eye_{0};
     eng::Vector4 fogColor_{1};
     SceneStats stats_;
+    SceneKey lastKey_;
+    bool lastHadEffects_ = false;
 };
 
 }  // namespace golf::render

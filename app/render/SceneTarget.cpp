@@ -60,6 +60,8 @@ void SceneTarget::Allocate(ViewportSize size) {
 }
 
 ViewportSize SceneTarget::Begin(int windowWidth, int windowHeight, float scale) {
+    bool wasOffscreen = offscreen_;
+    kept_ = false;
     window_ = {windowWidth, windowHeight};
     scene_ = {std::max(1, int(std::lround(float(windowWidth) * scale))),
               std::max(1, int(std::lround(float(windowHeight) * scale)))};
@@ -69,7 +71,8 @@ ViewportSize SceneTarget::Begin(int windowWidth, int windowHeight, float scale) 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return window_;
     }
-    if (allocated_.width != scene_.width || allocated_.height != scene_.height) Allocate(scene_);
+    bool reallocated = allocated_.width != scene_.width || allocated_.height != scene_.height;
+    if (reallocated) Allocate(scene_);
     // A driver that cannot draw there leaves the scene at full resolution rather than black.
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -77,6 +80,7 @@ ViewportSize SceneTarget::Begin(int windowWidth, int windowHeight, float scale) 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return window_;
     }
+    kept_ = wasOffscreen && !reallocated;
     return scene_;
 }
 

@@ -24,6 +24,9 @@ public:
     ViewportSize Begin(int windowWidth, int windowHeight, float scale);
     // Puts the scene on the window's framebuffer and leaves that bound.
     void End();
+    // Whether the target made current by Begin still holds the scene drawn into it last frame (the window's
+    // own buffer is undefined after a swap, an offscreen buffer of the same size is not).
+    bool keptLastFrame() const { return kept_; }
 
 private:
     void Allocate(ViewportSize size);
@@ -32,7 +35,7 @@ private:
     ShaderProgram stretch_;
     GLuint vao_ = 0, framebuffer_ = 0, colour_ = 0, depth_ = 0;
     ViewportSize allocated_{0, 0}, scene_{0, 0}, window_{0, 0};
-    bool offscreen_ = false;
+    bool offscreen_ = false, kept_ = false;
 };
 
 }  // namespace golf::render

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace golf::ui_render {
 
@@ -27,8 +28,10 @@ void main() {
 }
 )";
 // vLocal: pixels from the quad's centre in its own frame; vParams: hs width, hs height, radius or
-// thickness packed with the shape (shape * 4096 + thickness), corner radius.
-const char* kFragment = R"(#version 330 core
+// thickness packed with the shape (shape * 4096 + thickness), corner radius. Compiled once per shape and
+// for radial fills or not (SHAPE, RADIAL): a software renderer runs every branch of a shader for every pixel,
+// so one program for all shapes would pay for the star's loop on every glyph.
+const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
@@ -76,48 +79,55 @@ float star(vec2 p, float r) {
     return inside > 0.5 ? -best : best;
 }
 void main() {
+#if RADIAL
+    vec2 q = vLocal - vPivot;
+    float turned = mod((atan(q.y, q.x) - vFill.y) * vFill.z, 6.2831853);
+    if (turned > vFill.x * vFill.w) discard;
+#endif
+#if SHAPE == 0
+    oColor = texture(uPicture, vUv) * vColor;
+#elif SHAPE == 1
+    oColor = vec4(vColor.rgb, vColor.a * texture(uFont, vUv).r);
+#else
     vec2 hs = vParams.xy;
-    int shape = int(vParams.z / 4096.0);
-    float thickness = vParams.z - float(shape) * 4096.0;
+    float thickness = vParams.z - float(SHAPE) * 4096.0;
     float radius = vParams.w;
     vec2 p = vLocal;
     float d;
-    if (vFill.w > 0.0) {
-        vec2 q = p - vPivot;
-        float turned = mod((atan(q.y, q.x) - vFill.y) * vFill.z, 6.2831853);
-        if (turned > vFill.x * vFill.w) discard;
-    }
-    if (shape == 0) { oColor = texture(uPicture, vUv) * vColor; return; }
-    if (shape == 1) { oColor = vec4(vColor.rgb, vColor.a * texture(uFont, vUv).r); return; }
-    if (shape == 2) d = box(p, hs, radius);
-    else if (shape == 3) d = (length(p / hs) - 1.0) * min(hs.x, hs.y);
-    else if (shape == 4) d = star(p, min(hs.x, hs.y));
-    else if (shape == 5) {
-        float headH = hs.y * 0.9;
-        float head = triangle(p, vec2(-hs.x, hs.y - headH), vec2(hs.x, hs.y - headH), vec2(0.0, hs.y));
-        float stem = box(p - vec2(0.0, -headH * 0.5), vec2(hs.x * 0.35, hs.y - headH * 0.5), 0.0);
-        d = min(head, stem);
-    } else if (shape == 6) {
-        float w = min(hs.x, hs.y) * 0.22;
-        d = min(segment(p, vec2(-hs.x * 0.7, 0.0), vec2(-hs.x * 0.15, -hs.y * 0.6)),
-                segment(p, vec2(-hs.x * 0.15, -hs.y * 0.6), vec2(hs.x * 0.75, hs.y * 0.65))) - w;
-    } else if (shape == 7) d = triangle(p, vec2(-hs.x, -hs.y), vec2(hs.x, -hs.y), vec2(0.0, hs.y));
-    else {
-        // A band: full width at the top, a third at the bottom, rounded ends.
-        float t = clamp((p.y + hs.y) / (2.0 * hs.y), 0.0, 1.0);
-        float w = mix(hs.x * 0.35, hs.x, t);
-        d = max(abs(p.x) - w, abs(p.y) - hs.y);
-    }
+#if SHAPE == 2
+    d = box(p, hs, radius);
+#elif SHAPE == 3
+    d = (length(p / hs) - 1.0) * min(hs.x, hs.y);
+#elif SHAPE == 4
+    d = star(p, min(hs.x, hs.y));
+#elif SHAPE == 5
+    float headH = hs.y * 0.9;
+    float head = triangle(p, vec2(-hs.x, hs.y - headH), vec2(hs.x, hs.y - headH), vec2(0.0, hs.y));
+    float stem = box(p - vec2(0.0, -headH * 0.5), vec2(hs.x * 0.35, hs.y - headH * 0.5), 0.0);
+    d = min(head, stem);
+#elif SHAPE == 6
+    float w = min(hs.x, hs.y) * 0.22;
+    d = min(segment(p, vec2(-hs.x * 0.7, 0.0), vec2(-hs.x * 0.15, -hs.y * 0.6)),
+            segment(p, vec2(-hs.x * 0.15, -hs.y * 0.6), vec2(hs.x * 0.75, hs.y * 0.65))) - w;
+#elif SHAPE == 7
+    d = triangle(p, vec2(-hs.x, -hs.y), vec2(hs.x, -hs.y), vec2(0.0, hs.y));
+#else
+    // A band: full width at the top, a third at the bottom, rounded ends.
+    float t = clamp((p.y + hs.y) / (2.0 * hs.y), 0.0, 1.0);
+    float w = mix(hs.x * 0.35, hs.x, t);
+    d = max(abs(p.x) - w, abs(p.y) - hs.y);
+#endif
     if (thickness > 0.0) d = abs(d + thickness * 0.5) - thickness * 0.5;
     float aa = max(fwidth(d), 0.0001);
     float coverage = clamp(0.5 - d / aa, 0.0, 1.0);
     oColor = vec4(vColor.rgb, vColor.a * coverage);
     if (oColor.a <= 0.0) discard;
+#endif
 }
 )";
 }  // namespace
 
-Batch2D::Batch2D() : shader_(kVertex, kFragment) {
+Batch2D::Batch2D() {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -165,12 +175,24 @@ void Batch2D::Begin(int width, int height, FontAtlas* fonts) {
     ApplyClip();
 }
 
+render::ShaderProgram& Batch2D::Program(int variant) {
+    auto& program = programs_[size_t(variant)];
+    if (!program) {
+        std::string fragment = "#version 330 core\n#define SHAPE " + std::to_string(variant / 2) + "\n#define RADIAL " +
+                               std::to_string(variant % 2) + "\n" + kFragment;
+        program = std::make_unique<render::ShaderProgram>(kVertex, fragment.c_str());
+    }
+    return *program;
+}
+
 void Batch2D::Add(const Quad& q, GLuint picture) {
     if (q.color.a <= 0.0f) return;
     GLuint wanted = q.shape == Shape::Picture ? (picture ? picture : white_) : picture_;
-    if (wanted != picture_) {
+    int variant = int(q.shape) * 2 + (q.fillSweep > 0 ? 1 : 0);
+    if (wanted != picture_ || variant != variant_) {
         Flush();
         picture_ = wanted;
+        variant_ = variant;
     }
     eng::Vector2 right = q.corners[1] - q.corners[0], up = q.corners[3] - q.corners[0];
     eng::Vector2 hs{glm::length(right) * 0.5f, glm::length(up) * 0.5f};
@@ -235,10 +257,11 @@ void Batch2D::ApplyClip() {
 
 void Batch2D::Flush() {
     if (vertices_.empty()) return;
-    shader_.Use();
-    shader_.Set("uScreen", eng::Vector2(float(width_), float(height_)));
-    shader_.Set("uFont", 0);
-    shader_.Set("uPicture", 1);
+    render::ShaderProgram& shader = Program(variant_);
+    shader.Use();
+    shader.Set("uScreen", eng::Vector2(float(width_), float(height_)));
+    shader.Set("uFont", 0);
+    shader.Set("uPicture", 1);
     glActiveTexture(GL_TEXTURE0);
     if (fonts_) fonts_->Bind();
     glActiveTexture(GL_TEXTURE1);

@@ -1,7 +1,9 @@
 #pragma once
 // The UI pass's one vertex stream: quads in screen pixels (any four corners, so rotated elements draw as
-// they are), each with a shape, a colour and a picture, drawn in order with one call per picture change and
-// clipped by a scissor stack.
+// they are), each with a shape, a colour and a picture, drawn in order with one call per change of picture or
+// shape and clipped by a scissor stack.
+#include <array>
+#include <memory>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -55,10 +57,14 @@ private:
     struct ClipRect {
         int x, y, w, h;
     };
+    static constexpr int kVariants = (int(Shape::Band) + 1) * 2;  // each shape with and without a radial fill
     void Flush();
     void ApplyClip();
+    // The program of one shape, fill or not; compiled when first drawn.
+    render::ShaderProgram& Program(int variant);
 
-    render::ShaderProgram shader_;
+    std::array<std::unique_ptr<render::ShaderProgram>, kVariants> programs_;
+    int variant_ = 0;
     GLuint vao_ = 0, vbo_ = 0;
     GLuint white_ = 0;
     GLuint picture_ = 0;

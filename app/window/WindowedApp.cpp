@@ -89,6 +89,8 @@ bool WindowedApp::PumpEvents() {
     return !quit_;
 }
 
+const render::SceneStats& WindowedApp::sceneStats() const { return scene_->stats(); }
+
 float WindowedApp::FrameSeconds() const {
     double dt = Seconds(SDL_GetPerformanceCounter() - lastFrame_);
     return float(std::min(dt, double(eng::Time::maximumDeltaTime)));
@@ -97,7 +99,8 @@ float WindowedApp::FrameSeconds() const {
 void WindowedApp::Draw(bool pace, art::Image* capture) {
     int w = window_.width(), h = window_.height();
     render::ViewportSize scene = sceneTarget_.Begin(w, h, renderScale_.scale());
-    scene_->Render(world_, LiveCamera(world_), scene.width, scene.height, eng::Time::time);
+    scene_->Render(world_, LiveCamera(world_), scene.width, scene.height, eng::Time::time,
+                   sceneTarget_.keptLastFrame());
     sceneTarget_.End();
     ui_->Render(world_, w, h, eng::Time::unscaledTime);
     // The back buffer is only defined until the swap.

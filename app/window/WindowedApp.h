@@ -22,7 +22,8 @@ namespace golf {
 
 namespace render {
 class SceneRenderer;
-}
+struct SceneStats;
+}  // namespace render
 namespace ui_render {
 class UiRenderer;
 }
@@ -46,6 +47,7 @@ public:
     eng::World& world() { return world_; }
     FrameStats& stats() { return stats_; }
     render::RenderScale& renderScale() { return renderScale_; }
+    const render::SceneStats& sceneStats() const;  // of the last frame's 3D pass
     bool quitRequested() const { return quit_; }
 
 private:

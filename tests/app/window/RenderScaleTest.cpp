@@ -43,7 +43,7 @@ TEST(RenderScale, SettlesOnTheLargestScaleThatRendersInsideItsShareOfTheBudget) 
     const Case cases[] = {
         {"fast: full scale all along", 0.05, 0.3, 1.0f},
         {"slow: three steps down", 0.06, 0.7, 0.6f},
-        {"very slow: the lowest step and no further", 0.5, 1.5, 0.5f},
+        {"very slow: the lowest step and no further", 0.5, 1.5, 0.35f},
     };
     for (const Case& c : cases) {
         RenderScale scale(kBudget);
@@ -88,7 +88,7 @@ TEST(RenderScale, APinnedScaleHoldsWithinTheStepsRange) {
     EXPECT_EQ(Play(scale, 600, Gpu(2, 2)).changes, 0);
     EXPECT_FLOAT_EQ(scale.scale(), 1.0f);
     scale.Pin(0.1f);
-    EXPECT_FLOAT_EQ(scale.scale(), 0.5f);
+    EXPECT_FLOAT_EQ(scale.scale(), 0.35f);
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-
 #include "WindowTestBase.h"
 #include "app/window/WindowedApp.h"
 #include "engine/core/Component.h"
@@ -24,12 +22,7 @@ public:
 class WindowEventsTest : public WindowTestBase {
 protected:
     void SetUp() override {
-        WindowTestBase::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        setenv("DISPLAY", display().c_str(), 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError();
+        if (!SetUpInProcess()) return;
         app_ = std::make_unique<WindowedApp>(world_, 640, 360, false);
         eng::InputFeed::Reset();
         app_->PumpEvents();  // the window's own first events

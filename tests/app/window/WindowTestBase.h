@@ -23,6 +23,9 @@ protected:
     static void TearDownTestSuite();
     void SetUp() override;
     const std::string& display() const { return server_->display(); }
+    // SetUp for tests that open windows in their own process: the private display, software GL, no sound,
+    // SDL started. False when the test is skipped or failed.
+    bool SetUpInProcess();
 
     static bool Bright(Rgb c) { return c.r > 190 && c.g > 190 && c.b > 190; }
 
