@@ -35,6 +35,7 @@
 #include "game/play/course/CourseRegistry.h"
 #include "game/play/input/CameraRotationInput.h"
 #include "game/play/input/PlayRigInputs.h"
+#include "game/play/shot/ShotSelector.h"
 #include "game/scenes/AimingWidgetBuilder.h"
 #include "game/scenes/CameraZoneHooks.h"
 
@@ -186,11 +187,13 @@ void MatchModeScene::Build(eng::World& world, MatchInfo::ModeType mode, const Co
     }
     eng::GameObject& canvas = knockout ? MatchScreen::Build(world, *knockout, ball, LobbyNode)
                                        : eng::ui::CreateCanvas(world, "MatchCanvas", 1);
-    AimingWidgetBuilder::Build(canvas, ball);
+    ShotSelector& aiming = AimingWidgetBuilder::Build(canvas, ball);
     auto& graph = knockout ? *knockout->myController
                            : eng::ui::CreateNavigation(
                                  canvas, "MatchGraph",
                                  {LobbyNode, "PlayNode", "KillHitNode", "EliminatedNode", "FinishNode"}, LobbyNode);
+    // The widget is drawn above every node; while the lobby is up (or not yet shown) there is no shot to aim.
+    aiming.playStarted = [&graph] { return !graph.currentNode().empty() && !graph.IsActive(LobbyNode); };
 
     eng::GameObject& lobbyObject = world.CreateObject("Lobby");
     auto wire = [&](MatchLobby& lobby) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/kit/NavigationGraph.h"
 #include "game/backend/AvatarPictures.h"
@@ -14,6 +15,7 @@
 #include "game/match/MatchCatalog.h"
 #include "game/match/lobby/LobbyBands.h"
 #include "game/play/ball/BallBehaviour.h"
+#include "game/play/shot/ShotSelector.h"
 #include "tests/support/LobbyScene.h"
 
 namespace {
@@ -201,6 +203,36 @@ TEST(MatchLobby, StartsTheMatchTwoSecondsAfterTheFifthBot) {
     s.Run(0.2f);
     EXPECT_TRUE(s.controller->gameEnabled);
     EXPECT_EQ(s.lobby->connectView->currentNode(), "PlayNode");
+}
+
+// The lobby's panel is under the play canvas, so an aiming widget shown there would sit on the seats and take a
+// drag; it waits hidden through the search and the start sequence and comes up with "PlayNode".
+TEST(MatchLobby, KeepsTheAimingWidgetHiddenAndUntouchableUntilPlayStarts) {
+    for (Mode mode : {Mode::Race, Mode::Closest}) {
+        SCOPED_TRACE(mode == Mode::Race ? "race" : "closest");
+        LobbyScene s(mode, {}, 4);
+        auto* selector = dynamic_cast<golf::ShotSelector*>(s.lobby->myBall->shotSelector);
+        ASSERT_NE(selector, nullptr);
+        auto circleTakesTheFinger = [&] {
+            const eng::Vector3 at = selector->BallScreenPoint();
+            for (const eng::ui::UiRaycastHit& hit : eng::ui::EventSystem::Current()->RaycastAll({at.x, at.y}))
+                if (hit.object == selector->powerCircle) return true;
+            return false;
+        };
+        auto shown = [&] { return selector->widget->activeInHierarchy(); };
+        EXPECT_FALSE(shown()) << "as the scene opens";
+        s.Run(1);  // well past the widget's own delayed show
+        EXPECT_FALSE(shown()) << "during the search";
+        EXPECT_FALSE(circleTakesTheFinger());
+        ASSERT_TRUE(s.RunUntil(15, [&] { return s.lobby->hasPlayed(); }));
+        s.Run(1.5f);
+        EXPECT_TRUE(golf::GameInputController::IsEnabled);
+        EXPECT_FALSE(shown()) << "in the start sequence, the lobby still up";
+        EXPECT_FALSE(circleTakesTheFinger());
+        ASSERT_TRUE(s.RunUntil(1, [&] { return s.lobby->connectView->currentNode() == "PlayNode"; }));
+        ASSERT_TRUE(s.RunUntil(1, shown));
+        EXPECT_TRUE(circleTakesTheFinger());
+    }
 }
 
 TEST(MatchLobby, SearchesFiveSecondsBeforeTheFirstBot) {

@@ -32,6 +32,7 @@ void ShotSelector::OnEnable() {
     BallBehaviour::OnBallShot.Add(this, [this] { ShowSelector(false); });
     ShowIdle();
     ShowSelector(true);
+    ApplyShown();
 }
 
 void ShotSelector::OnDisable() { BallBehaviour::OnBallShot.Remove(this); }
@@ -41,6 +42,7 @@ void ShotSelector::Start() {
 }
 
 void ShotSelector::Update() {
+    ApplyShown();
     // A knocked-out player's ball is gone with its object: nothing left to follow.
     if (!widget || (!BallBehaviour::LocalPlayerInstance && !(ball && world().IsLive(&ball->transform())))) return;
     const eng::Vector3 p = BallScreenPoint();
@@ -70,14 +72,22 @@ void ShotSelector::ShowSelector(bool shouldShow) {
     if (shouldShow)
         _showRoutine = StartCoroutine(ShowLater(*this));
     else
-        SetActive(widget, false);
+        _shown = false;
+    ApplyShown();
+}
+
+// The lobby's panel is drawn under the play canvas: a widget shown there would sit on the seats and take drags.
+void ShotSelector::ApplyShown() {
+    const bool show = _shown && (!playStarted || playStarted());
+    if (widget && widget->activeSelf() != show) widget->SetActive(show);
 }
 
 // Shown after a stop or a reposition: the idle look, whatever the last pull left lit.
 void ShotSelector::SelectorShow() {
     _showRoutine = 0;
+    _shown = true;
     ShowIdle();
-    SetActive(widget, true);
+    ApplyShown();
     ResetWidgetPose();
 }
 

@@ -4,7 +4,8 @@
 // under the finger sets the direction, and the release hands the shot to the ball (PullReading::ShotFor makes it).
 //
 // The component sits on a holder that stays active; `widget` is the visual root it shows, hides and moves, so the
-// delayed show still runs while the widget is hidden.
+// delayed show still runs while the widget is hidden. Until `playStarted` answers true (a match's lobby is still
+// up) the widget stays hidden whatever it was asked, and it appears on the first frame after, if it was asked to.
 #include <functional>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     std::vector<eng::GameObject*> frontArrows;  // each with an Image; at least 5
     // The view to project through; empty means the camera brain's current view.
     std::function<eng::CameraView()> ballCamera;
+    // Whether play has started; empty means from the first frame (a single-player hole).
+    std::function<bool()> playStarted;
 
     PullClamps clamps;
     float maxDragDistance = 270;
@@ -74,6 +77,7 @@ private:
     void ResetWidgetPose();
     void ShowIdle();
     void SetCameraLocked(bool locked);
+    void ApplyShown();
 
     eng::Plane _dragPlane;
     eng::Vector3 _dragPlaneNormal{0, 1, 0};
@@ -84,6 +88,7 @@ private:
     float _forceMagnitude = 0;
     float _widgetDepth = 0;
     eng::CoroutineId _showRoutine = 0;
+    bool _shown = true;  // as built; what the ball last asked for
 };
 
 }  // namespace golf

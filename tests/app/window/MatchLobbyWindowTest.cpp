@@ -71,6 +71,20 @@ TEST_F(MatchLobbyWindowTest, TheRaceLobbyWithAllSixSeatsFilled) {
         ASSERT_FALSE(seated.empty()) << "no log line for seat " << i + 1;
         EXPECT_EQ(Squeezed(Read(r, p, "OppName" + std::to_string(i), "race-lobby")), seated) << "seat " << i + 1;
     }
+    // The aiming ring follows the ball, which the camera puts in the middle of the seat row, on the gap between the
+    // third and fourth seats; a ring there would cross that gap above and below the names.
+    EXPECT_TRUE(Rect(r, "PowerCircle").is_null()) << "the aiming widget is shown over the lobby";
+    int ballX = 0, ballY = 0, rowX = 0, rowY = 0;
+    ASSERT_TRUE(BallOnPicture(r, p, ballX, ballY));
+    ASSERT_TRUE(ElementCentre(r, p, "Seats", rowX, rowY));
+    ASSERT_NEAR(ballX, rowX, 4);
+    const json row = Rect(r, "Seats");
+    const int top = p.height() - int(row[1].get<double>() + row[3].get<double>()),
+              bottom = top + int(row[3].get<double>());
+    int bright = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = rowX - 2; x <= rowX + 2; ++x) bright += Bright(p.At(x, y)) ? 1 : 0;
+    EXPECT_EQ(bright, 0) << "bright pixels in the gap in the middle of the seat row";
 }
 
 TEST_F(MatchLobbyWindowTest, TheClosestLobbySearchesBeforeItsSeatsFill) {
