@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactSolver.h"
 #include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/MeshContacts.h"
 #include "engine/physics/RayQueries.h"
@@ -84,7 +85,7 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&config};
     bt::SphereBoxDispatch sphereBox{dispatcher, config};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    bt::ContactSolver solver;
     bt::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     LayerFilter filter;
     btEmptyShape empty;  // shape of a body without colliders
@@ -95,6 +96,10 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world), bullet_(std::make_uniq
     bullet_->world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
     bullet_->world.setGravity(bt::ToBt(gravity_));
     bullet_->world.getSolverInfo().m_restitutionVelocityThreshold = PhysicsMaterialDefaults::bounceThreshold;
+    // Friction along two tangents that ContactSolver chooses each step; with Bullet's one, a contact that does not
+    // slip is held along a world axis only.
+    bullet_->world.getSolverInfo().m_solverMode |=
+        SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
     gContactAddedCallback = &bt::OnContactAdded;
     hook_ = world.AddHook(FramePhase::PhysicsStep, [this](float dt) { Step(dt); });
 }

@@ -18,18 +18,19 @@ struct Putt {
     float maxHeightError = 0;
     float maxRise = 0;  // largest upward speed on the way
     float creep = 0;    // distance moved in the two seconds after coming to rest
+    Vector3 travel;     // from the start to the resting point, on the ground plane
 };
 
-// Shoots a resting ball along +z (and a little x, to cross the grid's seams at an angle) at the given speed on
-// a flat mesh green and watches it until it rests.
-Putt RollOn(std::shared_ptr<const Mesh> green, float speed, float limitSeconds = 15) {
+// Shoots a resting ball along `dir` (by default +z and a little x, to cross the grid's seams at an angle) at the
+// given speed on a flat mesh green and watches it until it rests.
+Putt RollOn(std::shared_ptr<const Mesh> green, float speed, Vector3 dir = Normalized(Vector3(0.3f, 0, 1)),
+            float limitSeconds = 15) {
     Scene s;
     s.Green(green);
     GameObject& ball = s.Ball({0, kBallRadius, -6});
     Rigidbody& rb = Body(ball);
     s.Run(0.2f);
     Vector3 start = ball.transform().position();
-    Vector3 dir = Normalized(Vector3(0.3f, 0, 1));
     rb.AddForce(dir * speed / Time::fixedDeltaTime);  // plain force: speed = force × step ÷ mass
     Putt p;
     float slow = 0;
@@ -47,7 +48,8 @@ Putt RollOn(std::shared_ptr<const Mesh> green, float speed, float limitSeconds =
         if (slow > 0.5f) break;
     }
     Vector3 rest = ball.transform().position();
-    p.distance = Magnitude(Vector3(rest.x - start.x, 0, rest.z - start.z));
+    p.travel = Vector3(rest.x - start.x, 0, rest.z - start.z);
+    p.distance = Magnitude(p.travel);
     s.Run(2);
     p.creep = Distance(ball.transform().position(), rest);
     return p;
@@ -78,6 +80,21 @@ TEST(Rolling, FinerTrianglesRollTheSameWay) {
     Putt fine = RollOn(Mesh::Grid(40, 40, 160, 160), 3);
     EXPECT_NEAR(fine.distance, coarse.distance, 0.05f * coarse.distance);
     EXPECT_LT(fine.maxHeightError, 0.003f);
+}
+
+constexpr float kDegrees = 180 / 3.14159265f;
+
+// Nothing on a flat green turns a ball: it rests on the line it was shot along, whatever the angle to the world's
+// axes, and as far at every angle.
+TEST(Rolling, ABallRestsOnTheLineItWasShotAlong) {
+    const float straight = RollOn(Mesh::Grid(40, 40, 80, 80), 4, {0, 0, 1}).distance;
+    for (float degrees : {0.0f, 10.0f, 20.0f, 30.0f, 45.0f, 60.0f}) {
+        SCOPED_TRACE(testing::Message() << "shot " << degrees << " degrees off the z axis");
+        const float a = degrees / kDegrees;
+        Putt p = RollOn(Mesh::Grid(40, 40, 80, 80), 4, {std::sin(a), 0, std::cos(a)});
+        EXPECT_NEAR(std::atan2(p.travel.x, p.travel.z) * kDegrees, degrees, 0.5f);
+        EXPECT_NEAR(p.distance, straight, 0.02f * straight);
+    }
 }
 
 // A green with a square cup of 0.4 × 0.4 cut out around (0, 0, 0), a floor 0.3 below the surface.
