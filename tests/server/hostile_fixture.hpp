@@ -1,9 +1,11 @@
 // A server with short deadlines and one signed-in player, for tests that attack the HTTP layer with raw sockets.
 #pragma once
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "harness.hpp"
 #include "raw_http.hpp"
@@ -14,6 +16,21 @@ class HostileTest : public ServerTest {
  protected:
   // Deadlines short enough for a test to wait them out; the body deadline also bounds the lingering close.
   static constexpr int kHeaderTimeoutMs = 800, kBodyTimeoutMs = 800;
+
+  // Peak memory is what the server holds. Under AddressSanitizer freed buffers wait in its quarantine (256 MB by
+  // default), so every drained read of a refused body would count; a small quarantine keeps them out of the peak.
+  static void SetUpTestSuite() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    saved_asan_options_ = options ? std::optional<std::string>(options) : std::nullopt;
+    const std::string small = (options && *options ? std::string(options) + ":" : "") + "quarantine_size_mb=4";
+    setenv("ASAN_OPTIONS", small.c_str(), 1);
+  }
+  static void TearDownTestSuite() {
+    if (saved_asan_options_)
+      setenv("ASAN_OPTIONS", saved_asan_options_->c_str(), 1);
+    else
+      unsetenv("ASAN_OPTIONS");
+  }
 
   void SetUp() override {
     ServerTest::SetUp();
@@ -43,6 +60,9 @@ class HostileTest : public ServerTest {
   std::optional<ServerProcess> server_;
   std::optional<Client> client_;
   Player player_;
+
+ private:
+  static inline std::optional<std::string> saved_asan_options_;
 };
 
 }  // namespace golf::backend::test
