@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace golf::render {
 
@@ -30,6 +31,13 @@ SceneTarget::~SceneTarget() {
 }
 
 void SceneTarget::Release() {
+    stretchedHoldsLast_ = false;
+    if (stretchedFramebuffer_) {
+        glDeleteFramebuffers(1, &stretchedFramebuffer_);
+        glDeleteTextures(1, &stretched_);
+        stretchedFramebuffer_ = stretched_ = 0;
+        stretchedSize_ = {0, 0};
+    }
     if (!framebuffer_) return;
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &colour_);
@@ -84,10 +92,43 @@ ViewportSize SceneTarget::Begin(int windowWidth, int windowHeight, float scale) 
     return scene_;
 }
 
-void SceneTarget::End() {
-    if (!offscreen_) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, window_.width, window_.height);
+bool SceneTarget::BindStretched() {
+    if (stretchedSize_.width != window_.width || stretchedSize_.height != window_.height) {
+        if (stretchedFramebuffer_) {
+            glDeleteFramebuffers(1, &stretchedFramebuffer_);
+            glDeleteTextures(1, &stretched_);
+        }
+        glGenFramebuffers(1, &stretchedFramebuffer_);
+        glGenTextures(1, &stretched_);
+        glBindTexture(GL_TEXTURE_2D, stretched_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, window_.width, window_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, stretchedFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, stretched_, 0);
+        stretchedSize_ = window_;
+        stretchedHoldsLast_ = false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, stretchedFramebuffer_);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+PixelRect SceneTarget::WindowBoxOf(const PixelRect& scene) const {
+    if (scene.width <= 0 || scene.height <= 0) return {0, 0, 0, 0};
+    // Linear filtering reads the texel on either side of a pixel's centre: one texel more around the box.
+    auto span = [](int from, int to, int sceneSize, int windowSize) {
+        double k = double(windowSize) / double(sceneSize);
+        int lo = std::clamp(int(std::floor(double(from - 1) * k)), 0, windowSize);
+        int hi = std::clamp(int(std::ceil(double(to + 1) * k)), 0, windowSize);
+        return std::pair{lo, hi - lo};
+    };
+    auto [x, width] = span(scene.x, scene.x + scene.width, scene_.width, window_.width);
+    auto [y, height] = span(scene.y, scene.y + scene.height, scene_.height, window_.height);
+    return {x, y, width, height};
+}
+
+void SceneTarget::Stretch() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -98,6 +139,30 @@ void SceneTarget::End() {
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+}
+
+void SceneTarget::End(const std::optional<PixelRect>& redrawn) {
+    if (!offscreen_) return;
+    glViewport(0, 0, window_.width, window_.height);
+    // A scene drawn anew is stretched straight onto the window: through the kept buffer it would cost a copy more.
+    if (!kept_ || !redrawn || !BindStretched()) {
+        stretchedHoldsLast_ = false;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Stretch();
+        return;
+    }
+    PixelRect box = stretchedHoldsLast_ ? WindowBoxOf(*redrawn) : PixelRect{0, 0, window_.width, window_.height};
+    if (box.width > 0 && box.height > 0) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.width, box.height);
+        Stretch();
+        glDisable(GL_SCISSOR_TEST);
+    }
+    stretchedHoldsLast_ = true;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, window_.width, window_.height, 0, 0, window_.width, window_.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace golf::render
