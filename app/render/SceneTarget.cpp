@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "app/render/TextureSampling.h"
+
 namespace golf::render {
 
 namespace {
@@ -21,6 +23,16 @@ uniform sampler2D uScene;
 out vec4 oColor;
 void main() { oColor = texture(uScene, vUv); }
 )";
+// A colour buffer to draw into and read back from.
+GLuint ColourTexture(int width, int height, GLint filter) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SetClampedSampling(filter);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
 }  // namespace
 
 SceneTarget::SceneTarget() : stretch_(kVertex, kFragment) { glGenVertexArrays(1, &vao_); }
@@ -30,14 +42,17 @@ SceneTarget::~SceneTarget() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void SceneTarget::Release() {
+void SceneTarget::ReleaseStretched() {
     stretchedHoldsLast_ = false;
-    if (stretchedFramebuffer_) {
-        glDeleteFramebuffers(1, &stretchedFramebuffer_);
-        glDeleteTextures(1, &stretched_);
-        stretchedFramebuffer_ = stretched_ = 0;
-        stretchedSize_ = {0, 0};
-    }
+    if (!stretchedFramebuffer_) return;
+    glDeleteFramebuffers(1, &stretchedFramebuffer_);
+    glDeleteTextures(1, &stretched_);
+    stretchedFramebuffer_ = stretched_ = 0;
+    stretchedSize_ = {0, 0};
+}
+
+void SceneTarget::Release() {
+    ReleaseStretched();
     if (!framebuffer_) return;
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &colour_);
@@ -49,15 +64,8 @@ void SceneTarget::Release() {
 void SceneTarget::Allocate(ViewportSize size) {
     Release();
     glGenFramebuffers(1, &framebuffer_);
-    glGenTextures(1, &colour_);
+    colour_ = ColourTexture(size.width, size.height, GL_LINEAR);
     glGenRenderbuffers(1, &depth_);
-    glBindTexture(GL_TEXTURE_2D, colour_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width, size.height);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
@@ -94,21 +102,12 @@ ViewportSize SceneTarget::Begin(int windowWidth, int windowHeight, float scale) 
 
 bool SceneTarget::BindStretched() {
     if (stretchedSize_.width != window_.width || stretchedSize_.height != window_.height) {
-        if (stretchedFramebuffer_) {
-            glDeleteFramebuffers(1, &stretchedFramebuffer_);
-            glDeleteTextures(1, &stretched_);
-        }
+        ReleaseStretched();
         glGenFramebuffers(1, &stretchedFramebuffer_);
-        glGenTextures(1, &stretched_);
-        glBindTexture(GL_TEXTURE_2D, stretched_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, window_.width, window_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glBindTexture(GL_TEXTURE_2D, 0);
+        stretched_ = ColourTexture(window_.width, window_.height, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, stretchedFramebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, stretched_, 0);
         stretchedSize_ = window_;
-        stretchedHoldsLast_ = false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, stretchedFramebuffer_);
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;

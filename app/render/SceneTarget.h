@@ -37,6 +37,7 @@ public:
 private:
     void Allocate(ViewportSize size);
     void Release();
+    void ReleaseStretched();
     // The window-sized buffer the stretch goes to; false if the driver cannot draw there.
     bool BindStretched();
     // The window's pixels whose filtered colour reads from the scene's box.
