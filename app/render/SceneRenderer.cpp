@@ -122,8 +122,8 @@ void SceneRenderer::DrawBallShadow(const Shadow& s) {
     stats_.ballShadow = true;
 }
 
-std::optional<SceneRenderer::Pixels> SceneRenderer::ScreenBounds(const eng::Vector3& min, const eng::Vector3& max,
-                                                                 int width, int height) const {
+std::optional<PixelRect> SceneRenderer::ScreenBounds(const eng::Vector3& min, const eng::Vector3& max, int width,
+                                                     int height) const {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (int i = 0; i < 8; ++i) {
         eng::Vector3 corner(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z);
@@ -135,7 +135,7 @@ std::optional<SceneRenderer::Pixels> SceneRenderer::ScreenBounds(const eng::Vect
     // Two pixels' margin for rasterisation at the edges.
     int left = std::clamp(int(std::floor(x0)) - 2, 0, width), bottom = std::clamp(int(std::floor(y0)) - 2, 0, height);
     int right = std::clamp(int(std::ceil(x1)) + 2, 0, width), top = std::clamp(int(std::ceil(y1)) + 2, 0, height);
-    return Pixels{left, bottom, right - left, top - bottom};
+    return PixelRect{left, bottom, right - left, top - bottom};
 }
 
 void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int width, int height, double now,
@@ -171,14 +171,15 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
     SceneKey key = KeyOf(width, height, top, horizon, palette.ground, cup, shadow);
     // Particles move with time alone, and the last frame's must be cleared away after they end.
     bool effects = ParticlePass::AnyActive(world);
-    std::optional<Pixels> redraw;
+    std::optional<PixelRect> redraw;
     if (overLastFrame && key == lastKey_ && !effects && !lastHadEffects_) {
         eng::Vector3 min{0}, max{0};
         if (cup) CupDecor::FlagBounds(*cup, min, max);
-        redraw = cup ? ScreenBounds(min, max, width, height) : Pixels{0, 0, 0, 0};
+        redraw = cup ? ScreenBounds(min, max, width, height) : PixelRect{0, 0, 0, 0};
     }
     lastKey_ = std::move(key);
     lastHadEffects_ = effects;
+    stats_.redrawn = redraw;
     if (redraw) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(redraw->x, redraw->y, redraw->width, redraw->height);

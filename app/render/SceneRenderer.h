@@ -8,6 +8,7 @@
 #include "app/render/CupDecor.h"
 #include "app/render/GpuMesh.h"
 #include "app/render/ParticlePass.h"
+#include "app/render/PixelRect.h"
 #include "app/render/QuadBatch3D.h"
 #include "app/render/SceneCamera.h"
 #include "app/render/SceneKey.h"
@@ -27,7 +28,8 @@ struct SceneStats {
     int effectsDrawn = 0;
     bool ballShadow = false;
     bool cupDrawn = false;
-    float redrawnShare = 1;  // of the scene's pixels drawn again: below 1 over an unchanged last frame
+    float redrawnShare = 1;            // of the scene's pixels drawn again: below 1 over an unchanged last frame
+    std::optional<PixelRect> redrawn;  // the only box drawn again over the last frame; none when all was drawn
 };
 
 class SceneRenderer {
@@ -57,14 +59,12 @@ private:
         eng::Vector3 centre, t, b;  // the blob's centre and its two half-axes on the ground
         float alpha;
     };
-    struct Pixels {
-        int x, y, width, height;
-    };
     static eng::Material MaterialOf(const eng::MeshRenderer& r);
     SceneKey KeyOf(int width, int height, const eng::Vector4& top, const eng::Vector4& horizon,
                    const eng::Vector4& ground, const std::optional<eng::Vector3>& cup,
                    const std::optional<Shadow>& shadow) const;
-    std::optional<Pixels> ScreenBounds(const eng::Vector3& min, const eng::Vector3& max, int width, int height) const;
+    std::optional<PixelRect> ScreenBounds(const eng::Vector3& min, const eng::Vector3& max, int width,
+                                          int height) const;
     void BindMaterial(const eng::Matrix4& model, const eng::Material& material);
     // Draws with the winding the model matrix leaves on screen as the front; culling is the caller's to enable.
     void DrawCulled(const GpuMesh& mesh, const eng::Matrix4& model, const eng::Material& material);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "app/render/TextureSampling.h"
 
 namespace golf::render {
 
@@ -20,6 +23,16 @@ uniform sampler2D uScene;
 out vec4 oColor;
 void main() { oColor = texture(uScene, vUv); }
 )";
+// A colour buffer to draw into and read back from.
+GLuint ColourTexture(int width, int height, GLint filter) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SetClampedSampling(filter);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
 }  // namespace
 
 SceneTarget::SceneTarget() : stretch_(kVertex, kFragment) { glGenVertexArrays(1, &vao_); }
@@ -29,7 +42,17 @@ SceneTarget::~SceneTarget() {
     glDeleteVertexArrays(1, &vao_);
 }
 
+void SceneTarget::ReleaseStretched() {
+    stretchedHoldsLast_ = false;
+    if (!stretchedFramebuffer_) return;
+    glDeleteFramebuffers(1, &stretchedFramebuffer_);
+    glDeleteTextures(1, &stretched_);
+    stretchedFramebuffer_ = stretched_ = 0;
+    stretchedSize_ = {0, 0};
+}
+
 void SceneTarget::Release() {
+    ReleaseStretched();
     if (!framebuffer_) return;
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &colour_);
@@ -41,15 +64,8 @@ void SceneTarget::Release() {
 void SceneTarget::Allocate(ViewportSize size) {
     Release();
     glGenFramebuffers(1, &framebuffer_);
-    glGenTextures(1, &colour_);
+    colour_ = ColourTexture(size.width, size.height, GL_LINEAR);
     glGenRenderbuffers(1, &depth_);
-    glBindTexture(GL_TEXTURE_2D, colour_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width, size.height);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
@@ -84,10 +100,34 @@ ViewportSize SceneTarget::Begin(int windowWidth, int windowHeight, float scale) 
     return scene_;
 }
 
-void SceneTarget::End() {
-    if (!offscreen_) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, window_.width, window_.height);
+bool SceneTarget::BindStretched() {
+    if (stretchedSize_.width != window_.width || stretchedSize_.height != window_.height) {
+        ReleaseStretched();
+        glGenFramebuffers(1, &stretchedFramebuffer_);
+        stretched_ = ColourTexture(window_.width, window_.height, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, stretchedFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, stretched_, 0);
+        stretchedSize_ = window_;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, stretchedFramebuffer_);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+PixelRect SceneTarget::WindowBoxOf(const PixelRect& scene) const {
+    if (scene.width <= 0 || scene.height <= 0) return {0, 0, 0, 0};
+    // Linear filtering reads the texel on either side of a pixel's centre: one texel more around the box.
+    auto span = [](int from, int to, int sceneSize, int windowSize) {
+        double k = double(windowSize) / double(sceneSize);
+        int lo = std::clamp(int(std::floor(double(from - 1) * k)), 0, windowSize);
+        int hi = std::clamp(int(std::ceil(double(to + 1) * k)), 0, windowSize);
+        return std::pair{lo, hi - lo};
+    };
+    auto [x, width] = span(scene.x, scene.x + scene.width, scene_.width, window_.width);
+    auto [y, height] = span(scene.y, scene.y + scene.height, scene_.height, window_.height);
+    return {x, y, width, height};
+}
+
+void SceneTarget::Stretch() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -98,6 +138,30 @@ void SceneTarget::End() {
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+}
+
+void SceneTarget::End(const std::optional<PixelRect>& redrawn) {
+    if (!offscreen_) return;
+    glViewport(0, 0, window_.width, window_.height);
+    // A scene drawn anew is stretched straight onto the window: through the kept buffer it would cost a copy more.
+    if (!kept_ || !redrawn || !BindStretched()) {
+        stretchedHoldsLast_ = false;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Stretch();
+        return;
+    }
+    PixelRect box = stretchedHoldsLast_ ? WindowBoxOf(*redrawn) : PixelRect{0, 0, window_.width, window_.height};
+    if (box.width > 0 && box.height > 0) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.width, box.height);
+        Stretch();
+        glDisable(GL_SCISSOR_TEST);
+    }
+    stretchedHoldsLast_ = true;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, window_.width, window_.height, 0, 0, window_.width, window_.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace golf::render

@@ -2,9 +2,14 @@
 // Where the 3D pass draws. At full scale straight into the window; below it into an offscreen colour and depth
 // buffer of the scaled size, stretched over the window afterwards, so the UI that follows is drawn at the
 // window's own resolution. The stretch is a textured triangle over the window: a software renderer's blit between
-// framebuffers of different sizes costs several times as much.
+// framebuffers of different sizes costs several times as much. It goes into a window-sized buffer that keeps the
+// last stretch, so over an unchanged scene only the redrawn box is stretched again; a copy of the same size (a
+// plain memory copy in a software renderer) puts it on the window, whose own buffer is undefined after a swap.
+#include <optional>
+
 #include <epoxy/gl.h>
 
+#include "app/render/PixelRect.h"
 #include "app/render/ShaderProgram.h"
 
 namespace golf::render {
@@ -22,8 +27,9 @@ public:
 
     // Makes the target current for a window of that size; answers the size to draw the scene at.
     ViewportSize Begin(int windowWidth, int windowHeight, float scale);
-    // Puts the scene on the window's framebuffer and leaves that bound.
-    void End();
+    // Puts the scene on the window's framebuffer and leaves that bound. `redrawn`: the only box of the scene drawn
+    // since the last End (kept frames only); none when all of it was.
+    void End(const std::optional<PixelRect>& redrawn = std::nullopt);
     // Whether the target made current by Begin still holds the scene drawn into it last frame (the window's
     // own buffer is undefined after a swap, an offscreen buffer of the same size is not).
     bool keptLastFrame() const { return kept_; }
@@ -31,11 +37,19 @@ public:
 private:
     void Allocate(ViewportSize size);
     void Release();
+    void ReleaseStretched();
+    // The window-sized buffer the stretch goes to; false if the driver cannot draw there.
+    bool BindStretched();
+    // The window's pixels whose filtered colour reads from the scene's box.
+    PixelRect WindowBoxOf(const PixelRect& scene) const;
+    void Stretch();
 
     ShaderProgram stretch_;
     GLuint vao_ = 0, framebuffer_ = 0, colour_ = 0, depth_ = 0;
-    ViewportSize allocated_{0, 0}, scene_{0, 0}, window_{0, 0};
+    GLuint stretchedFramebuffer_ = 0, stretched_ = 0;
+    ViewportSize allocated_{0, 0}, scene_{0, 0}, window_{0, 0}, stretchedSize_{0, 0};
     bool offscreen_ = false, kept_ = false;
+    bool stretchedHoldsLast_ = false;  // the stretched buffer holds the last End's scene
 };
 
 }  // namespace golf::render

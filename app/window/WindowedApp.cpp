@@ -101,7 +101,7 @@ void WindowedApp::Draw(bool pace, art::Image* capture) {
     render::ViewportSize scene = sceneTarget_.Begin(w, h, renderScale_.scale());
     scene_->Render(world_, LiveCamera(world_), scene.width, scene.height, eng::Time::time,
                    sceneTarget_.keptLastFrame());
-    sceneTarget_.End();
+    sceneTarget_.End(scene_->stats().redrawn);
     ui_->Render(world_, w, h, eng::Time::unscaledTime);
     // The back buffer is only defined until the swap.
     if (capture) *capture = ReadFramebuffer(w, h);

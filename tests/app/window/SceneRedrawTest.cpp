@@ -10,6 +10,7 @@
 #include "WindowTestBase.h"
 #include "app/render/SceneRenderer.h"
 #include "app/window/WindowedApp.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -96,6 +97,25 @@ TEST_F(SceneRedrawTest, EveryChangeShowsAsInAFrameDrawnAfresh) {
         last = Afresh();
         EXPECT_TRUE(over.rgba == last.rgba) << c.what << ": drawn over the last frame, it differs from afresh";
     }
+}
+
+// The waving flag is the only thing drawn again at rest: just its box is stretched onto the window anew, and the
+// window's picture must match a frame drawn afresh, up to the pixels that filter from the box's edge.
+TEST_F(SceneRedrawTest, AWavingFlagShowsAsInAFrameDrawnAfresh) {
+    world_.CreateObject("Cup").transform().SetPosition({0.5f, 0, 3});
+    art::Image last = Afresh();
+    for (double t : {0.3, 0.9, 1.7}) {
+        eng::Time::time = t;
+        Frame();  // over the afresh frame: the whole scene goes into the kept stretch once
+        eng::Time::time = t + 0.35;
+        art::Image over = Frame();
+        EXPECT_GT(app_->sceneStats().redrawnShare, 0) << t;
+        EXPECT_LT(app_->sceneStats().redrawnShare, 0.5) << t;
+        EXPECT_FALSE(over.rgba == last.rgba) << t << ": the flag does not wave";
+        last = Afresh();
+        EXPECT_TRUE(over.rgba == last.rgba) << t << ": the flag's box stretched anew differs from afresh";
+    }
+    eng::Time::time = 0;
 }
 
 }  // namespace
