@@ -161,7 +161,7 @@ TEST_F(EconomyScreensTest, TheLobbySeatsShowThePlayersAndTheBotsAvatarPictures) 
              json{{"click", "AcceptButton"}}, json{{"frames", 30}}, json{{"load", "RaceMode"}},
              json{{"until", {{"text", {{"name", "PlayerNumberText"}, {"is", "6 of 6 Players"}}}}}, {"timeout", 20}},
              json{{"frames", 10}}}),
-        {"--draw-every", "10"});  // the seats fill over seconds of play; only the last frame is looked at
+        WindowRun::kLastFrameOnly);  // the seats fill over seconds of play
     ASSERT_FALSE(picture.empty());
     EXPECT_TRUE(ShowsAFace(r, "PlayerAvatar"));
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(ShowsAFace(r, "OppAvatar" + std::to_string(i))) << "seat " << i + 1;

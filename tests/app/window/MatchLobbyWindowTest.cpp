@@ -38,9 +38,6 @@ std::string Read(const WindowResult& r, const Picture& p, const std::string& nam
     return ReadText(p, x, y, w, h, WindowRun::OutputDir() + "/" + tag + "." + name + ".ocr.png", {true, true, ""});
 }
 
-// The seats fill over seconds of play; only the last frame is looked at.
-const std::vector<std::string> kLastFrameOnly{"--draw-every", "10"};
-
 json Lobby(const char* scene, const char* name) {
     return json{
         {"steps", json::array({json{{"set", {{"key", "PlayerUserName"}, {"string", name}}}},
@@ -51,7 +48,8 @@ json Lobby(const char* scene, const char* name) {
 }
 
 TEST_F(MatchLobbyWindowTest, TheRaceLobbyWithAllSixSeatsFilled) {
-    WindowResult r = WindowRun::Run(display(), Lobby("RaceMode", "Robin"), "race-lobby", kLastFrameOnly);
+    WindowResult r = WindowRun::Run(display(), Lobby("RaceMode", "Robin"), "race-lobby",
+                                    WindowRun::kLastFrameOnly);  // the seats fill over seconds
     ASSERT_EQ(r.exitCode, 0) << r.stderrText << r.out.dump();
     Picture p = Picture::Load(r.screenshot);
     ASSERT_FALSE(p.empty());
@@ -90,7 +88,7 @@ TEST_F(MatchLobbyWindowTest, TheRaceLobbyWithAllSixSeatsFilled) {
 TEST_F(MatchLobbyWindowTest, TheClosestLobbySearchesBeforeItsSeatsFill) {
     json script = Lobby("ClosestMode", "Robin");
     script["steps"] = json::array({script["steps"][0], script["steps"][1], script["steps"][2], json{{"wait", 2.0}}});
-    WindowResult r = WindowRun::Run(display(), script, "closest-lobby-search", kLastFrameOnly);
+    WindowResult r = WindowRun::Run(display(), script, "closest-lobby-search", WindowRun::kLastFrameOnly);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText << r.out.dump();
     Picture p = Picture::Load(r.screenshot);
     ASSERT_FALSE(p.empty());

@@ -31,9 +31,11 @@ json Race(std::initializer_list<json> more) {
     return json{{"steps", steps}};
 }
 
-// Only the last frame is looked at: the lobby and the holes before it are played without drawing most frames.
+// The lobby and the holes before the frame looked at are played without drawing most frames.
 WindowResult RunRace(const std::string& display, std::initializer_list<json> more, const std::string& name) {
-    return WindowRun::Run(display, Race(more), name, {"--seed", "7", "--draw-every", "10"});
+    std::vector<std::string> args{"--seed", "7"};
+    args.insert(args.end(), WindowRun::kLastFrameOnly.begin(), WindowRun::kLastFrameOnly.end());
+    return WindowRun::Run(display, Race(more), name, args);
 }
 
 json ShownUi(const WindowResult& r) { return r.out.value("screen", json::object()).value("ui", json::object()); }

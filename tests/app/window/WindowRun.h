@@ -32,6 +32,9 @@ public:
     static std::unique_ptr<ChildProcess> Start(const std::string& display, const nlohmann::json& script,
                                                const std::string& name, const std::vector<std::string>& extraArgs = {});
     static WindowResult Finish(ChildProcess& process, const std::string& name);
+
+    // For runs that play seconds of game before the one frame a test looks at: most frames go undrawn.
+    static inline const std::vector<std::string> kLastFrameOnly{"--draw-every", "10"};
 };
 
 }  // namespace golf::testing

@@ -216,8 +216,8 @@ TEST_F(WindowTest, FailViewAfterTooManyStrokesShowsItsTitleDimStarsAndButtons) {
     steps.push_back(json{{"shot", {{"direction", {0, 0, 1}}, {"value", 1.0}}}});
     steps.push_back(json{{"until", {{"text", {{"name", "Title"}, {"is", "Level Failed"}}}}}, {"timeout", 15}});
     steps.push_back(json{{"wait", 1.9}});
-    // Twenty seconds of play before the view: only its frame is looked at.
-    WindowResult r = WindowRun::Run(display(), json{{"steps", steps}}, "fail-view", {"--draw-every", "10"});
+    // Twenty seconds of play before the view.
+    WindowResult r = WindowRun::Run(display(), json{{"steps", steps}}, "fail-view", WindowRun::kLastFrameOnly);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText << r.out.dump();
     Picture p = Picture::Load(r.screenshot);
     ASSERT_FALSE(p.empty());
