@@ -378,6 +378,37 @@ TEST_F(MainMenuSceneTest, EscapeClosesTheOptionsPanelAndReopensTheDefaultTab) {
     EXPECT_TRUE(OpenFlag(UI::kDefaultTab));
 }
 
+// The back key on a tab returns to the menu's default tab, as closing the options does, whichever tab was open
+// before; on the default tab it changes nothing.
+TEST_F(MainMenuSceneTest, EscapeOnATabReturnsToTheDefaultTab) {
+    struct Case {
+        const char* before;  // the tab opened first, so that the menu graph has a node to go back to
+        const char* tab;
+        const char* inside;  // a control of the tab pressed once it is open, or null
+    };
+    const Case cases[] = {
+        {"LeadersTab", "ShopTab", nullptr}, {"LeadersTab", "ShopTab", "BagButton"},
+        {"ShopTab", "ProfileTab", nullptr}, {"ShopTab", "LeadersTab", "DailyBoardButton"},
+        {"ShopTab", "DailyTab", nullptr},   {"ShopTab", "FreeTab", nullptr},
+        {"ShopTab", "FriendsTab", nullptr}, {"ShopTab", "PlayTab", nullptr},
+    };
+    t.Seconds(0.5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " then " + c.tab);
+        for (const char* name : {c.before, c.tab, c.inside}) {
+            if (!name) continue;
+            t.Click(Find(name));
+            for (auto* popup : eng::ui::Popups::Visible()) popup->Hide();  // offline, the boards say so
+            t.Seconds(0.3);
+        }
+        eng::InputFeed::KeyPress(eng::KeyCode::Escape);
+        t.Seconds(0.3);
+        EXPECT_EQ(OnlyPanelShown(), UI::kDefaultTab);
+        EXPECT_TRUE(OpenFlag(UI::kDefaultTab));
+        ExpectTabsReleasedBut(UI::kDefaultTab);
+    }
+}
+
 TEST_F(MainMenuSceneTest, TheRankingHoldsThePlayersOwnRowUnderTheNameTheTopBarShows) {
     t.Seconds(0.5);
     t.Click(Find("FriendsTab"));
