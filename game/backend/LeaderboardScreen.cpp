@@ -18,6 +18,7 @@ BackendManager* LeaderboardScreen::SignedInBackend() {
 void LeaderboardScreen::Reset() {
     if (loadingTextObject) loadingTextObject->SetActive(true);
     if (scrollCurrent) scrollCurrent->SetActive(false);
+    if (emptyTextObject) emptyTextObject->SetActive(false);
     if (insideLeaderBoard)
         for (eng::Transform* child : std::vector<eng::Transform*>(insideLeaderBoard->transform().children()))
             world().Destroy(&child->gameObject());
@@ -49,12 +50,18 @@ void LeaderboardScreen::LeaderBoardLoaded(const std::vector<LeaderboardEntry>& e
 void LeaderboardScreen::UserPlayerPosition(const std::optional<LeaderboardEntry>& currentUserEntry) {
     LogOwnEntry();
     if (currentUserEntry && ForThisBoard(*currentUserEntry)) AddRow(*currentUserEntry);
+    ShowEmptyText();  // the own row may come after the list has shown
 }
 
 eng::Coroutine LeaderboardScreen::ShowBoard() {
     co_await eng::Wait(0.7);
     if (loadingTextObject) loadingTextObject->SetActive(false);
     if (scrollCurrent) scrollCurrent->SetActive(true);
+    ShowEmptyText();
+}
+
+void LeaderboardScreen::ShowEmptyText() {
+    if (emptyTextObject) emptyTextObject->SetActive(scrollCurrent && scrollCurrent->activeSelf() && Rows().empty());
 }
 
 std::vector<LeaderboardItem*> LeaderboardScreen::Rows() const {

@@ -1,6 +1,7 @@
 #pragma once
 // What the trophy and the daily leaderboard screens share: the loading text and the list, the rows of one board
-// load, the player's own row appended when the top did not hold it, and the short wait before the list shows.
+// load, the player's own row appended when the top did not hold it, the short wait before the list shows, and the
+// text that says so when the list shows without a row.
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ public:
     eng::GameObject* scrollCurrent = nullptr;
     eng::GameObject* loadingTextObject = nullptr;
     eng::ui::Text* loadingText = nullptr;
+    eng::GameObject* emptyTextObject = nullptr;  // shown with the list while it has no row
     eng::ui::Text* leaderTypeText = nullptr;
     eng::GameObject* insideLeaderBoard = nullptr;
     LeaderboardItem::RowTemplate rowTemplate;
@@ -60,6 +62,7 @@ protected:
 
 private:
     void AddRow(const LeaderboardEntry& entry);
+    void ShowEmptyText();
     bool ForThisBoard(const LeaderboardEntry& entry) const;
 };
 

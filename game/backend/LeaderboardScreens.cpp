@@ -28,6 +28,10 @@ void Frame(LeaderboardScreen& screen, eng::GameObject& panel) {
     screen.loadingText->SetText("Loading...");
     screen.loadingText->fontSize = 56;
     screen.loadingTextObject = &loading;
+    auto& empty = eng::ui::CreateText(panel, "EmptyText", Placement::At({0, -40}, {1200, 120}),
+                                      "No one is on this board yet.", 56);
+    screen.emptyTextObject = &empty.gameObject();
+    empty.gameObject().SetActive(false);
 
     eng::GameObject& scroll =
         eng::ui::CreateElement(panel, "ScrollCurrent", Placement{{0, 0}, {1, 1}, {0, -90}, {-60, -260}});

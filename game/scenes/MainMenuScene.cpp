@@ -210,10 +210,13 @@ void MainMenuScene::Build(eng::World& world) {
     auto& area = eng::ui::CreateElement(
         canvas, "PanelArea", {{0, 0}, {1, 1}, {0, (kBottomBar - kTopBar) / 2}, {0, -(kTopBar + kBottomBar)}});
     BottomMenu(canvas, ui);
-    // The kit's back handling (Escape closes the newest popup on screen, then goes back a node), and the nodes
-    // the hosted screens move between.
+    // The nodes the hosted screens move between. The kit's back key closes the newest popup on screen; after
+    // that the tab bar has it.
     ui.menuGraph = &eng::ui::CreateNavigation(canvas, "MenuGraph", {});
-    ui.menuGraph->onBack = [&ui] { return ui.CloseOverlay(); };
+    ui.menuGraph->onBack = [&ui] {
+        ui.Back();
+        return true;
+    };
     eng::ui::Text& playerName = TopBar(canvas, ui);
     Panels(area, ui, playerName.text);
     menu_scene::BuildStatsWindow(canvas, ui);

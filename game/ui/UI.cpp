@@ -170,16 +170,12 @@ void UI::HideWindowStats() {
     ShowCurrencyButtons(true);
 }
 
-bool UI::CloseOverlay() {
-    if (WindowStats && WindowStats->activeSelf()) {
-        HideWindowStats();
-        return true;
-    }
-    if (Panels.size() > size_t(kOptionsPanel) && Panels[kOptionsPanel] && Panels[kOptionsPanel]->activeSelf()) {
-        ShowHideOptionsPanel();
-        return true;
-    }
-    return false;
+void UI::Back() {
+    if (WindowStats && WindowStats->activeSelf()) return HideWindowStats();
+    if (Panels.size() > size_t(kOptionsPanel) && Panels[kOptionsPanel] && Panels[kOptionsPanel]->activeSelf())
+        return ShowHideOptionsPanel();
+    for (size_t i = 0; i < Panels.size(); ++i)
+        if (i != size_t(kDefaultTab) && Panels[i] && Panels[i]->activeSelf()) return animBottom_Button(kDefaultTab);
 }
 
 void UI::ShowCurrencyButtons(bool shown) {

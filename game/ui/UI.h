@@ -74,9 +74,10 @@ public:
     // An id outside the list's entries shows nothing (and a warning).
     void ShowStatsRank(ListMembers& Lm, int id);
     void HideWindowStats();
-    // The back key's step before the menu graph's: closes the statistics window, else the options panel; false
-    // when neither is open.
-    bool CloseOverlay();
+    // The back key in the menu: closes the statistics window, else the options panel, else leaves any other tab
+    // for the default one, as closing the options does; on the default tab it does nothing. It never steps back
+    // through the menu graph: its nodes are the tabs' screens side by side, not a path the player came along.
+    void Back();
 
     void Awake() override;
     void Start() override;

@@ -1,6 +1,9 @@
 // Currency mirroring, the reconciliation at sign-in and the statistics, against a real golf-backend.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -57,6 +60,27 @@ TEST_F(CurrencyTest, SignInLeavesBothSidesWithTheLargerBalance) {
         EXPECT_EQ(cash ? *GolfInfo::Cash() : GolfInfo::GemAmount(), c.deviceAfter);
         EXPECT_EQ(Balances()[c.code], c.serviceAfter);
     }
+}
+
+// The first sign-in creates the account and sends no currency (the reconciliation is for an existing account):
+// the deployed title has to start a new account where a fresh install starts, or the service is behind the
+// device until the next start.
+TEST_F(CurrencyTest, ANewAccountOnTheDeployedTitleStartsWithTheBalancesOfAFreshInstall) {
+    std::ifstream in(std::filesystem::path(GOLF_SOURCE_DIR) / "server" / "config" / "dev-title.json");
+    const nlohmann::json deployed = nlohmann::json::parse(in);
+    StopServer();
+    title_ = server::write_title(dir_.path(), {{"currencies", deployed["currencies"]}});
+    StartServer();
+    Launch();
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("launchInt"), 11) << "the account was created";
+    EXPECT_FALSE(eng::Log::Contains("adding in game currency"));
+    EXPECT_EQ(Balances()["ST"], *GolfInfo::Cash());
+    EXPECT_EQ(Balances()["GB"], GolfInfo::GemAmount());
+    Launch();
+    Settle();
+    EXPECT_TRUE(eng::Log::Contains("we should be adding currency 1")) << "the second start reconciles";
+    EXPECT_FALSE(eng::Log::Contains("adding in game currency")) << "and finds nothing to send";
+    EXPECT_EQ(*GolfInfo::Cash(), 150);
 }
 
 TEST_F(CurrencyTest, OtherCurrenciesTakeNoPartInTheReconciliation) {

@@ -1,6 +1,8 @@
 // The trophy and daily leaderboard screens filled from a real golf-backend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/MemorySettingsStore.h"
@@ -178,6 +180,49 @@ TEST_F(LeaderboardTest, WithoutASignInTheTrophyScreenSaysSoAndTheDailyOneRequest
     LeaderManagerDaily& daily = LeaderboardScreens::BuildDailyBoard(Canvas());
     EXPECT_EQ(daily.boardType, "");
     EXPECT_EQ(backend().PendingCalls(), 0u);
+}
+
+// The texts a player reads on a screen: every label shown under it.
+std::vector<std::string> Shown(eng::Component& screen) {
+    std::vector<std::string> texts;
+    for (eng::ui::Text* t : screen.gameObject().GetComponentsInChildren<eng::ui::Text>())
+        if (!t->text.empty()) texts.push_back(t->text);
+    return texts;
+}
+
+bool Says(eng::Component& screen, const std::string& text) {
+    const std::vector<std::string> texts = Shown(screen);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// A board the service has no row for says so once it shows, on both screens; a board with rows does not.
+TEST_F(LeaderboardTest, AnEmptyBoardSaysItIsEmpty) {
+    const std::string empty = "No one is on this board yet.";
+    Launch();
+    Seed("Level50", 70, "Ever");
+    Seed("Level100", 3, "Today");
+    LeaderboardManager& trophies = LeaderboardScreens::BuildTrophyBoard(Canvas());
+    Settle();
+    EXPECT_FALSE(Says(trophies, empty)) << "not while it loads";
+    Show();
+    EXPECT_TRUE(Rows(trophies).empty());
+    EXPECT_TRUE(Says(trophies, empty));
+    EXPECT_FALSE(Says(trophies, "Loading..."));
+    trophies.LoadGlobalLeaderboard();
+    EXPECT_FALSE(Says(trophies, empty));
+    Show();
+    EXPECT_EQ(Rows(trophies).size(), 1u);
+    EXPECT_FALSE(Says(trophies, empty));
+
+    trophies.gameObject().SetActive(false);
+    LeaderManagerDaily& daily = LeaderboardScreens::BuildDailyBoard(Canvas());
+    Show();
+    EXPECT_TRUE(Rows(daily).empty());
+    EXPECT_TRUE(Says(daily, empty));
+    daily.LoadWorldBoard();
+    Show();
+    EXPECT_EQ(Rows(daily).size(), 1u);
+    EXPECT_FALSE(Says(daily, empty));
 }
 
 TEST_F(LeaderboardTest, AnAnswerForATabLeftBeforeItCameAddsNoRows) {

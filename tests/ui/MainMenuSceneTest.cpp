@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "UiTestWorld.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -15,6 +19,7 @@
 #include "game/economy/RewardSystem.h"
 #include "game/profile/GolfInfo.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MapScene.h"
 #include "game/ui/AudioSource.h"
 #include "game/ui/MenuMusic.h"
 #include "game/ui/UI.h"
@@ -308,6 +313,41 @@ TEST_F(MainMenuSceneTest, TheMusicPlaysUntilTheOptionsToggleTurnsItOffForTheSess
     EXPECT_FALSE(Find("MusicToggle").GetComponent<eng::ui::Toggle>()->isOn());
 }
 
+// Where the sounds go: counts the music's stops (its starts are in the sound player's record).
+class MusicStops : public eng::audio::AudioOutput {
+public:
+    void PlayOneShot(const std::string&, const std::string&, float) override {}
+    void Stop(const std::string&, const std::string& name) override { count += name == golf::MenuMusic::kClip; }
+    void SetMasterVolume(float) override {}
+    int count = 0;
+};
+
+// The music plays on from the menu to the map and back, looping at its own end, and ends where play begins.
+TEST_F(MainMenuSceneTest, TheMusicPlaysOnAcrossTheMenuAndTheMapAndEndsInPlay) {
+    auto stops = std::make_shared<MusicStops>();
+    eng::audio::SoundPlayer::SetOutput(stops);
+    golf::MainMenuScene::Register();
+    golf::MapScene::Register();
+    eng::World::RegisterScene("PlayStandIn", [](eng::World&) {});
+    t.Frames(1);
+    ASSERT_EQ(t.PlayedCount(golf::MenuMusic::kClip), 1);
+    t.Seconds(0.5);
+    t.Click(Find("LevelsButton"));
+    ASSERT_EQ(t.world.activeScene(), golf::MapScene::Name);
+    t.Seconds(0.5);
+    t.Click(Find("MenuButton"));
+    ASSERT_EQ(t.world.activeScene(), golf::MainMenuScene::Name);
+    EXPECT_TRUE(UI::instance->Music->isPlaying());
+    EXPECT_EQ(t.PlayedCount(golf::MenuMusic::kClip), 1) << "neither scene starts the tune again";
+    EXPECT_EQ(stops->count, 0);
+    t.Seconds(golf::MenuMusic::kSeconds - eng::Time::time + 0.1);  // just past the end of the first turn
+    EXPECT_EQ(t.PlayedCount(golf::MenuMusic::kClip), 2) << "the loop goes on at the clip's end";
+    t.world.LoadSceneNow("PlayStandIn");
+    t.Frames(1);
+    EXPECT_EQ(stops->count, 1);
+    EXPECT_EQ(t.world.Find("Music"), nullptr);
+}
+
 // The back key closes an overlay of the menu and nothing under it.
 TEST_F(MainMenuSceneTest, EscapeClosesTheStatisticsWindowAlone) {
     t.Seconds(0.5);
@@ -336,6 +376,37 @@ TEST_F(MainMenuSceneTest, EscapeClosesTheOptionsPanelAndReopensTheDefaultTab) {
     t.Seconds(0.15);
     EXPECT_EQ(OnlyPanelShown(), UI::kDefaultTab);
     EXPECT_TRUE(OpenFlag(UI::kDefaultTab));
+}
+
+// The back key on a tab returns to the menu's default tab, as closing the options does, whichever tab was open
+// before; on the default tab it changes nothing.
+TEST_F(MainMenuSceneTest, EscapeOnATabReturnsToTheDefaultTab) {
+    struct Case {
+        const char* before;  // the tab opened first, so that the menu graph has a node to go back to
+        const char* tab;
+        const char* inside;  // a control of the tab pressed once it is open, or null
+    };
+    const Case cases[] = {
+        {"LeadersTab", "ShopTab", nullptr}, {"LeadersTab", "ShopTab", "BagButton"},
+        {"ShopTab", "ProfileTab", nullptr}, {"ShopTab", "LeadersTab", "DailyBoardButton"},
+        {"ShopTab", "DailyTab", nullptr},   {"ShopTab", "FreeTab", nullptr},
+        {"ShopTab", "FriendsTab", nullptr}, {"ShopTab", "PlayTab", nullptr},
+    };
+    t.Seconds(0.5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " then " + c.tab);
+        for (const char* name : {c.before, c.tab, c.inside}) {
+            if (!name) continue;
+            t.Click(Find(name));
+            for (auto* popup : eng::ui::Popups::Visible()) popup->Hide();  // offline, the boards say so
+            t.Seconds(0.3);
+        }
+        eng::InputFeed::KeyPress(eng::KeyCode::Escape);
+        t.Seconds(0.3);
+        EXPECT_EQ(OnlyPanelShown(), UI::kDefaultTab);
+        EXPECT_TRUE(OpenFlag(UI::kDefaultTab));
+        ExpectTabsReleasedBut(UI::kDefaultTab);
+    }
 }
 
 TEST_F(MainMenuSceneTest, TheRankingHoldsThePlayersOwnRowUnderTheNameTheTopBarShows) {

@@ -42,7 +42,7 @@ const std::vector<WalkScreen>& Screens() {
         {"lobby", {{"LobbyTitle", "Finding Players"}}},
         {"match", {{"ChatButton", "Emote"}}},
         {"match end", {{"MainMenuButton", "Menu"}, {"RetryButton", "Retry"}}},
-        {"leaderboard", {{"LeaderboardPanelTitle", "Leaderboards"}, {"TrophyLeaderboard", "Weekly"}}},
+        {"leaderboard", {{"LeaderboardPanelTitle", "Leaderboards"}, {"LeaderTypeText", "Weekly"}}},
         {"calendar", {{"DailyTitle", "Daily Rewards"}, {"ClaimButton", "Claim"}}},
         {"shop", {{"ShopTitle", "Shop"}}},
         {"golf bag", {{"BagTitle", "Golf Bag"}, {"golf.ardo.ball1", "In Use"}}},

@@ -104,6 +104,15 @@ TEST_F(LeaderboardWindow, AFilledTrophyBoardShowsTheRowsWithThePlayerAsYouInOran
     EXPECT_GT(OrangePixels(p), 40) << "no orange name on the board";
 }
 
+TEST_F(LeaderboardWindow, AnEmptyTrophyBoardSaysSo) {
+    std::string text;
+    Picture p = Open("ShowTrophyBoard", "empty-trophy-board", text);
+    ASSERT_FALSE(p.empty());
+    for (const char* word : {"Weekly", "Beginners", "No one is on this board yet"})
+        EXPECT_NE(text.find(word), std::string::npos) << "OCR read: " << text;
+    EXPECT_EQ(text.find("Loading"), std::string::npos) << "OCR read: " << text;
+}
+
 TEST_F(LeaderboardWindow, TheDailyBoardShowsTodaysTierRowsWithGroupedValues) {
     for (int i = 0; i < 25; ++i) Score("daily-" + std::to_string(i), "Eagle" + std::to_string(i), "Level101", 1000 + i);
     Score(device_, "", "Level101", 5);
