@@ -143,6 +143,8 @@ void BackendManager::OnLoginResult(const json& result) {
         return OnLoginError("malformed sign-in answer: expected player_id, session_ticket and newly_created");
     if (_api) _api->ticket = *ticket;
     _state = State::SignedIn;
+    // The stored sound setting holds however sign-in ends: a player who switched sound off stays unheard online.
+    SetSound();
     GolfInfo::SetPlayerId(*playerId);
     eng::Log::Info("Successfully signed in to the backend as " + *playerId);
     DailyBoard(GolfInfo::XLevel());

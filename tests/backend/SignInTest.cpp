@@ -115,6 +115,17 @@ TEST_F(SignInTest, AFreshInstallOfflineStaysNoneWithTheSoundOff) {
     EXPECT_EQ(world().activeScene(), "MapScene");
 }
 
+TEST_F(SignInTest, ASignedInLaunchAppliesTheStoredSoundSetting) {
+    for (const auto& [stored, volume] : {std::pair{0, 0.0f}, std::pair{1, 0.1f}}) {
+        SCOPED_TRACE(stored);
+        eng::audio::SoundPlayer::SetMasterVolume(1.0f);
+        PlayerPrefs::SetInt("SoundFX", stored);
+        Launch();
+        ASSERT_EQ(backend().state(), BackendManager::State::SignedIn);
+        EXPECT_FLOAT_EQ(eng::audio::SoundPlayer::masterVolume(), volume);
+    }
+}
+
 TEST_F(SignInTest, UserDataIsRestoredInOrderAndAnEntryThatIsNoIntegerEndsTheCopy) {
     Launch();
     server::Player me = Account();
