@@ -18,6 +18,7 @@
 #include "engine/ui/kit/KitBuilder.h"
 #include "engine/ui/kit/NavigationGraph.h"
 #include "engine/ui/kit/SceneLoader.h"
+#include "game/economy/AvatarSelector.h"
 #include "game/economy/EconomyScreens.h"
 #include "game/economy/TextContainScript.h"
 #include "game/map/MatchOffers.h"
@@ -108,11 +109,16 @@ eng::ui::Button& Counter(eng::GameObject& bar, const char* name, float x, eng::V
                                  Placement::Anchored({1, 0.5f}, {-10, 0}, {70, 70}), "+");
 }
 
-eng::ui::Text& TopBar(eng::GameObject& canvas, UI& ui) {
+struct TopBarParts {
+    eng::ui::Text& playerName;
+    eng::ui::Image& playerAvatar;
+};
+
+TopBarParts TopBar(eng::GameObject& canvas, UI& ui) {
     auto& bar = eng::ui::CreateImage(canvas, "TopBar", {{0, 1}, {1, 1}, {0, 0}, {0, kTopBar}, {0.5f, 1}}, "", kBar);
     eng::GameObject& top = bar.gameObject();
-    eng::ui::CreateImage(top, "Avatar", Placement::Anchored({0, 0.5f}, {20, 0}, {100, 100}), "circle",
-                         {0.9f, 0.9f, 0.9f, 1});
+    auto& avatar = eng::ui::CreateImage(top, "Avatar", Placement::Anchored({0, 0.5f}, {20, 0}, {100, 100}),
+                                        AvatarSelector::Picture(GolfInfo::AvatarNum()));
     auto& name =
         Label(top, "PlayerName", Placement::Anchored({0, 0.5f}, {140, 0}, {460, 90}), GolfInfo::UserName(), 48);
     name.alignment = eng::ui::TextAnchor::MiddleLeft;
@@ -132,7 +138,7 @@ eng::ui::Text& TopBar(eng::GameObject& canvas, UI& ui) {
                           [&ui] { ui.ShowHideOptionsPanel(); })
         .gameObject()
         .AddComponent<ClickSoundButton>();
-    return name;
+    return {name, avatar};
 }
 
 // The map, and a row of match offers per mode (one per match tier) charging their entry fee.
@@ -152,7 +158,7 @@ void PlayPanel(eng::GameObject& panel) {
                        *tiers, nullptr);
 }
 
-void Panels(eng::GameObject& area, UI& ui, const std::string& playerName) {
+void Panels(eng::GameObject& area, UI& ui, const TopBarParts& top) {
     for (const Tab& tab : Tabs()) {
         auto& image = eng::ui::CreateImage(area, tab.panel, Placement::Stretch(20), "panel", {1, 1, 1, 0.25f});
         eng::GameObject& panel = image.gameObject();
@@ -160,9 +166,9 @@ void Panels(eng::GameObject& area, UI& ui, const std::string& playerName) {
         panel.SetActive(false);
         ui.Panels.push_back(&panel);
     }
-    menu_scene::BuildHostedScreens(ui);
+    menu_scene::BuildHostedScreens(ui, top.playerAvatar);
     PlayPanel(*ui.Panels[UI::kDefaultTab]);
-    menu_scene::BuildFriendsPanel(*ui.Panels[UI::kFriendsTab], ui, playerName);
+    menu_scene::BuildFriendsPanel(*ui.Panels[UI::kFriendsTab], ui, top.playerName.text);
     menu_scene::BuildOptionsPanel(*ui.Panels[UI::kOptionsPanel], ui);
 }
 
@@ -217,11 +223,11 @@ void MainMenuScene::Build(eng::World& world) {
         ui.Back();
         return true;
     };
-    eng::ui::Text& playerName = TopBar(canvas, ui);
-    Panels(area, ui, playerName.text);
+    TopBarParts top = TopBar(canvas, ui);
+    Panels(area, ui, top);
     menu_scene::BuildStatsWindow(canvas, ui);
     BuildEconomyPopups(canvas);
-    menu_scene::BuildEditNamePopup(canvas, playerName);
+    menu_scene::BuildEditNamePopup(canvas, top.playerName);
 }
 
 void MainMenuScene::Register() { eng::World::RegisterScene(Name, Build); }

@@ -32,8 +32,9 @@ void BuildEditNamePopup(eng::GameObject& canvas, eng::ui::Text& playerName);
 void BuildFriendsPanel(eng::GameObject& panel, UI& ui, const std::string& playerName);
 void BuildStatsWindow(eng::GameObject& canvas, UI& ui);
 // The screens the shop, profile, leaderboards, daily calendar and free-stuff tabs host, each in nodes of the
-// menu graph: the shop's packs and golf bag, the trophy and daily boards, with buttons switching between them.
-void BuildHostedScreens(UI& ui);
+// menu graph: the shop's packs, golf bag and avatars, the trophy and daily boards, with buttons switching between
+// them. A new avatar chosen there shows at once on `playerAvatar` and the profile.
+void BuildHostedScreens(UI& ui, eng::ui::Image& playerAvatar);
 
 }  // namespace menu_scene
 }  // namespace golf

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/kit/KitBuilder.h"
 #include "engine/ui/kit/NavigationGraph.h"
@@ -8,6 +9,7 @@
 #include "game/backend/LeaderManagerDaily.h"
 #include "game/backend/LeaderboardManager.h"
 #include "game/backend/LeaderboardScreens.h"
+#include "game/economy/AvatarControl.h"
 #include "game/economy/EconomyScreens.h"
 #include "game/economy/LevelProgressController.h"
 #include "game/economy/ShopPanel.h"
@@ -43,11 +45,13 @@ eng::GameObject& ScreenNode(UI& ui, int tab, const std::string& name) {
     return node;
 }
 
-// A button in one of a panel's top corners that moves the menu graph to another node of the same tab.
-void Switch(UI& ui, int tab, const char* name, const char* label, bool left, const std::string& node) {
+// A button in one of a panel's top corners, or `row` buttons below it, that moves the menu graph to another node
+// of the same tab.
+void Switch(UI& ui, int tab, const char* name, const char* label, bool left, const std::string& node, int row = 0) {
     eng::ui::NavigationGraph* graph = ui.menuGraph;
+    const float y = -32.0f - 70.0f * float(row);
     eng::ui::CreateButton(*ui.Panels[size_t(tab)], name,
-                          Placement::Anchored({left ? 0.0f : 1.0f, 1}, {left ? 160.0f : -160.0f, -32}, {280, 50}),
+                          Placement::Anchored({left ? 0.0f : 1.0f, 1}, {left ? 160.0f : -160.0f, y}, {280, 50}),
                           label, [graph, node] { graph->GoTo(node); })
         .gameObject()
         .AddComponent<ClickSoundButton>();
@@ -64,16 +68,21 @@ void Fill(eng::GameObject& board) {
 
 }  // namespace
 
-void BuildHostedScreens(UI& ui) {
+void BuildHostedScreens(UI& ui, eng::ui::Image& playerAvatar) {
     ShopPanel& shop = BuildShopPanel(ScreenNode(ui, UI::kShopTab, "ShopNode"));
     ui.showShopOffers = [&shop](int productTab) { shop.SetProductActive(productTab); };
     BuildGolfBag(ScreenNode(ui, UI::kShopTab, "BagNode"), ui.menuGraph);
+    AvatarControl& avatars = BuildAvatarScreen(ScreenNode(ui, UI::kShopTab, "AvatarNode"));
     Switch(ui, UI::kShopTab, "PacksButton", "Shop", true, "ShopNode");
     Switch(ui, UI::kShopTab, "BagButton", "Golf Bag", false, "BagNode");
+    Switch(ui, UI::kShopTab, "AvatarsButton", "Avatars", false, "AvatarNode", 1);
 
     // The play screens show the XP cached by the profile's figures: a new player's first hole would read "0/0"
     // until the profile tab had once been opened.
-    BuildProfile(Node(ui, UI::kProfileTab, "ProfileNode", kUnderTitle)).RecalculateStats();
+    LevelProgressController& profile = BuildProfile(Node(ui, UI::kProfileTab, "ProfileNode", kUnderTitle));
+    profile.RecalculateStats();
+    avatars.newAvatar.push_back(&playerAvatar);
+    avatars.newAvatar.insert(avatars.newAvatar.end(), profile.myAvatar.begin(), profile.myAvatar.end());
 
     Fill(LeaderboardScreens::BuildTrophyBoard(Node(ui, UI::kLeadersTab, "TrophyBoard", kUnderTitle)).gameObject());
     Fill(LeaderboardScreens::BuildDailyBoard(Node(ui, UI::kLeadersTab, "DailyBoard", kUnderTitle)).gameObject());

@@ -10,12 +10,14 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/kit/NavigationGraph.h"
 #include "engine/ui/kit/Popup.h"
 #include "engine/ui/kit/Popups.h"
+#include "game/economy/AvatarSelector.h"
 #include "game/economy/RewardSystem.h"
 #include "game/profile/GolfInfo.h"
 #include "game/scenes/MainMenuScene.h"
@@ -219,6 +221,36 @@ TEST_F(MainMenuSceneTest, HostedScreensOpenWithTheirTabsAndTheGraphOpensTheTabIt
     OpenLeaderboards();
     EXPECT_EQ(ui->menuGraph->currentNode(), "TrophyBoard");
     EXPECT_TRUE(Shown("TrophyLeaderboard"));
+}
+
+TEST_F(MainMenuSceneTest, AnAvatarChosenInTheShopShowsAtOnceInTheTopBarAndTheProfile) {
+    // The top bar's picture and the profile's are both named "Avatar"; a hidden tab's are not found.
+    auto pictures = [&] {
+        std::vector<std::string> shown;
+        for (auto* image : t.world.FindObjectsOfType<eng::ui::Image>())
+            if (image->gameObject().name() == "Avatar") shown.push_back(image->sprite);
+        return shown;
+    };
+    t.Seconds(0.5);
+    const std::string stored = golf::AvatarSelector::Picture(golf::GolfInfo::AvatarNum());
+    EXPECT_EQ(pictures(), std::vector<std::string>{stored}) << "the top bar shows the stored avatar";
+    // The profile has shown the stored one before the new choice.
+    t.Click(Find("ProfileTab"));
+    t.Seconds(0.3);
+    EXPECT_EQ(pictures(), std::vector<std::string>(2, stored));
+    t.Click(Find("ShopTab"));
+    t.Seconds(0.3);
+    t.Click(Find("AvatarsButton"));
+    EXPECT_EQ(ui->menuGraph->currentNode(), "AvatarNode");
+    const int chosen = golf::GolfInfo::AvatarNum() == 5 ? 6 : 5;  // both free
+    t.Click(Find("AvatarTile" + std::to_string(chosen)));
+    EXPECT_EQ(golf::GolfInfo::AvatarNum(), chosen);
+    const std::string picture = golf::AvatarSelector::Picture(chosen);
+    ASSERT_NE(picture, stored);
+    EXPECT_EQ(Find("ChosenAvatar").GetComponent<eng::ui::Image>()->sprite, picture);
+    t.Seconds(0.3);
+    t.Click(Find("ProfileTab"));
+    EXPECT_EQ(pictures(), std::vector<std::string>(2, picture)) << "the menu still shows the old avatar";
 }
 
 TEST_F(MainMenuSceneTest, MailboxBadgesCountTheGiftsAndHideWithoutThem) {

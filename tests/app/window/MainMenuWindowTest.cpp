@@ -32,6 +32,7 @@ const std::vector<Screen>& Walk() {
         {"play", {json{{"wait", 1.0}}}, "Play"},
         {"shop", tab("ShopTab"), "Shop", Screen::HostedTop},
         {"golf-bag", tab("BagButton"), "Golf Bag", Screen::HostedTop},
+        {"avatars", tab("AvatarsButton"), "Avatars", Screen::HostedTop},
         {"profile", tab("ProfileTab"), "Profile"},
         // Offline, the board says so in a notice first.
         {"leaderboards",
