@@ -36,6 +36,7 @@ struct UiStats {
     int canvases = 0;
     int clips = 0;
     int starsLit = 0;
+    bool composited = false;  // from the kept layer, the UI standing still
 };
 
 class UiRenderer {
@@ -45,6 +46,9 @@ public:
     void Render(eng::World& world, int width, int height, double now);
     const UiStats& stats() const { return stats_; }
     FontAtlas& fonts() { return fonts_; }
+    render::TextureCache& textures() { return textures_; }
+    // Off: the UI is drawn straight every frame, never from the kept layer (the reference it must match).
+    void SetCaching(bool on) { batch_.SetCaching(on); }
 
 private:
     // An animator's look in force for a subtree: scale about a centre, alpha, and the star count.
