@@ -317,9 +317,9 @@ void Batch2D::End() {
     bool still = frame_.SameAs(last_);
     if (frame_.width != last_.width || frame_.height != last_.height) layer_.Release();
     stillFrames_ = still ? stillFrames_ + 1 : 0;
-    if (!still || !caching_) layerHolds_ = false;
+    if (!still) layerHolds_ = false;
     if (caching_ && stillFrames_ >= kSettleFrames && !layerHolds_) layerHolds_ = Keep();
-    composited_ = layerHolds_;
+    composited_ = caching_ && layerHolds_;
     if (composited_)
         layer_.Composite();
     else

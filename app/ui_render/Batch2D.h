@@ -57,7 +57,8 @@ public:
     void PushClip(eng::Vector2 min, eng::Vector2 size);  // pixels, origin bottom-left
     void PopClip();
     void End();
-    // Off: every frame is drawn straight, as the reference a composited frame must match.
+    // Off: every frame is drawn straight, as the reference a composited frame must match; a kept layer stays
+    // kept as long as the frames stand still.
     void SetCaching(bool on) { caching_ = on; }
     bool composited() const { return composited_; }  // the last End composited the kept layer
     int drawCalls() const { return int(frame_.draws.size()); }

@@ -47,7 +47,7 @@ public:
     const UiStats& stats() const { return stats_; }
     FontAtlas& fonts() { return fonts_; }
     render::TextureCache& textures() { return textures_; }
-    // Off: the UI is drawn straight every frame, never from the kept layer (the reference it must match).
+    // Off: the UI is drawn straight every frame, not from the kept layer (the reference the layer must match).
     void SetCaching(bool on) { batch_.SetCaching(on); }
 
 private:

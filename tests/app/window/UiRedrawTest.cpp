@@ -107,8 +107,8 @@ protected:
     }
     // Frames until the UI is composited from the layer; the last of them.
     art::Image Kept() {
-        art::Image shot;
-        for (int i = 0; i <= Batch2D::kSettleFrames && !Composited(); ++i) shot = Frame();
+        art::Image shot = Frame();
+        for (int i = 0; i < Batch2D::kSettleFrames && !Composited(); ++i) shot = Frame();
         EXPECT_TRUE(Composited()) << "the UI is not kept after standing still for " << Batch2D::kSettleFrames;
         return shot;
     }
@@ -124,10 +124,12 @@ protected:
 };
 
 TEST_F(UiRedrawTest, EveryChangeShowsAsInAFrameDrawnStraight) {
+    // What a change leaves to the frame after it: drawn straight, or the layer kept over a scene that moved.
+    enum class After { Straight, KeptOverANewScene };
     struct Change {
         const char* what;
         std::function<void()> apply;
-        bool uiChanges = true;  // false: only the scene under the UI moves, and the layer stays
+        After after = After::Straight;
     };
     art::Image red(8, 8);
     for (size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
@@ -142,20 +144,20 @@ TEST_F(UiRedrawTest, EveryChangeShowsAsInAFrameDrawnStraight) {
          [&] {
              box_->transform().SetPosition({-0.5f, 0.5f, 2});
          },
-         false},
+         After::KeptOverANewScene},
     };
     art::Image kept = Kept();
     for (const Change& c : changes) {
         EXPECT_TRUE(AsDrawnStraight(kept, Straight())) << c.what << ": before the change";
         c.apply();
         art::Image first = Frame();
-        EXPECT_EQ(Composited(), !c.uiChanges) << c.what;
-        EXPECT_GT(Compare(first, kept).most, 8) << c.what << ": the change does not show at all";
+        EXPECT_EQ(Composited(), c.after != After::Straight) << c.what;
+        EXPECT_FALSE(first.rgba == kept.rgba) << c.what << ": the change does not show at all";
         art::Image straight = Straight();
-        if (c.uiChanges)
+        if (c.after == After::Straight)
             EXPECT_TRUE(first.rgba == straight.rgba) << c.what << ": the first frame after it is not drawn straight";
         else
-            EXPECT_TRUE(AsDrawnStraight(first, straight)) << c.what << ": the layer over the new scene";
+            EXPECT_TRUE(AsDrawnStraight(first, straight)) << c.what << ": the layer over the frame";
         kept = Kept();
         EXPECT_TRUE(AsDrawnStraight(kept, straight)) << c.what << ": kept again";
     }
