@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 namespace golf::ui_render {
@@ -243,10 +242,32 @@ void Batch2D::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
 }
 
-bool Batch2D::Record::SameAs(const Record& o) const {
+namespace {
+// Positions and sizes in pixels worked out again from a ball or camera at rest come out a few units in the last
+// place apart from frame to frame (the aiming ring around a ball in the cup does). A 1/1024 pixel is far below what
+// an edge's coverage shows in 8 bits; the rest (picture coordinates, colours, fills) must match to the bit.
+constexpr float kNoisePixels = 1.0f / 1024;
+template <size_t N>
+bool Near(const float (&a)[N], const float (&b)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        if (!(std::abs(a[i] - b[i]) <= kNoisePixels)) return false;
+    return true;
+}
+template <size_t N>
+bool Same(const float (&a)[N], const float (&b)[N]) {
+    return std::equal(a, a + N, b);
+}
+}  // namespace
+
+bool Batch2D::Vertex::StillAs(const Vertex& o) const {
+    return Near(pos, o.pos) && Near(local, o.local) && Near(params, o.params) && Near(pivot, o.pivot) &&
+           Same(uv, o.uv) && Same(color, o.color) && Same(fill, o.fill);
+}
+
+bool Batch2D::Record::StillAs(const Record& o) const {
     return width == o.width && height == o.height && pictures == o.pictures && glyphs == o.glyphs && draws == o.draws &&
-           vertices.size() == o.vertices.size() &&
-           std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+           std::equal(vertices.begin(), vertices.end(), o.vertices.begin(), o.vertices.end(),
+                      [](const Vertex& a, const Vertex& b) { return a.StillAs(b); });
 }
 
 void Batch2D::Replay() {
@@ -307,6 +328,7 @@ bool Batch2D::Keep() {
     Replay();
     layer_.End();
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target_));
+    kept_ = frame_;
     return true;
 }
 
@@ -314,7 +336,8 @@ void Batch2D::End() {
     clips_.clear();
     frame_.pictures = pictures_ ? pictures_->generation() : 0;
     frame_.glyphs = fonts_ ? fonts_->generation() : 0;
-    bool still = frame_.SameAs(last_);
+    // Against the frame the layer was drawn from, so that noise cannot add up to a move the layer does not show.
+    bool still = frame_.StillAs(layerHolds_ ? kept_ : last_);
     if (frame_.width != last_.width || frame_.height != last_.height) layer_.Release();
     stillFrames_ = still ? stillFrames_ + 1 : 0;
     if (!still) layerHolds_ = false;

@@ -1,10 +1,10 @@
 #pragma once
 // The UI pass's one vertex stream: quads in screen pixels (any four corners, so rotated elements draw as
 // they are), each with a shape, a colour and a picture, clipped by a scissor stack. A frame is recorded while it
-// is built and drawn at End, in order, one call per change of picture, shape or clip. A frame recorded exactly as
-// the last one (same quads, same calls, no picture or glyph uploaded since) stands still: once it has for
-// kSettleFrames frames it is drawn into a kept layer and the layer is composited from then on, so a HUD that
-// stands still while the ball rolls costs a copy of its tiles instead of its shaders.
+// is built and drawn at End, in order, one call per change of picture, shape or clip. A frame recorded as the
+// last one (the same calls and quads, up to float noise, no picture or glyph uploaded since) stands still: once
+// it has for kSettleFrames frames it is drawn into a kept layer and the layer is composited from then on, so a
+// HUD that stands still while the ball rolls costs a copy of its tiles instead of its shaders.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -66,7 +66,9 @@ public:
 
 private:
     struct Vertex {
-        float pos[2], uv[2], color[4], local[2], params[4], fill[4], pivot[2];
+        float pos[2], uv[2], color[4], local[2], params[4], fill[4], pivot[2];  // pos, local, params, pivot: pixels
+        // Equal but for float noise in pixels.
+        bool StillAs(const Vertex& o) const;
     };
     struct ClipRect {
         int x, y, w, h;
@@ -85,7 +87,7 @@ private:
         std::vector<Vertex> vertices;
         std::vector<Draw> draws;
         uint64_t pictures = 0, glyphs = 0;  // upload generations at End
-        bool SameAs(const Record& o) const;
+        bool StillAs(const Record& o) const;
     };
     static constexpr int kVariants = (int(Shape::Band) + 1) * 2;  // each shape with and without a radial fill
     // The draw the next quad of this shape and picture goes into: the open one when it matches.
@@ -104,7 +106,7 @@ private:
     const render::TextureCache* pictures_ = nullptr;
     GLint target_ = 0;  // the framebuffer bound at Begin
     std::vector<ClipRect> clips_;
-    Record frame_, last_;
+    Record frame_, last_, kept_;  // kept_: the frame the layer was drawn from
     UiLayer layer_;
     int stillFrames_ = 0;      // frames recorded the same as the one before, in a row
     bool layerHolds_ = false;  // the layer holds the last frame

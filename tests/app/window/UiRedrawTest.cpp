@@ -124,8 +124,9 @@ protected:
 };
 
 TEST_F(UiRedrawTest, EveryChangeShowsAsInAFrameDrawnStraight) {
-    // What a change leaves to the frame after it: drawn straight, or the layer kept over a scene that moved.
-    enum class After { Straight, KeptOverANewScene };
+    // What a change leaves to the frame after it: drawn straight, or the layer kept over a scene that moved, or
+    // the layer kept because the quads moved by float noise alone.
+    enum class After { Straight, KeptOverANewScene, KeptUnchanged };
     struct Change {
         const char* what;
         std::function<void()> apply;
@@ -133,6 +134,8 @@ TEST_F(UiRedrawTest, EveryChangeShowsAsInAFrameDrawnStraight) {
     };
     art::Image red(8, 8);
     for (size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
+    // At 640 pixels across the canvas's 1920 units, a unit is a third of a pixel.
+    auto movePanel = [&](float units) { return [=, this] { panel_->rectTransform()->anchoredPosition.x += units; }; };
     const Change changes[] = {
         {"a label's text changes", [&] { label_->SetText("Strokes 2"); }},
         {"the panel moves", [&] { panel_->rectTransform()->anchoredPosition.y -= 40; }},
@@ -145,6 +148,8 @@ TEST_F(UiRedrawTest, EveryChangeShowsAsInAFrameDrawnStraight) {
              box_->transform().SetPosition({-0.5f, 0.5f, 2});
          },
          After::KeptOverANewScene},
+        {"the panel moves by float noise", movePanel(1e-4f), After::KeptUnchanged},
+        {"the panel moves by a hundredth of a pixel", movePanel(0.03f)},
     };
     art::Image kept = Kept();
     for (const Change& c : changes) {
@@ -152,7 +157,10 @@ TEST_F(UiRedrawTest, EveryChangeShowsAsInAFrameDrawnStraight) {
         c.apply();
         art::Image first = Frame();
         EXPECT_EQ(Composited(), c.after != After::Straight) << c.what;
-        EXPECT_FALSE(first.rgba == kept.rgba) << c.what << ": the change does not show at all";
+        if (c.after == After::KeptUnchanged)
+            EXPECT_TRUE(first.rgba == kept.rgba) << c.what << ": the layer was drawn again";
+        else
+            EXPECT_FALSE(first.rgba == kept.rgba) << c.what << ": the change does not show at all";
         art::Image straight = Straight();
         if (c.after == After::Straight)
             EXPECT_TRUE(first.rgba == straight.rgba) << c.what << ": the first frame after it is not drawn straight";
@@ -161,6 +169,21 @@ TEST_F(UiRedrawTest, EveryChangeShowsAsInAFrameDrawnStraight) {
         kept = Kept();
         EXPECT_TRUE(AsDrawnStraight(kept, straight)) << c.what << ": kept again";
     }
+}
+
+// Noise is measured against the frame the layer was drawn from, not the frame before: a drift of a few units in
+// the last place each frame adds up to a move, and the layer is drawn again before it could show.
+TEST_F(UiRedrawTest, NoiseThatAddsUpToAMoveIsDrawnAgain) {
+    Kept();
+    float& x = panel_->rectTransform()->anchoredPosition.x;
+    int straight = 0;
+    for (int i = 0; i < 40; ++i) {
+        x += 1e-4f;
+        art::Image over = Frame();
+        straight += !Composited();
+        EXPECT_TRUE(AsDrawnStraight(over, Straight())) << "step " << i;
+    }
+    EXPECT_GT(straight, 0) << "the drift added up to a move, yet the layer was never drawn again";
 }
 
 // An animation changes the UI every frame: it is drawn straight, with nothing kept, until it comes to rest.
