@@ -162,7 +162,6 @@ void Batch2D::Begin(int width, int height, FontAtlas* fonts, const render::Textu
     fonts_ = fonts;
     pictures_ = pictures;
     picture_ = white_;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_);
     clips_.clear();
     std::swap(frame_, last_);
     frame_.width = width;
@@ -307,8 +306,10 @@ void Batch2D::Replay() {
 }
 
 bool Batch2D::Keep() {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     if (!layer_.Begin(frame_.width, frame_.height)) {
-        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target_));
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
         return false;
     }
     // The tiles under each quad's corners, within its clip.
@@ -326,8 +327,9 @@ bool Batch2D::Keep() {
             if (x0 < x1 && y0 < y1) layer_.Cover(x0, y0, x1, y1);
         }
     Replay();
+    glDisable(GL_BLEND);
     layer_.End();
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target_));
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
     kept_ = frame_;
     return true;
 }
@@ -343,10 +345,13 @@ void Batch2D::End() {
     if (!still) layerHolds_ = false;
     if (caching_ && stillFrames_ >= kSettleFrames && !layerHolds_) layerHolds_ = Keep();
     composited_ = caching_ && layerHolds_;
-    if (composited_)
-        layer_.Composite();
-    else
+}
+
+void Batch2D::Present(bool laid) {
+    if (!composited_)
         Replay();
+    else if (!laid)
+        layer_.Composite();
     glDisable(GL_BLEND);
 }
 

@@ -46,9 +46,9 @@ public:
 
     static constexpr int kSettleFrames = 2;
 
-    // Draws at End into the framebuffer bound now. Glyphs packed and pictures uploaded while the frame is built
-    // are there by End; the uploads of `pictures` (where the pictures drawn come from, or null) and of the font
-    // atlas tell a still frame from a changed one whose quads are the same.
+    // Glyphs packed and pictures uploaded while the frame is built are there by End; the uploads of `pictures`
+    // (where the pictures drawn come from, or null) and of the font atlas tell a still frame from a changed one
+    // whose quads are the same.
     void Begin(int width, int height, FontAtlas* fonts, const render::TextureCache* pictures);
     void Add(const Quad& quad, GLuint picture = 0);
     // Axis-aligned helper: x, y of the lower-left corner.
@@ -56,11 +56,17 @@ public:
                  float radius = 0, float thickness = 0);
     void PushClip(eng::Vector2 min, eng::Vector2 size);  // pixels, origin bottom-left
     void PopClip();
+    // Ends the frame's record: whether it stands still, and the layer drawn when it has for long enough.
     void End();
+    // Draws the frame on the bound framebuffer: straight, or the kept layer unless `laid` says a stretch already
+    // laid overlay() over the scene.
+    void Present(bool laid = false);
+    // The kept layer when this frame is composited from it, else null.
+    const render::Overlay* overlay() const { return composited_ ? &layer_.overlay() : nullptr; }
     // Off: every frame is drawn straight, as the reference a composited frame must match; a kept layer stays
     // kept as long as the frames stand still.
     void SetCaching(bool on) { caching_ = on; }
-    bool composited() const { return composited_; }  // the last End composited the kept layer
+    bool composited() const { return composited_; }  // the last frame is composited from the kept layer
     int drawCalls() const { return int(frame_.draws.size()); }
     int quads() const { return int(frame_.vertices.size() / 6); }
 
@@ -104,7 +110,6 @@ private:
     GLuint picture_ = 0;  // of the last quad: glyphs and shapes draw with it bound, so they join its call
     FontAtlas* fonts_ = nullptr;
     const render::TextureCache* pictures_ = nullptr;
-    GLint target_ = 0;  // the framebuffer bound at Begin
     std::vector<ClipRect> clips_;
     Record frame_, last_, kept_;  // kept_: the frame the layer was drawn from
     UiLayer layer_;

@@ -48,6 +48,7 @@ void UiLayer::Release() {
     framebuffer_ = texture_ = 0;
     width_ = height_ = 0;
     vertices_ = 0;
+    overlay_ = {};
 }
 
 bool UiLayer::Begin(int width, int height) {
@@ -84,19 +85,20 @@ void UiLayer::Cover(float x0, float y0, float x1, float y1) {
         for (int c = c0; c <= c1; ++c) covered_[size_t(r) * size_t(columns_) + size_t(c)] = true;
 }
 
-void UiLayer::End() {
-    // Runs of covered tiles along each row, grown upwards while the row above has the same run.
+std::vector<render::PixelRect> UiLayer::Runs(bool covered) const {
+    // Runs of tiles along each row, grown upwards while the row above has the same run.
     std::vector<Run> runs;
     size_t open = 0;  // runs from here on may still grow
+    auto at = [&](int r, int c) { return covered_[size_t(r) * size_t(columns_) + size_t(c)] == covered; };
     for (int r = 0; r < rows_; ++r) {
         size_t rowStart = runs.size();
         for (int c = 0; c < columns_;) {
-            if (!covered_[size_t(r) * size_t(columns_) + size_t(c)]) {
+            if (!at(r, c)) {
                 ++c;
                 continue;
             }
             int end = c;
-            while (end < columns_ && covered_[size_t(r) * size_t(columns_) + size_t(end)]) ++end;
+            while (end < columns_ && at(r, end)) ++end;
             auto below = std::find_if(runs.begin() + long(open), runs.begin() + long(rowStart),
                                       [&](const Run& u) { return u.c0 == c && u.c1 == end && u.r1 == r; });
             if (below != runs.begin() + long(rowStart))
@@ -108,15 +110,23 @@ void UiLayer::End() {
         open = std::partition(runs.begin() + long(open), runs.end(), [&](const Run& u) { return u.r1 <= r; }) -
                runs.begin();
     }
-    std::vector<float> rects;
+    std::vector<render::PixelRect> rects;
     for (const Run& u : runs) {
-        float x0 = float(u.c0 * kTile), y0 = float(u.r0 * kTile);
-        float x1 = float(std::min(u.c1 * kTile, width_)), y1 = float(std::min(u.r1 * kTile, height_));
-        for (float v : {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1}) rects.push_back(v);
+        int x1 = std::min(u.c1 * kTile, width_), y1 = std::min(u.r1 * kTile, height_);
+        rects.push_back({u.c0 * kTile, u.r0 * kTile, x1 - u.c0 * kTile, y1 - u.r0 * kTile});
     }
+    return rects;
+}
+
+void UiLayer::End() {
+    overlay_.texture = texture_;
+    overlay_.covered = Runs(true);
+    overlay_.uncovered = Runs(false);
+    std::vector<float> triangles;
+    for (const render::PixelRect& r : overlay_.covered) render::AppendTriangles(r, triangles);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(rects.size() * sizeof(float)), rects.data(), GL_STATIC_DRAW);
-    vertices_ = GLsizei(rects.size() / 2);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(triangles.size() * sizeof(float)), triangles.data(), GL_STATIC_DRAW);
+    vertices_ = GLsizei(triangles.size() / 2);
 }
 
 void UiLayer::Composite() {

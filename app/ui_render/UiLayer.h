@@ -8,6 +8,7 @@
 
 #include <epoxy/gl.h>
 
+#include "app/render/Overlay.h"
 #include "app/render/ShaderProgram.h"
 
 namespace golf::ui_render {
@@ -30,15 +31,21 @@ public:
     void End();
     // Blends the layer over the covered tiles of the bound framebuffer.
     void Composite();
+    // The layer for a stretch to lay over the scene instead (valid from End to the next Begin).
+    const render::Overlay& overlay() const { return overlay_; }
     // Frees the texture (a window of another size makes a new one).
     void Release();
 
 private:
+    // Rectangles of tiles covered or not, together tiling the window.
+    std::vector<render::PixelRect> Runs(bool covered) const;
+
     render::ShaderProgram program_;
     GLuint framebuffer_ = 0, texture_ = 0, vao_ = 0, vbo_ = 0;
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
     std::vector<bool> covered_;  // rows of tiles from the bottom
     GLsizei vertices_ = 0;       // of the rectangles over the covered tiles, two triangles each
+    render::Overlay overlay_;
 };
 
 }  // namespace golf::ui_render

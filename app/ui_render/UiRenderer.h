@@ -43,7 +43,11 @@ class UiRenderer {
 public:
     UiRenderer(render::TextureCache& textures, const std::string& fontDir);
 
-    void Render(eng::World& world, int width, int height, double now);
+    // Lays out the frame's UI (and draws the kept layer when the UI stood still); Present puts it on the bound
+    // framebuffer, unless a stretch laid overlay() over the scene already (`laid`).
+    void Build(eng::World& world, int width, int height, double now);
+    void Present(bool laid = false);
+    const render::Overlay* overlay() const { return batch_.overlay(); }
     const UiStats& stats() const { return stats_; }
     FontAtlas& fonts() { return fonts_; }
     render::TextureCache& textures() { return textures_; }

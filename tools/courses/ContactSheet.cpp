@@ -98,6 +98,7 @@ void ContactSheet::DrawLabel(const std::string& text) {
         batch_.Add(q);
     }
     batch_.End();
+    batch_.Present();
 }
 
 void ContactSheet::Place(const art::Image& tile) {
