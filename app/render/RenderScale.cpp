@@ -28,7 +28,12 @@ bool RenderScale::AddFrame(double seconds) {
     const double median = window_[kWindow / 2];
     window_.clear();
     if (median > kHigh * budget_ && step_ < kLowest) {
-        Move(+1);
+        // Down past every step the pixels alone say is still too slow: a cost that does not shrink with the
+        // pixels only makes a step slower than that, so no step that would fit is passed over.
+        const double room = kHigh * budget_ / median * double(scale()) * double(scale());
+        int to = step_ + 1;
+        while (to<kLowest&& double(kSteps[to]) * double(kSteps[to])> room) ++to;
+        Move(to - step_);
         return true;
     }
     calmFrames_ = median < kLow * budget_ ? calmFrames_ + kWindow : 0;

@@ -57,6 +57,28 @@ TEST(RenderScale, SettlesOnTheLargestScaleThatRendersInsideItsShareOfTheBudget) 
     }
 }
 
+// A frame far over its share goes down in one window as far as its pixels say, not a step a window: a ball shot
+// from a scene at rest (drawn at a high scale) would otherwise roll for three seconds of slow frames.
+TEST(RenderScale, AFrameFarOverItsShareGoesDownSeveralStepsAtOnce) {
+    struct Case {
+        const char* gpu;
+        double fixed, pixels;
+        float settled;
+        int windows;  // judged before it settles
+    };
+    const Case cases[] = {
+        {"all pixels: straight to the step that fits", 0, 3, 0.35f, 1},
+        {"half fixed: the pixels' step, then one more", 0.15, 0.9, 0.5f, 2},
+    };
+    for (const Case& c : cases) {
+        RenderScale scale(kBudget);
+        Played r = Play(scale, 3000, Gpu(c.fixed, c.pixels));
+        EXPECT_FLOAT_EQ(r.finalScale, c.settled) << c.gpu;
+        EXPECT_EQ(r.changes, c.windows) << c.gpu;
+        EXPECT_EQ(r.lastChange, c.windows * RenderScale::kWindow - 1) << c.gpu;
+    }
+}
+
 TEST(RenderScale, AHitchMovesNothingButASlowerPhaseDoesAndTheScaleComesBackAfter) {
     RenderScale scale(kBudget);
     // Every tenth frame takes three budgets (a scene load, another program): the median does not see it.
