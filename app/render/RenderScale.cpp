@@ -27,8 +27,17 @@ bool RenderScale::AddFrame(double seconds) {
     std::nth_element(window_.begin(), window_.begin() + kWindow / 2, window_.end());
     const double median = window_[kWindow / 2];
     window_.clear();
-    if (median > kHigh * budget_ && step_ < kLowest) {
-        Move(+1);
+    const bool slowBefore = slow_;
+    slow_ = median > kHigh * budget_;
+    if (slow_ && step_ < kLowest) {
+        // A step for one slow window (a scene's first frames). Slow again: down past every step the pixels alone
+        // say is still too slow; a cost that does not shrink with the pixels only makes a step slower than that,
+        // so no step that would fit is passed over.
+        auto pixels = [](int step) { return double(kSteps[step]) * double(kSteps[step]); };
+        const double room = kHigh * budget_ / median * pixels(step_);
+        int to = step_ + 1;
+        while (slowBefore && to < kLowest && pixels(to) > room) ++to;
+        Move(to - step_);
         return true;
     }
     calmFrames_ = median < kLow * budget_ ? calmFrames_ + kWindow : 0;

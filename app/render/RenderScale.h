@@ -3,7 +3,8 @@
 // so that a slow GPU still renders inside the frame's budget (the UI is always drawn at full resolution).
 //
 // Frames are judged kWindow at a time by their median, so a single hitch moves nothing. A window above kHigh of
-// the budget lowers the scale a step; a calm stretch of windows below kLow raises it one. The gap between the
+// the budget lowers the scale a step; a second one in a row lowers it at once as far as the pixels alone say it
+// takes to get below kHigh. A calm stretch of windows below kLow raises it one. The gap between the
 // two is wider than one step changes the pixel count, so a step up does not land above kHigh; a step up that has
 // to be taken back doubles the calm stretch the next one waits for, so the scale settles even where the cost
 // is not what the pixels alone would say.
@@ -35,6 +36,7 @@ private:
     int step_ = 0;  // into kSteps
     int calmFrames_ = 0, calmNeeded_ = kFirstCalm;
     bool lastRaised_ = false;
+    bool slow_ = false;  // the last window was above kHigh
     std::vector<double> window_;
 };
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/render/TextureSampling.h"
 
@@ -23,6 +25,32 @@ uniform sampler2D uScene;
 out vec4 oColor;
 void main() { oColor = texture(uScene, vUv); }
 )";
+// The stretch over rectangles of the window (pixels), with an overlay laid over the scene or not (OVERLAY).
+const char* kRectVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+uniform vec2 uWindow;
+out vec2 vUv;
+void main() {
+    vUv = aPos / uWindow;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+const char* kRectFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform sampler2D uOverlay;
+out vec4 oColor;
+void main() {
+    oColor = texture(uScene, vUv);
+#if OVERLAY
+    vec4 over = texelFetch(uOverlay, ivec2(gl_FragCoord.xy), 0);  // premultiplied
+    oColor = over + oColor * (1.0 - over.a);
+#endif
+}
+)";
+std::string RectFragment(bool overlay) {
+    return std::string("#version 330 core\n#define OVERLAY ") + (overlay ? "1" : "0") + "\n" + kRectFragment;
+}
 // A colour buffer to draw into and read back from.
 GLuint ColourTexture(int width, int height, GLint filter) {
     GLuint texture = 0;
@@ -35,10 +63,24 @@ GLuint ColourTexture(int width, int height, GLint filter) {
 }
 }  // namespace
 
-SceneTarget::SceneTarget() : stretch_(kVertex, kFragment) { glGenVertexArrays(1, &vao_); }
+SceneTarget::SceneTarget()
+    : stretch_(kVertex, kFragment),
+      stretchRects_(kRectVertex, RectFragment(false).c_str()),
+      stretchOver_(kRectVertex, RectFragment(true).c_str()) {
+    glGenVertexArrays(1, &vao_);
+    glGenVertexArrays(1, &rectVao_);
+    glGenBuffers(1, &rectVbo_);
+    glBindVertexArray(rectVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, rectVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+}
 
 SceneTarget::~SceneTarget() {
     Release();
+    glDeleteBuffers(1, &rectVbo_);
+    glDeleteVertexArrays(1, &rectVao_);
     glDeleteVertexArrays(1, &vao_);
 }
 
@@ -140,15 +182,48 @@ void SceneTarget::Stretch() {
     glBindVertexArray(0);
 }
 
-void SceneTarget::End(const std::optional<PixelRect>& redrawn) {
-    if (!offscreen_) return;
+void SceneTarget::StretchWithOverlay(const Overlay& overlay) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    std::vector<float> triangles;
+    for (const PixelRect& r : overlay.uncovered) AppendTriangles(r, triangles);
+    const GLsizei plain = GLsizei(triangles.size() / 2);
+    for (const PixelRect& r : overlay.covered) AppendTriangles(r, triangles);
+    glBindVertexArray(rectVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, rectVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(triangles.size() * sizeof(float)), triangles.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, overlay.texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    const eng::Vector2 window{float(window_.width), float(window_.height)};
+    for (ShaderProgram* program : {&stretchRects_, &stretchOver_}) {
+        program->Use();
+        program->Set("uWindow", window);
+        program->Set("uScene", 0);
+        program->Set("uOverlay", 1);
+        if (program == &stretchRects_)
+            glDrawArrays(GL_TRIANGLES, 0, plain);
+        else
+            glDrawArrays(GL_TRIANGLES, plain, GLsizei(triangles.size() / 2) - plain);
+    }
+    glBindVertexArray(0);
+}
+
+bool SceneTarget::End(const std::optional<PixelRect>& redrawn, const Overlay* overlay) {
+    if (!offscreen_) return false;
     glViewport(0, 0, window_.width, window_.height);
     // A scene drawn anew is stretched straight onto the window: through the kept buffer it would cost a copy more.
     if (!kept_ || !redrawn || !BindStretched()) {
         stretchedHoldsLast_ = false;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (overlay) {
+            StretchWithOverlay(*overlay);
+            return true;
+        }
         Stretch();
-        return;
+        return false;
     }
     PixelRect box = stretchedHoldsLast_ ? WindowBoxOf(*redrawn) : PixelRect{0, 0, window_.width, window_.height};
     if (box.width > 0 && box.height > 0) {
@@ -162,6 +237,7 @@ void SceneTarget::End(const std::optional<PixelRect>& redrawn) {
     glBlitFramebuffer(0, 0, window_.width, window_.height, 0, 0, window_.width, window_.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return false;
 }
 
 }  // namespace golf::render

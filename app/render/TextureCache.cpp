@@ -25,6 +25,7 @@ GLuint TextureCache::Put(const std::string& name, const art::Image& image, bool 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     textures_[name] = id;
+    ++generation_;
     return id;
 }
 

@@ -158,21 +158,16 @@ Batch2D::~Batch2D() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void Batch2D::Begin(int width, int height, FontAtlas* fonts) {
-    width_ = width;
-    height_ = height;
+void Batch2D::Begin(int width, int height, FontAtlas* fonts, const render::TextureCache* pictures) {
     fonts_ = fonts;
+    pictures_ = pictures;
     picture_ = white_;
-    drawCalls_ = quads_ = 0;
     clips_.clear();
-    vertices_.clear();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    // Premultiplied blending would need premultiplied pictures; plain alpha keeps generated art simple.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glViewport(0, 0, width, height);
-    ApplyClip();
+    std::swap(frame_, last_);
+    frame_.width = width;
+    frame_.height = height;
+    frame_.vertices.clear();
+    frame_.draws.clear();
 }
 
 render::ShaderProgram& Batch2D::Program(int variant) {
@@ -185,15 +180,20 @@ render::ShaderProgram& Batch2D::Program(int variant) {
     return *program;
 }
 
+Batch2D::Draw& Batch2D::DrawFor(int variant, GLuint picture) {
+    bool clipped = !clips_.empty();
+    ClipRect clip = clipped ? clips_.back() : ClipRect{0, 0, 0, 0};
+    auto& draws = frame_.draws;
+    if (draws.empty() || draws.back().variant != variant || draws.back().picture != picture ||
+        draws.back().clipped != clipped || draws.back().clip != clip)
+        draws.push_back({variant, picture, clipped, clip, int(frame_.vertices.size()), 0});
+    return draws.back();
+}
+
 void Batch2D::Add(const Quad& q, GLuint picture) {
     if (q.color.a <= 0.0f) return;
-    GLuint wanted = q.shape == Shape::Picture ? (picture ? picture : white_) : picture_;
-    int variant = int(q.shape) * 2 + (q.fillSweep > 0 ? 1 : 0);
-    if (wanted != picture_ || variant != variant_) {
-        Flush();
-        picture_ = wanted;
-        variant_ = variant;
-    }
+    if (q.shape == Shape::Picture) picture_ = picture ? picture : white_;
+    Draw& draw = DrawFor(int(q.shape) * 2 + (q.fillSweep > 0 ? 1 : 0), picture_);
     eng::Vector2 right = q.corners[1] - q.corners[0], up = q.corners[3] - q.corners[0];
     eng::Vector2 hs{glm::length(right) * 0.5f, glm::length(up) * 0.5f};
     const eng::Vector2 local[4] = {{-hs.x, -hs.y}, {hs.x, -hs.y}, {hs.x, hs.y}, {-hs.x, hs.y}};
@@ -208,8 +208,8 @@ void Batch2D::Add(const Quad& q, GLuint picture) {
                       {q.fillAmount, q.fillStart, q.fillClockwise ? -1.0f : 1.0f, q.fillSweep},
                       {q.fillPivot.x, q.fillPivot.y}};
     };
-    for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(vertex(i));
-    ++quads_;
+    for (int i : {0, 1, 2, 0, 2, 3}) frame_.vertices.push_back(vertex(i));
+    draw.count += 6;
 }
 
 void Batch2D::AddRect(eng::Vector2 min, eng::Vector2 size, const eng::Vector4& color, Shape shape, float radius,
@@ -227,7 +227,6 @@ void Batch2D::AddRect(eng::Vector2 min, eng::Vector2 size, const eng::Vector4& c
 }
 
 void Batch2D::PushClip(eng::Vector2 min, eng::Vector2 size) {
-    Flush();
     ClipRect c{int(std::floor(min.x)), int(std::floor(min.y)), int(std::ceil(size.x)), int(std::ceil(size.y))};
     if (!clips_.empty()) {
         const ClipRect& o = clips_.back();
@@ -236,50 +235,123 @@ void Batch2D::PushClip(eng::Vector2 min, eng::Vector2 size) {
         c = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
     clips_.push_back(c);
-    ApplyClip();
 }
 
 void Batch2D::PopClip() {
-    Flush();
     if (!clips_.empty()) clips_.pop_back();
-    ApplyClip();
 }
 
-void Batch2D::ApplyClip() {
-    if (clips_.empty()) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    glEnable(GL_SCISSOR_TEST);
-    const ClipRect& c = clips_.back();
-    glScissor(c.x, c.y, c.w, c.h);
+namespace {
+// Positions and sizes in pixels worked out again from a ball or camera at rest come out a few units in the last
+// place apart from frame to frame (the aiming ring around a ball in the cup does). A 1/1024 pixel is far below what
+// an edge's coverage shows in 8 bits; the rest (picture coordinates, colours, fills) must match to the bit.
+constexpr float kNoisePixels = 1.0f / 1024;
+template <size_t N>
+bool Near(const float (&a)[N], const float (&b)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        if (!(std::abs(a[i] - b[i]) <= kNoisePixels)) return false;
+    return true;
+}
+template <size_t N>
+bool Same(const float (&a)[N], const float (&b)[N]) {
+    return std::equal(a, a + N, b);
+}
+}  // namespace
+
+bool Batch2D::Vertex::StillAs(const Vertex& o) const {
+    return Near(pos, o.pos) && Near(local, o.local) && Near(params, o.params) && Near(pivot, o.pivot) &&
+           Same(uv, o.uv) && Same(color, o.color) && Same(fill, o.fill);
 }
 
-void Batch2D::Flush() {
-    if (vertices_.empty()) return;
-    render::ShaderProgram& shader = Program(variant_);
-    shader.Use();
-    shader.Set("uScreen", eng::Vector2(float(width_), float(height_)));
-    shader.Set("uFont", 0);
-    shader.Set("uPicture", 1);
+bool Batch2D::Record::StillAs(const Record& o) const {
+    return width == o.width && height == o.height && pictures == o.pictures && glyphs == o.glyphs && draws == o.draws &&
+           std::equal(vertices.begin(), vertices.end(), o.vertices.begin(), o.vertices.end(),
+                      [](const Vertex& a, const Vertex& b) { return a.StillAs(b); });
+}
+
+void Batch2D::Replay() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    // Premultiplied blending would need premultiplied pictures; plain alpha keeps generated art simple. Over
+    // transparent black the same blending leaves premultiplied colour, which is what the kept layer holds.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, frame_.width, frame_.height);
+    if (frame_.draws.empty()) return;
     glActiveTexture(GL_TEXTURE0);
     if (fonts_) fonts_->Bind();
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, picture_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame_.vertices.size() * sizeof(Vertex)), frame_.vertices.data(),
+                 GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE1);
+    for (const Draw& d : frame_.draws) {
+        render::ShaderProgram& shader = Program(d.variant);
+        shader.Use();
+        shader.Set("uScreen", eng::Vector2(float(frame_.width), float(frame_.height)));
+        shader.Set("uFont", 0);
+        shader.Set("uPicture", 1);
+        glBindTexture(GL_TEXTURE_2D, d.picture);
+        if (d.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(d.clip.x, d.clip.y, d.clip.w, d.clip.h);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawArrays(GL_TRIANGLES, d.first, d.count);
+    }
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
-    vertices_.clear();
-    ++drawCalls_;
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool Batch2D::Keep() {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    if (!layer_.Begin(frame_.width, frame_.height)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+        return false;
+    }
+    // The tiles under each quad's corners, within its clip.
+    for (const Draw& d : frame_.draws)
+        for (int q = d.first; q < d.first + d.count; q += 6) {
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (int i = q; i < q + 6; ++i) {
+                const float* p = frame_.vertices[size_t(i)].pos;
+                x0 = std::min(x0, p[0]), y0 = std::min(y0, p[1]), x1 = std::max(x1, p[0]), y1 = std::max(y1, p[1]);
+            }
+            if (d.clipped) {
+                x0 = std::max(x0, float(d.clip.x)), y0 = std::max(y0, float(d.clip.y));
+                x1 = std::min(x1, float(d.clip.x + d.clip.w)), y1 = std::min(y1, float(d.clip.y + d.clip.h));
+            }
+            if (x0 < x1 && y0 < y1) layer_.Cover(x0, y0, x1, y1);
+        }
+    Replay();
+    glDisable(GL_BLEND);
+    layer_.End();
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+    kept_ = frame_;
+    return true;
 }
 
 void Batch2D::End() {
-    Flush();
     clips_.clear();
-    glDisable(GL_SCISSOR_TEST);
+    frame_.pictures = pictures_ ? pictures_->generation() : 0;
+    frame_.glyphs = fonts_ ? fonts_->generation() : 0;
+    // Against the frame the layer was drawn from, so that noise cannot add up to a move the layer does not show.
+    bool still = frame_.StillAs(layerHolds_ ? kept_ : last_);
+    if (frame_.width != last_.width || frame_.height != last_.height) layer_.Release();
+    stillFrames_ = still ? stillFrames_ + 1 : 0;
+    if (!still) layerHolds_ = false;
+    if (caching_ && stillFrames_ >= kSettleFrames && !layerHolds_) layerHolds_ = Keep();
+    composited_ = caching_ && layerHolds_;
+}
+
+void Batch2D::Present(bool laid) {
+    if (!composited_)
+        Replay();
+    else if (!laid)
+        layer_.Composite();
     glDisable(GL_BLEND);
 }
 

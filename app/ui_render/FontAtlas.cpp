@@ -105,6 +105,7 @@ FontAtlas::SizeSet& FontAtlas::Ensure(FontFace face, int px) {
         }
     }
     dirty_ = true;
+    ++generation_;
     return *(sizes_[key] = std::move(set));
 }
 

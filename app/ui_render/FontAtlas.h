@@ -45,6 +45,8 @@ public:
     void Bind();
     GLuint texture() const { return texture_; }
     int sizesPacked() const { return int(sizes_.size()); }
+    // Counts the sizes packed: the atlas drawn from may have changed when it moved on.
+    uint64_t generation() const { return generation_; }
 
 private:
     struct Face;
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<PackState> pack_;
     GLuint texture_ = 0;
     bool dirty_ = true;
+    uint64_t generation_ = 0;
 };
 
 // Decodes one UTF-8 code point at i and advances i; invalid bytes give U+FFFD.

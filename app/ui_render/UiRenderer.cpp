@@ -324,7 +324,7 @@ void UiRenderer::DrawTree(eng::GameObject& object, const eng::ui::Canvas* owner,
     if (pushedLook) presented_.pop_back();
 }
 
-void UiRenderer::Render(eng::World& world, int width, int height, double now) {
+void UiRenderer::Build(eng::World& world, int width, int height, double now) {
     stats_ = {};
     presented_.clear();
     clipped_.clear();
@@ -334,14 +334,17 @@ void UiRenderer::Render(eng::World& world, int width, int height, double now) {
         if (c->isActiveAndEnabled() && (c->isRootCanvas() || c->overrideSorting)) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](auto* a, auto* b) { return a->effectiveSortOrder() < b->effectiveSortOrder(); });
-    batch_.Begin(width, height, &fonts_);
+    batch_.Begin(width, height, &fonts_, &textures_);
     for (auto* c : canvases) {
         DrawTree(c->gameObject(), c, now);
         ++stats_.canvases;
     }
     batch_.End();
+    stats_.composited = batch_.composited();
     // Animators not drawn this frame (hidden or destroyed) start afresh when they show again.
     for (auto it = seen_.begin(); it != seen_.end();) it = it->second.frame == frame_ ? std::next(it) : seen_.erase(it);
 }
+
+void UiRenderer::Present(bool laid) { batch_.Present(laid); }
 
 }  // namespace golf::ui_render

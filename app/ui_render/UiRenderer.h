@@ -36,15 +36,23 @@ struct UiStats {
     int canvases = 0;
     int clips = 0;
     int starsLit = 0;
+    bool composited = false;  // from the kept layer, the UI standing still
 };
 
 class UiRenderer {
 public:
     UiRenderer(render::TextureCache& textures, const std::string& fontDir);
 
-    void Render(eng::World& world, int width, int height, double now);
+    // Lays out the frame's UI (and draws the kept layer when the UI stood still); Present puts it on the bound
+    // framebuffer, unless a stretch laid overlay() over the scene already (`laid`).
+    void Build(eng::World& world, int width, int height, double now);
+    void Present(bool laid = false);
+    const render::Overlay* overlay() const { return batch_.overlay(); }
     const UiStats& stats() const { return stats_; }
     FontAtlas& fonts() { return fonts_; }
+    render::TextureCache& textures() { return textures_; }
+    // Off: the UI is drawn straight every frame, not from the kept layer (the reference the layer must match).
+    void SetCaching(bool on) { batch_.SetCaching(on); }
 
 private:
     // An animator's look in force for a subtree: scale about a centre, alpha, and the star count.

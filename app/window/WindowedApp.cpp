@@ -101,8 +101,9 @@ void WindowedApp::Draw(bool pace, art::Image* capture) {
     render::ViewportSize scene = sceneTarget_.Begin(w, h, renderScale_.scale());
     scene_->Render(world_, LiveCamera(world_), scene.width, scene.height, eng::Time::time,
                    sceneTarget_.keptLastFrame());
-    sceneTarget_.End(scene_->stats().redrawn);
-    ui_->Render(world_, w, h, eng::Time::unscaledTime);
+    ui_->Build(world_, w, h, eng::Time::unscaledTime);
+    bool laid = sceneTarget_.End(scene_->stats().redrawn, ui_->overlay());
+    ui_->Present(laid);
     // The back buffer is only defined until the swap.
     if (capture) *capture = ReadFramebuffer(w, h);
     // Rendered: what the render scale answers for, without the swap's wait for the display.

@@ -48,6 +48,7 @@ public:
     FrameStats& stats() { return stats_; }
     render::RenderScale& renderScale() { return renderScale_; }
     const render::SceneStats& sceneStats() const;  // of the last frame's 3D pass
+    ui_render::UiRenderer& ui() { return *ui_; }
     bool quitRequested() const { return quit_; }
 
 private:

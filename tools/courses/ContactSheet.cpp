@@ -83,7 +83,7 @@ void ContactSheet::DrawLabel(const std::string& text) {
     style.richText = false;
     const eng::Vector2 strip{float(kTileWidth), kLabelHeight};
     const ui_render::TextBlock block = ui_render::LayOutText(fonts_, text, strip, style);
-    batch_.Begin(kTileWidth, kTileHeight, &fonts_);
+    batch_.Begin(kTileWidth, kTileHeight, &fonts_, nullptr);
     batch_.AddRect({0, 0}, strip, {0, 0, 0, 0.65f});
     for (const ui_render::PlacedGlyph& g : block.glyphs) {
         ui_render::Quad q;
@@ -98,6 +98,7 @@ void ContactSheet::DrawLabel(const std::string& text) {
         batch_.Add(q);
     }
     batch_.End();
+    batch_.Present();
 }
 
 void ContactSheet::Place(const art::Image& tile) {

@@ -57,6 +57,34 @@ TEST(RenderScale, SettlesOnTheLargestScaleThatRendersInsideItsShareOfTheBudget) 
     }
 }
 
+// Frames far over their share for a second window in a row go down as far as their pixels say, not a step a
+// window: a ball shot from a scene at rest (drawn at a high scale) would otherwise roll for three seconds of slow
+// frames. One slow window alone (a scene's first frames) takes one step.
+TEST(RenderScale, FramesFarOverTheirShareGoDownSeveralStepsAtOnce) {
+    struct Case {
+        const char* gpu;
+        double fixed, pixels;
+        float settled;
+        int windows;  // judged before it settles
+    };
+    const Case cases[] = {
+        {"all pixels: a step, then straight to the step that fits", 0, 3, 0.35f, 2},
+        {"half fixed: a step, the pixels' step, then one more", 0.15, 0.9, 0.5f, 3},
+    };
+    for (const Case& c : cases) {
+        RenderScale scale(kBudget);
+        Played r = Play(scale, 3000, Gpu(c.fixed, c.pixels));
+        EXPECT_FLOAT_EQ(r.finalScale, c.settled) << c.gpu;
+        EXPECT_EQ(r.changes, c.windows) << c.gpu;
+        EXPECT_EQ(r.lastChange, c.windows * RenderScale::kWindow - 1) << c.gpu;
+    }
+    RenderScale scale(kBudget);
+    Played first = Play(scale, RenderScale::kWindow, [](float, int) { return 3 * kBudget; });
+    Play(scale, RenderScale::kWindow, [](float s, int) { return 0.3 * s * s * kBudget; });
+    EXPECT_EQ(first.changes, 1);
+    EXPECT_FLOAT_EQ(scale.scale(), RenderScale::kSteps[1]) << "one slow window took more than a step";
+}
+
 TEST(RenderScale, AHitchMovesNothingButASlowerPhaseDoesAndTheScaleComesBackAfter) {
     RenderScale scale(kBudget);
     // Every tenth frame takes three budgets (a scene load, another program): the median does not see it.
