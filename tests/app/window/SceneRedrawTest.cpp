@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "WindowTestBase.h"
+#include "InProcessAppTest.h"
 #include "app/render/SceneRenderer.h"
 #include "app/window/WindowedApp.h"
 #include "engine/core/Time.h"
@@ -17,7 +17,7 @@
 namespace golf::testing {
 namespace {
 
-class SceneRedrawTest : public WindowTestBase {
+class SceneRedrawTest : public InProcessAppTest {
 protected:
     void SetUp() override {
         if (!SetUpInProcess()) return;
@@ -25,23 +25,6 @@ protected:
         box_ = &Add("Box", eng::Mesh::Box({1, 1, 1}), {0.5f, 0.5f, 2}, {0.8f, 0.5f, 0.2f, 1});
         app_ = std::make_unique<WindowedApp>(world_, 640, 360, false);
         app_->renderScale().Pin(0.5f);  // offscreen, where a frame can be drawn over the last
-    }
-    void TearDown() override {
-        app_.reset();
-        SDL_Quit();
-    }
-    eng::MeshRenderer& Add(const char* name, std::shared_ptr<eng::Mesh> mesh, eng::Vector3 at, eng::Vector4 color) {
-        eng::GameObject& o = world_.CreateObject(name);
-        o.transform().SetPosition(at);
-        o.AddComponent<eng::MeshFilter>().mesh = std::move(mesh);
-        auto& r = o.AddComponent<eng::MeshRenderer>();
-        r.material.color = color;
-        return r;
-    }
-    art::Image Frame() {
-        art::Image shot;
-        app_->Draw(false, &shot);
-        return shot;
     }
     // The world as it is, drawn into a buffer of another size first, so nothing of the last frame is kept.
     art::Image Afresh() {
@@ -51,10 +34,8 @@ protected:
         return Frame();
     }
 
-    eng::World world_;
     eng::MeshRenderer* ground_ = nullptr;
     eng::MeshRenderer* box_ = nullptr;
-    std::unique_ptr<WindowedApp> app_;
 };
 
 TEST_F(SceneRedrawTest, EveryChangeShowsAsInAFrameDrawnAfresh) {

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "WindowTestBase.h"
+#include "InProcessAppTest.h"
 #include "app/ui_render/Batch2D.h"
 #include "app/ui_render/UiRenderer.h"
 #include "app/window/WindowedApp.h"
@@ -56,7 +56,7 @@ Apart Compare(const art::Image& a, const art::Image& b) {
                                          << " by more than one";
 }
 
-class UiRedrawTest : public WindowTestBase {
+class UiRedrawTest : public InProcessAppTest {
 protected:
     void SetUp() override {
         if (!SetUpInProcess()) return;
@@ -78,24 +78,6 @@ protected:
         app_->renderScale().Pin(0.5f);  // as the game draws a busy hole: the scene offscreen, stretched
         eng::Time::unscaledTime = 0;
     }
-    void TearDown() override {
-        app_.reset();
-        SDL_Quit();
-        eng::Time::unscaledTime = 0;
-    }
-    eng::MeshRenderer& Add(const char* name, std::shared_ptr<eng::Mesh> mesh, eng::Vector3 at, eng::Vector4 color) {
-        eng::GameObject& o = world_.CreateObject(name);
-        o.transform().SetPosition(at);
-        o.AddComponent<eng::MeshFilter>().mesh = std::move(mesh);
-        auto& r = o.AddComponent<eng::MeshRenderer>();
-        r.material.color = color;
-        return r;
-    }
-    art::Image Frame() {
-        art::Image shot;
-        app_->Draw(false, &shot);
-        return shot;
-    }
     bool Composited() { return app_->ui().stats().composited; }
     // The world as it is with the UI drawn straight.
     art::Image Straight() {
@@ -113,14 +95,12 @@ protected:
         return shot;
     }
 
-    eng::World world_;
     eng::MeshRenderer* box_ = nullptr;
     eng::GameObject* canvas_ = nullptr;
     eng::ui::Image* panel_ = nullptr;
     eng::ui::Text* label_ = nullptr;
     eng::GameObject* button_ = nullptr;
     eng::ui::Image* picture_ = nullptr;
-    std::unique_ptr<WindowedApp> app_;
 };
 
 TEST_F(UiRedrawTest, EveryChangeShowsAsInAFrameDrawnStraight) {
