@@ -3,8 +3,6 @@
 // it is compared pixel for pixel with the same world drawn into a new buffer.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <functional>
 
 #include "InProcessAppTest.h"
