@@ -68,19 +68,10 @@ SceneTarget::SceneTarget()
       stretchRects_(kRectVertex, RectFragment(false).c_str()),
       stretchOver_(kRectVertex, RectFragment(true).c_str()) {
     glGenVertexArrays(1, &vao_);
-    glGenVertexArrays(1, &rectVao_);
-    glGenBuffers(1, &rectVbo_);
-    glBindVertexArray(rectVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, rectVbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glBindVertexArray(0);
 }
 
 SceneTarget::~SceneTarget() {
     Release();
-    glDeleteBuffers(1, &rectVbo_);
-    glDeleteVertexArrays(1, &rectVao_);
     glDeleteVertexArrays(1, &vao_);
 }
 
@@ -186,13 +177,7 @@ void SceneTarget::StretchWithOverlay(const Overlay& overlay) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    std::vector<float> triangles;
-    for (const PixelRect& r : overlay.uncovered) AppendTriangles(r, triangles);
-    const GLsizei plain = GLsizei(triangles.size() / 2);
-    for (const PixelRect& r : overlay.covered) AppendTriangles(r, triangles);
-    glBindVertexArray(rectVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, rectVbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(triangles.size() * sizeof(float)), triangles.data(), GL_STREAM_DRAW);
+    const std::vector<GLsizei> starts = rects_.Upload({&overlay.uncovered, &overlay.covered}, GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, overlay.texture);
     glActiveTexture(GL_TEXTURE0);
@@ -203,12 +188,9 @@ void SceneTarget::StretchWithOverlay(const Overlay& overlay) {
         program->Set("uWindow", window);
         program->Set("uScene", 0);
         program->Set("uOverlay", 1);
-        if (program == &stretchRects_)
-            glDrawArrays(GL_TRIANGLES, 0, plain);
-        else
-            glDrawArrays(GL_TRIANGLES, plain, GLsizei(triangles.size() / 2) - plain);
+        const int run = program == &stretchRects_ ? 0 : 1;
+        rects_.Draw(starts[run], starts[run + 1] - starts[run]);
     }
-    glBindVertexArray(0);
 }
 
 bool SceneTarget::End(const std::optional<PixelRect>& redrawn, const Overlay* overlay) {

@@ -12,6 +12,7 @@
 
 #include "app/render/Overlay.h"
 #include "app/render/PixelRect.h"
+#include "app/render/RectMesh.h"
 #include "app/render/ShaderProgram.h"
 
 namespace golf::render {
@@ -50,7 +51,7 @@ private:
 
     ShaderProgram stretch_, stretchRects_, stretchOver_;
     GLuint vao_ = 0, framebuffer_ = 0, colour_ = 0, depth_ = 0;
-    GLuint rectVao_ = 0, rectVbo_ = 0;
+    RectMesh rects_;  // the window's rectangles with and without the overlay
     GLuint stretchedFramebuffer_ = 0, stretched_ = 0;
     ViewportSize allocated_{0, 0}, scene_{0, 0}, window_{0, 0}, stretchedSize_{0, 0};
     bool offscreen_ = false, kept_ = false;

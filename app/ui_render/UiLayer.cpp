@@ -25,21 +25,9 @@ struct Run {
 };
 }  // namespace
 
-UiLayer::UiLayer() : program_(kVertex, kFragment) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glBindVertexArray(0);
-}
+UiLayer::UiLayer() : program_(kVertex, kFragment) {}
 
-UiLayer::~UiLayer() {
-    Release();
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
-}
+UiLayer::~UiLayer() { Release(); }
 
 void UiLayer::Release() {
     if (!framebuffer_) return;
@@ -122,11 +110,7 @@ void UiLayer::End() {
     overlay_.texture = texture_;
     overlay_.covered = Runs(true);
     overlay_.uncovered = Runs(false);
-    std::vector<float> triangles;
-    for (const render::PixelRect& r : overlay_.covered) render::AppendTriangles(r, triangles);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(triangles.size() * sizeof(float)), triangles.data(), GL_STATIC_DRAW);
-    vertices_ = GLsizei(triangles.size() / 2);
+    vertices_ = rects_.Upload({&overlay_.covered}, GL_STATIC_DRAW).back();
 }
 
 void UiLayer::Composite() {
@@ -141,9 +125,7 @@ void UiLayer::Composite() {
     program_.Set("uLayer", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, vertices_);
-    glBindVertexArray(0);
+    rects_.Draw(0, vertices_);
 }
 
 }  // namespace golf::ui_render

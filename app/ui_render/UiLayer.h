@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include "app/render/Overlay.h"
+#include "app/render/RectMesh.h"
 #include "app/render/ShaderProgram.h"
 
 namespace golf::ui_render {
@@ -41,7 +42,8 @@ private:
     std::vector<render::PixelRect> Runs(bool covered) const;
 
     render::ShaderProgram program_;
-    GLuint framebuffer_ = 0, texture_ = 0, vao_ = 0, vbo_ = 0;
+    GLuint framebuffer_ = 0, texture_ = 0;
+    render::RectMesh rects_;  // the covered tiles
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
     std::vector<bool> covered_;  // rows of tiles from the bottom
     GLsizei vertices_ = 0;       // of the rectangles over the covered tiles, two triangles each
