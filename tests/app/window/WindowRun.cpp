@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "LsanSuppressions.h"
-
 namespace golf::testing {
 
 namespace {
@@ -22,8 +20,11 @@ std::string WindowRun::OutputDir() {
 }
 
 std::vector<std::string> WindowRun::ChildEnv(const std::string& display) {
-    return {"DISPLAY=" + display, "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
-            "LSAN_OPTIONS=suppressions=" GOLF_WINDOW_LSAN_SUPPRESSIONS ":print_suppressions=0"};
+    // No leak check in a windowed golf: at its exit LeakSanitizer stops every thread with ptrace, and with the GL
+    // driver's threads about that failed now and then on the CI machine ("LeakSanitizer has encountered a fatal
+    // error"), failing a test that had passed. AddressSanitizer still checks every access; the window code's
+    // leaks are checked in this test program, which opens windows itself.
+    return {"DISPLAY=" + display, "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=detect_leaks=0"};
 }
 
 std::unique_ptr<ChildProcess> WindowRun::Start(const std::string& display, const nlohmann::json& script,
