@@ -54,10 +54,9 @@ void GpuMesh::Upload(const eng::Mesh& mesh) {
                  GL_STATIC_DRAW);
     indexCount_ = GLsizei(mesh.indices.size());
     vertexCount_ = mesh.vertices.size();
-    eng::Vector3 lo, hi;
-    mesh.Bounds(lo, hi);
-    centre_ = (lo + hi) * 0.5f;
-    radius_ = glm::distance(lo, hi) * 0.5f;
+    mesh.Bounds(boundsMin_, boundsMax_);
+    centre_ = (boundsMin_ + boundsMax_) * 0.5f;
+    radius_ = glm::distance(boundsMin_, boundsMax_) * 0.5f;
 }
 
 void GpuMesh::Draw() const {

@@ -19,13 +19,16 @@ public:
     // The mesh's bounding sphere in its own space, as of the last upload.
     const eng::Vector3& centre() const { return centre_; }
     float radius() const { return radius_; }
+    // The mesh's box in its own space, as of the last upload.
+    const eng::Vector3& boundsMin() const { return boundsMin_; }
+    const eng::Vector3& boundsMax() const { return boundsMax_; }
 
 private:
     void Upload(const eng::Mesh& mesh);
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     GLsizei indexCount_ = 0;
     size_t vertexCount_ = 0;
-    eng::Vector3 centre_{0};
+    eng::Vector3 centre_{0}, boundsMin_{0}, boundsMax_{0};
     float radius_ = 0;
 };
 

@@ -69,17 +69,17 @@ Vector3 Path(const ParticleLook& l, int i, float t, float age) {
 }
 }  // namespace
 
-void ParticlePass::Emit(const eng::ParticleEffect& fx, float age, const Vector3& right, const Vector3& up,
-                        QuadBatch3D& batch) {
-    const ParticleLook& l = ParticleLook::Of(fx.effect);
-    const Vector3 origin = fx.transform().position();
+bool ParticlePass::Emit(const eng::ParticleEffect& fx, float age, const Vector3& right, const Vector3& up,
+                        const Sink& sink) {
     // Looks are in world units: effect objects ride on a ball scaled to its size, which must not shrink them;
     // a scale of zero still hides them with their object (a ball in the cup).
-    if (std::abs(fx.transform().lossyScale().y) < 1e-4f) return;
-    const float scale = 1;
+    if (std::abs(fx.transform().lossyScale().y) < 1e-4f) return false;
+    const ParticleLook& l = ParticleLook::Of(fx.effect);
+    const Vector3 origin = fx.transform().position();
     const bool burst = !l.IsAura();
     float span = fx.duration > 0 ? fx.duration : l.life;
-    if (burst && !fx.loop && age > span) return;  // a one-off burst is over
+    if (burst && !fx.loop && age > span) return false;  // a one-off burst is over
+    bool any = false;
     for (int i = 0; i < l.count; ++i) {
         // Bursts throw every particle at once; auras stagger them so the stream never gaps.
         float t = burst ? std::fmod(age, span) : std::fmod(age + Rand(i, 8) * l.life, l.life);
@@ -95,15 +95,25 @@ void ParticlePass::Emit(const eng::ParticleEffect& fx, float age, const Vector3&
             r = right * std::cos(spin) + up * std::sin(spin);
             u = up * std::cos(spin) - right * std::sin(spin);
         }
-        batch.AddBillboard(origin + Path(l, i, t, age) * scale, l.size * scale * 2, r, u, c);
+        sink(origin + Path(l, i, t, age), l.size * 2, r, u, c);
+        any = true;
     }
-    ++lastCount_;
+    return any;
 }
 
-bool ParticlePass::AnyActive(const eng::World& world) {
+std::optional<ParticlePass::Box> ParticlePass::Bounds(const eng::World& world, const SceneCamera& camera,
+                                                      double now) {
+    std::optional<Box> box;
+    Sink grow = [&](const Vector3& centre, float radius, const Vector3&, const Vector3&, const Vector4&) {
+        Vector3 reach(radius * 1.5f);  // a turned square's corners lie within radius times the root of two
+        if (!box) box = Box{centre - reach, centre + reach};
+        box->min = glm::min(box->min, centre - reach);
+        box->max = glm::max(box->max, centre + reach);
+    };
+    Vector3 right = camera.rotation * eng::vec3::right, up = camera.rotation * eng::vec3::up;
     for (auto* fx : world.FindObjectsOfType<eng::ParticleEffect>())
-        if (fx->isActiveAndEnabled()) return true;
-    return false;
+        if (fx->isActiveAndEnabled()) Emit(*fx, float(now - fx->startedAt), right, up, grow);
+    return box;
 }
 
 void ParticlePass::Draw(const eng::World& world, const SceneCamera& camera, const eng::Matrix4& viewProj, double now,
@@ -114,9 +124,13 @@ void ParticlePass::Draw(const eng::World& world, const SceneCamera& camera, cons
     std::vector<const eng::ParticleEffect*> effects;
     for (auto* fx : world.FindObjectsOfType<eng::ParticleEffect>())
         if (fx->isActiveAndEnabled()) effects.push_back(fx);
+    Sink add = [&](const Vector3& centre, float radius, const Vector3& r, const Vector3& u, const Vector4& colour) {
+        batch.AddBillboard(centre, radius, r, u, colour);
+    };
     auto pass = [&](auto wanted, const char* texture, bool additive) {
         for (auto* fx : effects)
-            if (wanted(ParticleLook::Of(fx->effect))) Emit(*fx, float(now - fx->startedAt), right, up, batch);
+            if (wanted(ParticleLook::Of(fx->effect)) && Emit(*fx, float(now - fx->startedAt), right, up, add))
+                ++lastCount_;
         batch.Flush(viewProj, textures.Get(texture), additive);
     };
     pass([](const ParticleLook& l) { return !l.glow && !l.sharp; }, "particle", false);

@@ -1,5 +1,8 @@
 #include "app/render/SceneCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace golf::render {
@@ -27,6 +30,20 @@ eng::Ray SceneCamera::ScreenPointToRay(eng::Vector2 px, eng::Vector2 size) const
     eng::Vector4 nearP = inv * eng::Vector4(ndc, -1, 1), farP = inv * eng::Vector4(ndc, 1, 1);
     eng::Vector3 a = eng::Vector3(nearP) / nearP.w, b = eng::Vector3(farP) / farP.w;
     return eng::Ray(a, b - a);
+}
+
+float SceneCamera::MaxPixelShift(const SceneCamera& other, eng::Vector2 size, float nearestDistance) const {
+    // In this camera's view space a point v moves by at most angle * |v| + |translation|; on screen that is
+    // x = f * v.x / v.z moving by at most f * |dv| / z * (1 + |v.x| / z), and in the frustum |v| / z is at
+    // most `spread`. Nothing nearer than the near clip is drawn.
+    float tanY = std::tan(glm::radians(fieldOfView) * 0.5f), tanX = tanY * size.x / size.y;
+    float focal = size.y * 0.5f / tanY;
+    eng::Quaternion turn = glm::inverse(rotation) * other.rotation;
+    float angle = 2.0f * std::asin(std::min(1.0f, glm::length(eng::Vector3(turn.x, turn.y, turn.z))));
+    float moved = glm::distance(position, other.position);
+    float distance = std::max(nearestDistance, nearClip);
+    float spread = std::sqrt(1.0f + tanX * tanX + tanY * tanY);
+    return focal * (1.0f + std::max(tanX, tanY)) * spread * (angle + moved / distance);
 }
 
 }  // namespace golf::render

@@ -17,6 +17,10 @@ struct SceneCamera {
     // x, y in pixels from the bottom-left, z the distance in front of the camera (negative behind it).
     eng::Vector3 WorldToScreen(const eng::Vector3& world, eng::Vector2 screenSize) const;
     eng::Ray ScreenPointToRay(eng::Vector2 pixels, eng::Vector2 screenSize) const;
+    // An upper bound, in pixels of a screen of that size, on how far any point in view and at least
+    // `nearestDistance` from this eye moves on screen between this pose and `other`'s with the same lens. Meant
+    // for small moves: a camera settling by fractions of a pixel need not redraw what it sees.
+    float MaxPixelShift(const SceneCamera& other, eng::Vector2 screenSize, float nearestDistance) const;
 };
 
 }  // namespace golf::render

@@ -1,7 +1,8 @@
 #pragma once
-// Everything a frame of the 3D scene is drawn from, but the time: the camera, the sky, each mesh with its
-// placement and material, the ball's shadow. Two frames with equal keys differ only where time moves things
-// (the flag, particles), so a frame drawn over the last one need only redraw there.
+// Everything a frame of the 3D scene is drawn from, but the time and the camera's pose: the lens, the sky, each
+// mesh with its placement and material, the ball's shadow. Two frames with equal keys seen from the same pose
+// differ only where time moves things (the flag, particles), so a frame drawn over the last one need only redraw
+// there.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/art/WorldPalette.h"
 #include "app/render/GroundProbe.h"
@@ -56,6 +57,22 @@ void main() {
 }
 )";
 const eng::Vector3 kLightDir = glm::normalize(eng::Vector3(-0.35f, -1.0f, 0.45f));
+eng::Vector3 BoxCorner(const eng::Vector3& min, const eng::Vector3& max, int i) {
+    return {i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z};
+}
+// From a point to a box placed in the world, or rather to the world-aligned box around it: never further.
+float DistanceToPlacedBox(const eng::Vector3& point, const eng::Vector3& min, const eng::Vector3& max,
+                          const eng::Matrix4& model) {
+    eng::Vector3 lo(1e30f), hi(-1e30f);
+    for (int i = 0; i < 8; ++i) {
+        eng::Vector3 corner(model * eng::Vector4(BoxCorner(min, max, i), 1));
+        lo = glm::min(lo, corner);
+        hi = glm::max(hi, corner);
+    }
+    return glm::distance(point, glm::clamp(point, lo, hi));
+}
+// How far, in the scene's pixels, the camera may have drifted from the pose a kept frame was drawn from.
+constexpr float kStillPixels = 0.25f;
 }  // namespace
 
 SceneRenderer::SceneRenderer() : lit_(kVertex, kFragment) {}
@@ -126,8 +143,7 @@ std::optional<PixelRect> SceneRenderer::ScreenBounds(const eng::Vector3& min, co
                                                      int height) const {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (int i = 0; i < 8; ++i) {
-        eng::Vector3 corner(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z);
-        eng::Vector4 clip = viewProj_ * eng::Vector4(corner, 1);
+        eng::Vector4 clip = viewProj_ * eng::Vector4(BoxCorner(min, max, i), 1);
         if (clip.w <= 0.01f) return std::nullopt;  // behind the eye: no rectangle holds it
         float x = (clip.x / clip.w * 0.5f + 0.5f) * float(width), y = (clip.y / clip.w * 0.5f + 0.5f) * float(height);
         x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
@@ -152,6 +168,7 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
 
     opaque_.clear();
     transparent_.clear();
+    float nearest = camera.farClip;  // from the eye to the nearest thing drawn
     for (auto* r : world.FindObjectsOfType<eng::MeshRenderer>()) {
         if (!r->enabled()) continue;
         auto* f = r->GetComponent<eng::MeshFilter>();
@@ -162,23 +179,20 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
         float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
         float far = glm::distance(eng::Vector3(model * eng::Vector4(gpu.centre(), 1)), eye_) + gpu.radius() * scale;
         (r->material.color.a < 0.999f ? transparent_ : opaque_).push_back({r, &gpu, model, far});
+        nearest = std::min(nearest, DistanceToPlacedBox(eye_, gpu.boundsMin(), gpu.boundsMax(), model));
     }
     std::optional<eng::Vector3> cup = FindCup(world);
     if (cup && CupHasOwnPin(world)) cup.reset();  // courses that bring their own pin and cup liner need no decoration
     std::optional<Shadow> shadow = BallShadow(world);
-
-    // Over an unchanged last frame only what time moves is drawn again: the flag's box, or nothing.
-    SceneKey key = KeyOf(width, height, top, horizon, palette.ground, cup, shadow);
-    // Particles move with time alone, and the last frame's must be cleared away after they end.
-    bool effects = ParticlePass::AnyActive(world);
-    std::optional<PixelRect> redraw;
-    if (overLastFrame && key == lastKey_ && !effects && !lastHadEffects_) {
+    if (cup) {
         eng::Vector3 min{0}, max{0};
-        if (cup) CupDecor::FlagBounds(*cup, min, max);
-        redraw = cup ? ScreenBounds(min, max, width, height) : PixelRect{0, 0, 0, 0};
+        CupDecor::FlagBounds(*cup, min, max);
+        nearest = std::min(nearest, DistanceToPlacedBox(eye_, min, max, eng::Matrix4(1)));
     }
-    lastKey_ = std::move(key);
-    lastHadEffects_ = effects;
+
+    SceneKey key = KeyOf(camera, width, height, top, horizon, palette.ground, cup, shadow);
+    std::optional<PixelRect> redraw = PlanRedraw(world, camera, std::move(key), cup, nearest, width, height, now,
+                                                 overLastFrame);
     stats_.redrawn = redraw;
     if (redraw) {
         glEnable(GL_SCISSOR_TEST);
@@ -240,13 +254,42 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
     }
     glDisable(GL_BLEND);
 
-    particles_.Draw(world, camera, viewProj_, now, quads_, textures_);
+    particles_.Draw(world, drawnFrom_, viewProj_, now, quads_, textures_);
     stats_.effectsDrawn = particles_.lastParticleCount();
     glDisable(GL_SCISSOR_TEST);
 
     // Forget meshes whose owners are gone.
     for (auto it = meshes_.begin(); it != meshes_.end();)
         it = it->second.source.expired() ? meshes_.erase(it) : std::next(it);
+}
+
+std::optional<PixelRect> SceneRenderer::PlanRedraw(const eng::World& world, const SceneCamera& camera, SceneKey key,
+                                                   const std::optional<eng::Vector3>& cup, float nearest, int width,
+                                                   int height, double now, bool overLastFrame) {
+    // A camera settling by fractions of a pixel keeps the frame drawn from where it was; once it has moved
+    // further from there, all is drawn again.
+    bool still = overLastFrame && key == lastKey_ &&
+                 drawnFrom_.MaxPixelShift(camera, {float(width), float(height)}, nearest) < kStillPixels;
+    lastKey_ = std::move(key);
+    if (!still) drawnFrom_ = camera;
+    float aspect = height > 0 ? float(width) / float(height) : 1.0f;
+    viewProj_ = drawnFrom_.Projection(aspect) * drawnFrom_.View();
+    eye_ = drawnFrom_.position;
+
+    // Over an unchanged last frame only what time moves is drawn again: the flag's box, and the particles' boxes
+    // of this frame and the last (to clear away where they were); or nothing.
+    std::optional<PixelRect> particles = PixelRect{0, 0, 0, 0};
+    if (auto box = ParticlePass::Bounds(world, drawnFrom_, now))
+        particles = ScreenBounds(box->min, box->max, width, height);
+    std::optional<PixelRect> lastParticles = std::exchange(lastParticles_, particles);
+    if (!still || !particles || !lastParticles) return std::nullopt;
+    PixelRect redraw = Union(*particles, *lastParticles);
+    if (!cup) return redraw;
+    eng::Vector3 min{0}, max{0};
+    CupDecor::FlagBounds(*cup, min, max);
+    std::optional<PixelRect> flag = ScreenBounds(min, max, width, height);
+    if (!flag) return std::nullopt;
+    return Union(redraw, *flag);
 }
 
 eng::Material SceneRenderer::MaterialOf(const eng::MeshRenderer& r) {
@@ -259,14 +302,15 @@ eng::Material SceneRenderer::MaterialOf(const eng::MeshRenderer& r) {
     return turf;
 }
 
-SceneKey SceneRenderer::KeyOf(int width, int height, const eng::Vector4& top, const eng::Vector4& horizon,
-                              const eng::Vector4& ground, const std::optional<eng::Vector3>& cup,
-                              const std::optional<Shadow>& shadow) const {
+SceneKey SceneRenderer::KeyOf(const SceneCamera& camera, int width, int height, const eng::Vector4& top,
+                              const eng::Vector4& horizon, const eng::Vector4& ground,
+                              const std::optional<eng::Vector3>& cup, const std::optional<Shadow>& shadow) const {
     SceneKey key;
     key.Add(float(width));
     key.Add(float(height));
-    key.Add(viewProj_);
-    key.Add(eye_);
+    key.Add(camera.fieldOfView);
+    key.Add(camera.nearClip);
+    key.Add(camera.farClip);
     key.Add(top);
     key.Add(horizon);
     key.Add(ground);

@@ -60,9 +60,14 @@ private:
         float alpha;
     };
     static eng::Material MaterialOf(const eng::MeshRenderer& r);
-    SceneKey KeyOf(int width, int height, const eng::Vector4& top, const eng::Vector4& horizon,
-                   const eng::Vector4& ground, const std::optional<eng::Vector3>& cup,
+    // The camera's lens is in the key, its pose is not: that is compared with the pose a frame was drawn from.
+    SceneKey KeyOf(const SceneCamera& camera, int width, int height, const eng::Vector4& top,
+                   const eng::Vector4& horizon, const eng::Vector4& ground, const std::optional<eng::Vector3>& cup,
                    const std::optional<Shadow>& shadow) const;
+    // What of the last frame must be drawn again, all of it when none; settles the pose to draw from.
+    std::optional<PixelRect> PlanRedraw(const eng::World& world, const SceneCamera& camera, SceneKey key,
+                                        const std::optional<eng::Vector3>& cup, float nearest, int width, int height,
+                                        double now, bool overLastFrame);
     std::optional<PixelRect> ScreenBounds(const eng::Vector3& min, const eng::Vector3& max, int width,
                                           int height) const;
     void BindMaterial(const eng::Matrix4& model, const eng::Material& material);
@@ -90,7 +95,8 @@ private:
     eng::Vector4 fogColor_{1};
     SceneStats stats_;
     SceneKey lastKey_;
-    bool lastHadEffects_ = false;
+    SceneCamera drawnFrom_;  // the pose of the last frame drawn in full
+    std::optional<PixelRect> lastParticles_;  // where the last frame drew particles; none: unknown
 };
 
 }  // namespace golf::render

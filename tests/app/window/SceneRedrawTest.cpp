@@ -40,7 +40,8 @@ TEST_F(SceneRedrawTest, EveryChangeShowsAsInAFrameDrawnAfresh) {
     struct Change {
         const char* what;
         std::function<void()> apply;
-        bool playing = false;  // an effect plays before the change: particles move with time, so every frame is drawn
+        bool inItsBox = false;  // particles are drawn again just where they are and where they were
+        bool playing = false;   // an effect plays before the change: its box is drawn again every frame
     };
     eng::ParticleEffect* burst = nullptr;
     const Change changes[] = {
@@ -59,23 +60,73 @@ TEST_F(SceneRedrawTest, EveryChangeShowsAsInAFrameDrawnAfresh) {
          [&] {
              burst = &box_->gameObject().AddComponent<eng::ParticleEffect>();
              burst->effect = "confetti";
+             burst->loop = false;  // a one-off burst, as a ball in the cup throws
              burst->startedAt = -0.4;  // well under way at the frame's time
-         }},
-        {"the effect ends", [&] { burst->SetEnabled(false); }, true},
+         },
+         true},
+        {"the burst is over", [&] { burst->startedAt = -100; }, true, true},
+        {"the burst starts again", [&] { burst->startedAt = -0.4; }, true},
+        {"the effect ends", [&] { burst->SetEnabled(false); }, true, true},
         {"the box is switched off", [&] { box_->SetEnabled(false); }},
     };
     art::Image last = Frame();
     for (const Change& c : changes) {
         art::Image unchanged = Frame();
-        EXPECT_EQ(app_->sceneStats().redrawnShare, c.playing ? 1 : 0) << c.what << ": before the change";
-        EXPECT_TRUE(unchanged.rgba == last.rgba) << c.what << ": an unchanged frame came out different";
+        float before = app_->sceneStats().redrawnShare;
+        if (c.playing) {
+            EXPECT_GT(before, 0) << c.what << ": before the change";
+            EXPECT_LT(before, 0.5) << c.what << ": before the change";
+        } else {
+            EXPECT_EQ(before, 0) << c.what << ": before the change";
+            EXPECT_TRUE(unchanged.rgba == last.rgba) << c.what << ": an unchanged frame came out different";
+        }
         c.apply();
         art::Image over = Frame();
-        EXPECT_EQ(app_->sceneStats().redrawnShare, 1) << c.what;
+        float after = app_->sceneStats().redrawnShare;
+        if (c.inItsBox) {
+            EXPECT_GT(after, 0) << c.what;
+            EXPECT_LT(after, 0.5) << c.what;
+        } else {
+            EXPECT_EQ(after, 1) << c.what;
+        }
         EXPECT_FALSE(over.rgba == unchanged.rgba) << c.what << ": the change does not show at all";
         last = Afresh();
         EXPECT_TRUE(over.rgba == last.rgba) << c.what << ": drawn over the last frame, it differs from afresh";
     }
+}
+
+// A camera that settles by fractions of a pixel (the finish view's does for seconds) keeps the frame drawn from
+// where it was, until it has drifted a quarter of a pixel from there; a move of a pixel draws all at once.
+TEST_F(SceneRedrawTest, ACameraSettlingByFractionsOfAPixelKeepsItsFrameUntilItHasDriftedFromIt) {
+    // Without a camera rig the view follows the ball from behind; a ball scaled to nothing casts no shadow.
+    eng::GameObject& ball = world_.CreateObject("Ball");
+    ball.SetTag("ball");
+    ball.transform().SetLocalScale({0, 0, 0});
+    art::Image drawn = Afresh();
+    eng::Vector3 at{0, 0, 0};
+    int kept = 0;
+    for (int step = 0; step < 100; ++step) {
+        at.x += 1e-4f;  // about a hundredth of a pixel
+        ball.transform().SetPosition(at);
+        art::Image over = Frame();
+        if (app_->sceneStats().redrawnShare == 0) {
+            EXPECT_TRUE(over.rgba == drawn.rgba) << step << ": a kept frame came out different";
+            ++kept;
+            continue;
+        }
+        EXPECT_EQ(app_->sceneStats().redrawnShare, 1) << step;
+        break;
+    }
+    EXPECT_GE(kept, 5) << "the frame was drawn again for a drift far under a pixel";
+    EXPECT_LT(kept, 100) << "a drift of a pixel still kept the frame";
+    art::Image redrawn = Frame();  // over the frame just drawn in full, from the pose it was drawn from
+    EXPECT_EQ(app_->sceneStats().redrawnShare, 0);
+    EXPECT_TRUE(redrawn.rgba == Afresh().rgba) << "the frame drawn again is not the one seen from there";
+
+    at.x += 0.02f;  // a pixel or so
+    ball.transform().SetPosition(at);
+    Frame();
+    EXPECT_EQ(app_->sceneStats().redrawnShare, 1);
 }
 
 // The waving flag is the only thing drawn again at rest: just its box is stretched onto the window anew, and the
