@@ -74,14 +74,6 @@ std::optional<Image> TextureArt(std::string_view name) {
     }
     if (StartsWith(name, "turf/")) return Turf(WorldPalette::ForWorld(name.substr(5)));
     if (StartsWith(name, "wall/")) return Wall(WorldPalette::ForWorld(name.substr(5)));
-    if (name == "stripes") {
-        // Neutral mowing stripes, tinted by the green's own colour.
-        Image img(8, 64);
-        for (int y = 0; y < img.height; ++y)
-            for (int x = 0; x < img.width; ++x)
-                img.Set(x, y, (y / 32) ? eng::Vector4(1, 1, 1, 1) : eng::Vector4(0.9f, 0.9f, 0.9f, 1));
-        return img;
-    }
     if (name == "blob") return Radial(64, 1.0f);
     if (name == "particle") return Radial(32, 0.8f);
     if (name == "white") {

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures the renderer knows by name. Names: "ball/N" or "BallSkinN" (skin N), "flag", "turf/WORLD", "wall/WORLD",
-// "Flags/CODE" and "Flags/World" (the leaderboards' flags), "stripes" (neutral mowing stripes), "blob" (soft shadow),
+// "Flags/CODE" and "Flags/World" (the leaderboards' flags), "blob" (soft shadow),
 // "particle" (soft dot), "white", and the shop's pictures (ShopArt.h). Unknown names give nothing.
 #include <optional>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "app/art/WorldPalette.h"
@@ -13,49 +14,65 @@
 namespace golf::render {
 
 namespace {
+// Lit per vertex and fogged per pixel: in a software renderer every instruction of the fragment shader counts
+// many times over, and the course's large flat faces light the same either way. Fog is not linear across a
+// face, so it stays per pixel.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel, uViewProj, uNormalMat;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uLightDir, uEye, uSkyLight, uGroundLight;
+uniform float uSmoothness;
+out vec3 vLight;
+out float vHighlight;
+out vec3 vToEye;
 out vec2 vUv;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = mat3(uNormalMat) * aNormal;
+    vec3 n = normalize(mat3(uNormalMat) * aNormal);
+    vToEye = uEye - w.xyz;
+    vec3 toEye = normalize(vToEye);
+    if (dot(n, toEye) < 0.0) n = -n;  // open and one-sided meshes light the side we see
+    vec3 l = -normalize(uLightDir);
+    float diffuse = max(dot(n, l), 0.0);
+    vLight = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) + vec3(0.75) * diffuse;
+    vHighlight = pow(max(dot(reflect(-l, n), toEye), 0.0), 8.0 + 56.0 * uSmoothness) * uSmoothness * 0.6;
     vUv = aUv;
     gl_Position = uViewProj * w;
 }
 )";
-const char* kFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
+// One program a surface: a software renderer runs both sides of a branch, so a plain material in a program that
+// may sample would pay for every filtered texel.
+const char* kFragment = R"(
+in vec3 vLight;
+in float vHighlight;
+in vec3 vToEye;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform vec3 uLightDir, uEye, uSkyLight, uGroundLight;
 uniform vec4 uFog;
-uniform float uSmoothness, uUnlit, uTextured;
+uniform float uUnlit;
 out vec4 oColor;
 void main() {
-    // A plain material skips the sampling: a software renderer pays for every filtered texel.
     vec4 base = uColor;
-    if (uTextured > 0.5) base *= texture(uTex, vUv);
-    vec3 n = normalize(vNormal);
-    vec3 toEye = normalize(uEye - vWorld);
-    if (dot(n, toEye) < 0.0) n = -n;  // open and one-sided meshes light the side we see
-    vec3 l = -normalize(uLightDir);
-    float diffuse = max(dot(n, l), 0.0);
-    vec3 ambient = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5);
-    float highlight = pow(max(dot(reflect(-l, n), toEye), 0.0), 8.0 + 56.0 * uSmoothness) * uSmoothness * 0.6;
-    vec3 lit = base.rgb * (ambient + vec3(0.75) * diffuse) + vec3(highlight);
-    vec3 rgb = mix(lit, base.rgb, uUnlit);
-    float fog = clamp((length(uEye - vWorld) - 40.0) / 160.0, 0.0, 0.7);
+#if TEXTURED
+    base *= texture(uTex, vUv);
+#elif MOWN
+    // Mowing stripes, a band of 0.9 then one of 1 along v, averaged over the pixel's footprint.
+    float w = max(fwidth(vUv.y), 1e-4), a = vUv.y - 0.5 * w, b = vUv.y + 0.5 * w;
+    float light = (floor(b) * 0.5 + max(fract(b) - 0.5, 0.0) - floor(a) * 0.5 - max(fract(a) - 0.5, 0.0)) / w;
+    base.rgb *= mix(0.9, 1.0, light);
+#endif
+    vec3 rgb = mix(base.rgb * vLight + vec3(vHighlight), base.rgb, uUnlit);
+    float fog = clamp((length(vToEye) - 40.0) / 160.0, 0.0, 0.7);
     oColor = vec4(mix(rgb, uFog.rgb, fog), base.a);
 }
 )";
+std::string LitFragment(bool textured, bool mown) {
+    return std::string("#version 330 core\n#define TEXTURED ") + (textured ? "1" : "0") + "\n#define MOWN " +
+           (mown ? "1" : "0") + "\n" + kFragment;
+}
 const eng::Vector3 kLightDir = glm::normalize(eng::Vector3(-0.35f, -1.0f, 0.45f));
 eng::Vector3 BoxCorner(const eng::Vector3& min, const eng::Vector3& max, int i) {
     return {i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z};
@@ -75,7 +92,10 @@ float DistanceToPlacedBox(const eng::Vector3& point, const eng::Vector3& min, co
 constexpr float kStillPixels = 0.25f;
 }  // namespace
 
-SceneRenderer::SceneRenderer() : lit_(kVertex, kFragment) {}
+SceneRenderer::SceneRenderer()
+    : plain_(kVertex, LitFragment(false, false).c_str()),
+      textured_(kVertex, LitFragment(true, false).c_str()),
+      mown_(kVertex, LitFragment(false, true).c_str()) {}
 
 GpuMesh& SceneRenderer::Upload(const std::shared_ptr<eng::Mesh>& mesh) {
     auto it = meshes_.find(mesh.get());
@@ -88,15 +108,16 @@ GpuMesh& SceneRenderer::Upload(const std::shared_ptr<eng::Mesh>& mesh) {
     return *slot.gpu;
 }
 
-void SceneRenderer::BindMaterial(const eng::Matrix4& model, const eng::Material& material) {
-    lit_.Use();
-    lit_.Set("uModel", model);
-    lit_.Set("uNormalMat", glm::transpose(glm::inverse(model)));
-    lit_.Set("uColor", material.color);
-    lit_.Set("uSmoothness", material.smoothness);
-    lit_.Set("uUnlit", material.unlit ? 1.0f : 0.0f);
-    lit_.Set("uTextured", material.mainTexture.empty() ? 0.0f : 1.0f);
-    if (!material.mainTexture.empty()) glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture));
+void SceneRenderer::BindMaterial(const eng::Matrix4& model, const eng::Material& material, bool mown) {
+    bool textured = !material.mainTexture.empty();
+    ShaderProgram& lit = textured ? textured_ : mown ? mown_ : plain_;
+    lit.Use();
+    lit.Set("uModel", model);
+    lit.Set("uNormalMat", glm::transpose(glm::inverse(model)));
+    lit.Set("uColor", material.color);
+    lit.Set("uSmoothness", material.smoothness);
+    lit.Set("uUnlit", material.unlit ? 1.0f : 0.0f);
+    if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture));
 }
 
 void SceneRenderer::DrawLit(const eng::Mesh& mesh, const eng::Matrix4& model, const eng::Material& material) {
@@ -105,10 +126,11 @@ void SceneRenderer::DrawLit(const eng::Mesh& mesh, const eng::Matrix4& model, co
     DrawCulled(*gpu, model, material);
 }
 
-void SceneRenderer::DrawCulled(const GpuMesh& mesh, const eng::Matrix4& model, const eng::Material& material) {
+void SceneRenderer::DrawCulled(const GpuMesh& mesh, const eng::Matrix4& model, const eng::Material& material,
+                               bool mown) {
     // Clockwise seen from the front (a left-handed frame keeps that on screen); a mirroring transform turns it.
     glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
-    BindMaterial(model, material);
+    BindMaterial(model, material, mown);
     mesh.Draw();
 }
 
@@ -206,14 +228,16 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    lit_.Use();
-    lit_.Set("uViewProj", viewProj_);
-    lit_.Set("uEye", eye_);
-    lit_.Set("uLightDir", kLightDir);
-    lit_.Set("uSkyLight", eng::Vector3(top) * 0.25f + eng::Vector3(0.3f));
-    lit_.Set("uGroundLight", eng::Vector3(palette.ground) * 0.2f + eng::Vector3(0.15f));
-    lit_.Set("uFog", fogColor_);
-    lit_.Set("uTex", 0);
+    for (ShaderProgram* lit : {&plain_, &textured_, &mown_}) {
+        lit->Use();
+        lit->Set("uViewProj", viewProj_);
+        lit->Set("uEye", eye_);
+        lit->Set("uLightDir", kLightDir);
+        lit->Set("uSkyLight", eng::Vector3(top) * 0.25f + eng::Vector3(0.3f));
+        lit->Set("uGroundLight", eng::Vector3(palette.ground) * 0.2f + eng::Vector3(0.15f));
+        lit->Set("uFog", fogColor_);
+        lit->Set("uTex", 0);
+    }
     glActiveTexture(GL_TEXTURE0);
 
     // Near to far, so the depth test spares the shading of what is hidden; only front faces, as course meshes
@@ -223,7 +247,7 @@ void SceneRenderer::Render(eng::World& world, const SceneCamera& camera, int wid
     glCullFace(GL_BACK);
     for (const Drawn& d : opaque_) {
         const eng::MeshRenderer& r = *d.renderer;
-        DrawCulled(*d.mesh, d.model, MaterialOf(r));
+        DrawCulled(*d.mesh, d.model, r.material, Mown(r));
         ++stats_.meshesDrawn;
     }
     glDisable(GL_CULL_FACE);
@@ -292,14 +316,9 @@ std::optional<PixelRect> SceneRenderer::PlanRedraw(const eng::World& world, cons
     return Union(redraw, *flag);
 }
 
-eng::Material SceneRenderer::MaterialOf(const eng::MeshRenderer& r) {
-    if (!r.material.mainTexture.empty() || r.gameObject().layer() != golf::layers::Ground ||
-        r.material.color.g <= r.material.color.r)
-        return r.material;
-    // Turf without a picture of its own gets mowing stripes in its colour.
-    eng::Material turf = r.material;
-    turf.mainTexture = "stripes";
-    return turf;
+bool SceneRenderer::Mown(const eng::MeshRenderer& r) {
+    return r.material.mainTexture.empty() && r.gameObject().layer() == golf::layers::Ground &&
+           r.material.color.g > r.material.color.r;
 }
 
 SceneKey SceneRenderer::KeyOf(const SceneCamera& camera, int width, int height, const eng::Vector4& top,
@@ -317,7 +336,7 @@ SceneKey SceneRenderer::KeyOf(const SceneCamera& camera, int width, int height, 
     for (const auto* list : {&opaque_, &transparent_}) {
         key.Add(static_cast<const void*>(nullptr));  // where one list ends
         for (const Drawn& d : *list) {
-            eng::Material m = MaterialOf(*d.renderer);
+            const eng::Material& m = d.renderer->material;
             const eng::Mesh& mesh = *d.renderer->GetComponent<eng::MeshFilter>()->mesh;
             key.Add(d.renderer);
             key.Add(&mesh);
@@ -329,6 +348,7 @@ SceneKey SceneRenderer::KeyOf(const SceneCamera& camera, int width, int height, 
             key.Add(m.smoothness);
             key.Add(m.unlit ? 1.0f : 0.0f);
             key.Add(m.mainTexture);
+            key.Add(Mown(*d.renderer) ? 1.0f : 0.0f);
         }
     }
     if (cup) key.Add(*cup);

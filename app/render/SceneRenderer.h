@@ -59,7 +59,8 @@ private:
         eng::Vector3 centre, t, b;  // the blob's centre and its two half-axes on the ground
         float alpha;
     };
-    static eng::Material MaterialOf(const eng::MeshRenderer& r);
+    // Turf without a picture of its own gets mowing stripes in its colour.
+    static bool Mown(const eng::MeshRenderer& r);
     // The camera's lens is in the key, its pose is not: that is compared with the pose a frame was drawn from.
     SceneKey KeyOf(const SceneCamera& camera, int width, int height, const eng::Vector4& top,
                    const eng::Vector4& horizon, const eng::Vector4& ground, const std::optional<eng::Vector3>& cup,
@@ -70,14 +71,14 @@ private:
                                         double now, bool overLastFrame);
     std::optional<PixelRect> ScreenBounds(const eng::Vector3& min, const eng::Vector3& max, int width,
                                           int height) const;
-    void BindMaterial(const eng::Matrix4& model, const eng::Material& material);
+    void BindMaterial(const eng::Matrix4& model, const eng::Material& material, bool mown = false);
     // Draws with the winding the model matrix leaves on screen as the front; culling is the caller's to enable.
-    void DrawCulled(const GpuMesh& mesh, const eng::Matrix4& model, const eng::Material& material);
+    void DrawCulled(const GpuMesh& mesh, const eng::Matrix4& model, const eng::Material& material, bool mown = false);
     GpuMesh& Upload(const std::shared_ptr<eng::Mesh>& mesh);
     std::optional<Shadow> BallShadow(eng::World& world) const;
     void DrawBallShadow(const Shadow& shadow);
 
-    ShaderProgram lit_;
+    ShaderProgram plain_, textured_, mown_;  // the lit surfaces: plain, with a picture, mown turf
     SkyPass sky_;
     QuadBatch3D quads_;
     ParticlePass particles_;

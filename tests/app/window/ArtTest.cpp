@@ -49,7 +49,7 @@ TEST(TextureArt, ResolvesSkinWorldAndDecorNamesAndNothingElse) {
     ASSERT_TRUE(skin && same);
     EXPECT_EQ(skin->rgba, golf::art::BallSkin(17).rgba);
     EXPECT_EQ(same->rgba, skin->rgba);
-    for (const char* name : {"flag", "turf/Desert", "wall/Space", "stripes", "blob", "particle", "white"})
+    for (const char* name : {"flag", "turf/Desert", "wall/Space", "blob", "particle", "white"})
         EXPECT_TRUE(golf::art::TextureArt(name)) << name;
     EXPECT_FALSE(golf::art::TextureArt("ball/x"));
     EXPECT_FALSE(golf::art::TextureArt("no such art"));

@@ -53,7 +53,7 @@ TEST_F(SceneRedrawTest, EveryChangeShowsAsInAFrameDrawnAfresh) {
          [&] {
              box_->material.color = {0.2f, 0.3f, 0.9f, 1};
          }},
-        {"the box gets a picture", [&] { box_->material.mainTexture = "stripes"; }},
+        {"the box gets a picture", [&] { box_->material.mainTexture = "wall/Castle"; }},
         {"the box becomes a ball", [&] { box_->GetComponent<eng::MeshFilter>()->mesh = eng::Mesh::Sphere(0.6f); }},
         {"the ground turns see-through", [&] { ground_->material.color.a = 0.5f; }},
         {"an effect starts",
