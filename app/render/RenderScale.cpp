@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/runner/AppOptions.h"
+
 namespace golf::render {
 
 namespace {
 constexpr int kLowest = int(std::size(RenderScale::kSteps)) - 1;
+static_assert(RenderScale::kSteps[kLowest] == kLowestRenderScale, "--render-scale takes what the window can choose");
 constexpr int kLongestCalm = 1 << 20;  // frames; about five hours at 60 a second
 }  // namespace
 

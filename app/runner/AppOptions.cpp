@@ -68,8 +68,8 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
         } else if (a == "--render-scale") {
             if (!value(i, v)) return false;
             float scale = 0;
-            if (!ReadNumber(v, scale) || !(scale >= 0.5f && scale <= 1.0f)) {
-                error = "--render-scale expects a number from 0.5 to 1, got \"" + v + "\"";
+            if (!ReadNumber(v, scale) || !(scale >= kLowestRenderScale && scale <= 1.0f)) {
+                error = "--render-scale expects a number from 0.35 to 1, got \"" + v + "\"";
                 return false;
             }
             options.renderScale = scale;

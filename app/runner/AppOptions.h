@@ -6,7 +6,7 @@
 //   any run: [--backend URL] signs in to the game-backend service there (else GOLF_BACKEND_URL; neither: offline)
 //   a script in the window: [--draw-every N] draws one frame in N (and every screenshot), so a long walk through
 //   the window costs less; the world steps every frame all the same
-//   any window: [--render-scale S] holds the 3D scene's resolution at S of the window's (0.5 to 1), instead of
+//   any window: [--render-scale S] holds the 3D scene's resolution at S of the window's (0.35 to 1), instead of
 //   lowering it while frames run long
 #include <cstdint>
 #include <optional>
@@ -14,6 +14,9 @@
 #include <vector>
 
 namespace golf {
+
+// The lowest render scale, where the window's own choice of scale goes no further.
+inline constexpr float kLowestRenderScale = 0.35f;
 
 struct AppOptions {
     bool headless = false;

@@ -216,8 +216,10 @@ TEST(AppOptions, ParsesTheCommandLine) {
     EXPECT_EQ(o.store, "p");
     EXPECT_FALSE(o.renderScale);
     golf::AppOptions window;
-    ASSERT_TRUE(golf::ParseAppOptions({"--render-scale", "0.7"}, window, error)) << error;
-    EXPECT_FLOAT_EQ(window.renderScale.value(), 0.7f);
+    for (float scale : {0.35f, 0.7f, 1.0f}) {
+        ASSERT_TRUE(golf::ParseAppOptions({"--render-scale", std::to_string(scale)}, window, error)) << error;
+        EXPECT_FLOAT_EQ(window.renderScale.value(), scale);
+    }
     golf::AppOptions walk;
     ASSERT_TRUE(golf::ParseAppOptions({"--run", "s.json", "--draw-every", "30"}, walk, error)) << error;
     EXPECT_EQ(walk.drawEvery, 30);
@@ -230,7 +232,7 @@ TEST(AppOptions, ParsesTheCommandLine) {
                                                        {"--bogus"},
                                                        {"--headless", "--run", "s", "--screenshot", "x.png"},
                                                        {"--size", "10x10"},
-                                                       {"--render-scale", "0.4"},
+                                                       {"--render-scale", "0.3"},
                                                        {"--render-scale", "1.5"},
                                                        {"--render-scale", "half"},
                                                        {"--render-scale"},
