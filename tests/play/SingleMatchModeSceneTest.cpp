@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/kit/View.h"
 #include "game/play/level/LevelAds.h"
+#include "game/play/shot/ShotSelector.h"
 #include "game/profile/GolfInfo.h"
 
 using golf::GolfInfo;
@@ -141,6 +142,28 @@ TEST_F(SingleMatchModeSceneTest, TheStopBoosterHaltsARollingBallOnTheGreen) {
     t.Frames(1);
     EXPECT_FALSE(d.ball().stopBallBoosterIsActive);
     EXPECT_LT(eng::Magnitude(d.ball().cachedRigidbody->velocity()), 0.2f);
+}
+
+// The cup does not stop the ball: it comes to rest there after the hole is decided and asks for the aiming
+// widget, which must not come up over the finish or fail view.
+TEST_F(SingleMatchModeSceneTest, TheAimingWidgetStaysDownOnceTheHoleIsDecided) {
+    auto restAndLook = [&] {
+        d.ball().StopBall();
+        t.Frames(30);  // past the widget's delayed show
+        return d.selector().widget->activeInHierarchy();
+    };
+    EXPECT_TRUE(restAndLook()) << "in play";
+    Finish(3);
+    ASSERT_EQ(d.node(), "FinishNode");
+    EXPECT_FALSE(restAndLook()) << "over the finish view";
+
+    d.LoadReady("Test_Flat", 5);
+    ASSERT_TRUE(restAndLook()) << "in play again";
+    d.controller().numberOfHit = 9;  // over par + 1: the fail view
+    d.controller().GameOver();
+    t.Frames(2);
+    ASSERT_EQ(d.node(), "FailNode");
+    EXPECT_FALSE(restAndLook()) << "over the fail view";
 }
 
 // The hole-in-one fixture has a gap between tee green and cup green.

@@ -76,9 +76,10 @@ void ShotSelector::ShowSelector(bool shouldShow) {
     ApplyShown();
 }
 
-// The lobby's panel is drawn under the play canvas: a widget shown there would sit on the seats and take drags.
+// The lobby's panel is drawn under the play canvas: a widget shown there would sit on the seats and take drags;
+// over a finished hole's view it would offer a shot there is no more.
 void ShotSelector::ApplyShown() {
-    const bool show = _shown && (!playStarted || playStarted());
+    const bool show = _shown && (!inPlay || inPlay());
     if (widget && widget->activeSelf() != show) widget->SetActive(show);
 }
 
