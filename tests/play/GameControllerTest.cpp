@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/kit/KitBuilder.h"
 #include "engine/ui/kit/NavigationGraph.h"
@@ -62,6 +63,11 @@ protected:
                 &eng::ui::CreateImage(canvas, "Life" + std::to_string(i), eng::ui::Placement::At({0, 0}, {10, 10})));
         controller->holeOnePanel = &eng::ui::CreateElement(canvas, "HoleOne");
         controller->threeStarPanel = &eng::ui::CreateElement(canvas, "ThreeStar");
+        auto text = [&](const char* name) {
+            return &eng::ui::CreateText(canvas, name, eng::ui::Placement::At({0, 0}, {100, 20}), "");
+        };
+        controller->coinsText = {text("Cash"), text("FinishCash")};
+        controller->xText = {text("Xp"), text("FinishXp")};
         controller->holeOnePanel->SetActive(false);
         controller->threeStarPanel->SetActive(false);
         t.world.EndBuild();
@@ -97,7 +103,9 @@ class Par4Test : public GameControllerTest, public ::testing::WithParamInterface
 
 TEST_P(Par4Test, TheCupDecidesStarsAndPaysCashXpAndRecordsTheStars) {
     const ResultRow& row = GetParam();
+    GolfInfo::SetMaxPoint(10);
     GameController& c = Make(4);
+    ASSERT_EQ(c.xText[1]->text, "0/10");
     Strokes(row.strokes);
     c.GameOver();
     EXPECT_EQ(c.starAmount, row.result);
@@ -105,6 +113,9 @@ TEST_P(Par4Test, TheCupDecidesStarsAndPaysCashXpAndRecordsTheStars) {
     EXPECT_EQ(GolfInfo::Cash(), 150 + row.stars);
     EXPECT_EQ(GolfInfo::XPoint(), row.stars > 0 ? 1 : 0);
     EXPECT_EQ(Stars(), row.stars);
+    // The finish view's counters show what the hole just paid.
+    for (const eng::ui::Text* cash : c.coinsText) EXPECT_EQ(cash->text, std::to_string(150 + row.stars));
+    for (const eng::ui::Text* xp : c.xText) EXPECT_EQ(xp->text, row.stars > 0 ? "1/10" : "0/10");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Par4Test,

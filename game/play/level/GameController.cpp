@@ -77,12 +77,16 @@ void GameController::SetAds() {
 void GameController::SetTexts() {
     for (eng::ui::Text* text : levelNumberText) SetText(text, "Level " + eng::Format::Plain(levelNumber));
     ShowCoins();
-    for (eng::ui::Text* text : xText)
-        SetText(text, eng::Format::Plain(GolfInfo::XPoint()) + "/" + eng::Format::Plain(GolfInfo::MaxPoint()));
+    ShowXp();
 }
 
 void GameController::ShowCoins() {
     for (eng::ui::Text* text : coinsText) SetText(text, eng::Format::Plain(coinLong));
+}
+
+void GameController::ShowXp() {
+    for (eng::ui::Text* text : xText)
+        SetText(text, eng::Format::Plain(GolfInfo::XPoint()) + "/" + eng::Format::Plain(GolfInfo::MaxPoint()));
 }
 
 void GameController::SetPar(int parLevel) {
@@ -164,6 +168,7 @@ void GameController::PayOut(int stars) {
     ShowCoins();
     SetText(coinsWonText, "+" + eng::Format::Plain(stars));
     GolfInfo::SetXPoint(GolfInfo::XPoint() + 1);
+    ShowXp();  // the finish view shows the point just won, as it shows the cash
     AddToArray(stars);
 }
 

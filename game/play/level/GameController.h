@@ -98,6 +98,7 @@ private:
     void SetAds();
     void SetTexts();
     void ShowCoins();
+    void ShowXp();
     void ShowStrokes();
     void PayOut(int stars);
     void GoToNode(const std::string& node);
