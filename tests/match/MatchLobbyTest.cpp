@@ -125,6 +125,7 @@ TEST(MatchLobby, BotLevelsAndRanksFollowTheBandOfEachMode) {
             ASSERT_TRUE(s.Seated());
             for (size_t i = 0; i < 5; ++i) {
                 const int level = std::stoi(s.lobby->oppExText[i]->text);
+                EXPECT_EQ(s.controller->bots[i].level, level) << "the match is told the level the seat shows";
                 EXPECT_GE(level, r.min) << "player level " << r.level;
                 EXPECT_LE(level, r.max) << "player level " << r.level;
                 highest = std::max(highest, level);

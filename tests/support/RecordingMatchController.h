@@ -15,7 +15,7 @@ public:
     };
     struct Bot {
         std::string name;
-        int avatar = 0, holeEffect = 0, seat = 0;
+        int avatar = 0, holeEffect = 0, seat = 0, level = 0;
     };
     struct Score {
         std::string score, name;
@@ -31,6 +31,10 @@ public:
     }
     void AddBotToPlayerList(const std::string& botName, int botAvatar, int holeEffects, int botNumber) override {
         bots.push_back({botName, botAvatar, holeEffects, botNumber});
+    }
+    void SetBotLevel(int botNumber, int level) override {
+        for (Bot& bot : bots)
+            if (bot.seat == botNumber) bot.level = level;
     }
     void UpdateScore(const std::string& score, const std::string& botName, bool isInHole) override {
         scores.push_back({score, botName, isInHole});

@@ -166,7 +166,10 @@ void MatchLobby::SeatBot(int seat) {
     eng::Log::Info("Seat " + std::to_string(seat) + ": " + roster.displayName + ", level " + std::to_string(level));
     const int holeEffect = eng::Random::Range(0, kHoleEffects);
     eng::audio::SoundPlayer::Play("MySounds", "BallChange");
-    if (controller) controller->AddBotToPlayerList(roster.displayName, roster.avatar, holeEffect, seat);
+    if (controller) {
+        controller->AddBotToPlayerList(roster.displayName, roster.avatar, holeEffect, seat);
+        controller->SetBotLevel(seat, level);  // the end view's standings show the level the seat showed
+    }
     if (bot) bot->Initialize(roster.displayName, rules_.skillFromBand ? _botRank : 0, seat);
     ++_playerArrayInt;
 }
