@@ -20,6 +20,7 @@
 #include "engine/ui/kit/SceneLoader.h"
 #include "game/economy/AvatarSelector.h"
 #include "game/economy/EconomyScreens.h"
+#include "game/economy/MainMenu.h"
 #include "game/economy/TextContainScript.h"
 #include "game/map/MatchOffers.h"
 #include "game/play/course/CourseRegistry.h"
@@ -141,6 +142,21 @@ TopBarParts TopBar(eng::GameObject& canvas, UI& ui) {
     return {name, avatar};
 }
 
+// The menu's own controller: the trophy balance, and a rewarded video that doubles the next match's prize. It sits
+// on the canvas, enabled once a visit (which sets the prize back to single), not on the panel a tab reopens.
+void MenuRewards(eng::GameObject& canvas, eng::GameObject& panel, UI& ui) {
+    auto& menu = canvas.AddComponent<MainMenu>();
+    menu.menuGraph = ui.menuGraph;
+    auto& button = eng::ui::CreateButton(panel, "MultiplierButton", Placement::At({-620, 200}, {460, 110}),
+                                         "x2 Prize Video", [&menu] { menu.MultiplierButton(); });
+    button.SetInteractable(false);  // until a video is ready
+    button.gameObject().AddComponent<ClickSoundButton>();
+    menu.multiplierButton = &button;
+    menu.multiplierText = button.transform().Find("Label")->gameObject().GetComponent<eng::ui::Text>();
+    eng::ui::CreateText(panel, "TrophiesCaption", Placement::At({560, 200}, {260, 80}), "Trophies", 40);
+    menu.crownText = &eng::ui::CreateText(panel, "TrophiesCount", Placement::At({760, 200}, {160, 80}), "", 48);
+}
+
 // The map, and a row of match offers per mode (one per match tier) charging their entry fee.
 void PlayPanel(eng::GameObject& panel) {
     eng::ui::CreateButton(panel, "LevelsButton", Placement::At({0, 200}, {460, 110}), "Levels",
@@ -158,7 +174,7 @@ void PlayPanel(eng::GameObject& panel) {
                        *tiers, nullptr);
 }
 
-void Panels(eng::GameObject& area, UI& ui, const TopBarParts& top) {
+void Panels(eng::GameObject& canvas, eng::GameObject& area, UI& ui, const TopBarParts& top) {
     for (const Tab& tab : Tabs()) {
         auto& image = eng::ui::CreateImage(area, tab.panel, Placement::Stretch(20), "panel", {1, 1, 1, 0.25f});
         eng::GameObject& panel = image.gameObject();
@@ -168,6 +184,7 @@ void Panels(eng::GameObject& area, UI& ui, const TopBarParts& top) {
     }
     menu_scene::BuildHostedScreens(ui, top.playerAvatar);
     PlayPanel(*ui.Panels[UI::kDefaultTab]);
+    MenuRewards(canvas, *ui.Panels[UI::kDefaultTab], ui);
     menu_scene::BuildFriendsPanel(*ui.Panels[UI::kFriendsTab], ui, top.playerName.text);
     menu_scene::BuildOptionsPanel(*ui.Panels[UI::kOptionsPanel], ui);
 }
@@ -224,7 +241,7 @@ void MainMenuScene::Build(eng::World& world) {
         return true;
     };
     TopBarParts top = TopBar(canvas, ui);
-    Panels(area, ui, top);
+    Panels(canvas, area, ui, top);
     menu_scene::BuildStatsWindow(canvas, ui);
     BuildEconomyPopups(canvas);
     menu_scene::BuildEditNamePopup(canvas, top.playerName);

@@ -19,6 +19,7 @@
 #include "engine/ui/kit/Popups.h"
 #include "game/economy/AvatarSelector.h"
 #include "game/economy/RewardSystem.h"
+#include "game/match/MatchInfo.h"
 #include "game/profile/GolfInfo.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MapScene.h"
@@ -76,6 +77,29 @@ protected:
     golf::test::UiTestWorld t;
     UI* ui = nullptr;
 };
+
+// A match played at a doubled prize must not leave the next one doubled: coming to the menu sets it back, and the
+// menu offers the video that doubles it again, idle until one is ready.
+TEST(MainMenuSceneRewards, TheMenuSetsTheNextPrizeBackToSingleAndOffersTheDoublingVideo) {
+    golf::test::UiTestWorld t;
+    golf::MatchInfo::AdMultiplier = 2;
+    golf::GolfInfo::SetCrownAmount(7);
+    t.world.BeginBuild();  // as a scene load builds: components start once the builder has wired them
+    golf::MainMenuScene::Build(t.world);
+    t.world.EndBuild();
+    t.Seconds(0.2);
+    EXPECT_EQ(golf::MatchInfo::AdMultiplier, 1);
+    const eng::ui::Button* video = nullptr;
+    const eng::ui::Text* trophies = nullptr;
+    for (auto* rt : t.world.FindObjectsOfType<eng::ui::RectTransform>()) {
+        if (rt->gameObject().name() == "MultiplierButton") video = rt->gameObject().GetComponent<eng::ui::Button>();
+        if (rt->gameObject().name() == "TrophiesCount") trophies = rt->gameObject().GetComponent<eng::ui::Text>();
+    }
+    ASSERT_NE(video, nullptr);
+    EXPECT_FALSE(video->interactable) << "no video is ready offline";
+    ASSERT_NE(trophies, nullptr);
+    EXPECT_EQ(trophies->text, "7");
+}
 
 TEST_F(MainMenuSceneTest, TheXpNeededForTheLevelIsCachedBeforeTheProfileTabOpens) {
     t.Seconds(0.2);
