@@ -1,5 +1,6 @@
 #include "game/scenes/MainMenuScene.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,19 +143,24 @@ TopBarParts TopBar(eng::GameObject& canvas, UI& ui) {
     return {name, avatar};
 }
 
-// The menu's own controller: the trophy balance, and a rewarded video that doubles the next match's prize. It sits
-// on the canvas, enabled once a visit (which sets the prize back to single), not on the panel a tab reopens.
+// The menu's own controller: the trophy balance and two rewarded videos, one for cash and one that doubles the
+// next match's prize. It sits on the canvas, enabled once a visit (which sets the prize back to single), not on
+// the panel a tab reopens (which would throw away a video just watched).
 void MenuRewards(eng::GameObject& canvas, eng::GameObject& panel, UI& ui) {
     auto& menu = canvas.AddComponent<MainMenu>();
     menu.menuGraph = ui.menuGraph;
-    auto& button = eng::ui::CreateButton(panel, "MultiplierButton", Placement::At({-620, 200}, {460, 110}),
-                                         "x2 Prize Video", [&menu] { menu.MultiplierButton(); });
-    button.SetInteractable(false);  // until a video is ready
-    button.gameObject().AddComponent<ClickSoundButton>();
-    menu.multiplierButton = &button;
-    menu.multiplierText = button.transform().Find("Label")->gameObject().GetComponent<eng::ui::Text>();
-    eng::ui::CreateText(panel, "TrophiesCaption", Placement::At({560, 200}, {260, 80}), "Trophies", 40);
-    menu.crownText = &eng::ui::CreateText(panel, "TrophiesCount", Placement::At({760, 200}, {160, 80}), "", 48);
+    // Both stay idle until a video is ready.
+    auto video = [&](const char* name, float x, const char* label, std::function<void()> press) {
+        auto& button = eng::ui::CreateButton(panel, name, Placement::At({x, 200}, {460, 110}), label, std::move(press));
+        button.SetInteractable(false);
+        button.gameObject().AddComponent<ClickSoundButton>();
+        return &button;
+    };
+    menu.multiplierButton = video("MultiplierButton", -620, "x2 Prize Video", [&menu] { menu.MultiplierButton(); });
+    menu.multiplierText = menu.multiplierButton->transform().Find("Label")->gameObject().GetComponent<eng::ui::Text>();
+    menu.rewardButton = video("MenuCashVideoButton", 620, "Watch for 500 Cash", [&menu] { menu.RewardCoinButton(); });
+    eng::ui::CreateText(panel, "TrophiesCaption", Placement::At({620, 310}, {260, 80}), "Trophies", 40);
+    menu.crownText = &eng::ui::CreateText(panel, "TrophiesCount", Placement::At({820, 310}, {160, 80}), "", 48);
 }
 
 // The map, and a row of match offers per mode (one per match tier) charging their entry fee.

@@ -79,7 +79,7 @@ protected:
 };
 
 // A match played at a doubled prize must not leave the next one doubled: coming to the menu sets it back, and the
-// menu offers the video that doubles it again, idle until one is ready.
+// menu offers the video that doubles it again and one for cash, both idle until a video is ready.
 TEST(MainMenuSceneRewards, TheMenuSetsTheNextPrizeBackToSingleAndOffersTheDoublingVideo) {
     golf::test::UiTestWorld t;
     golf::MatchInfo::AdMultiplier = 2;
@@ -89,14 +89,17 @@ TEST(MainMenuSceneRewards, TheMenuSetsTheNextPrizeBackToSingleAndOffersTheDoubli
     t.world.EndBuild();
     t.Seconds(0.2);
     EXPECT_EQ(golf::MatchInfo::AdMultiplier, 1);
-    const eng::ui::Button* video = nullptr;
     const eng::ui::Text* trophies = nullptr;
+    int videos = 0;
     for (auto* rt : t.world.FindObjectsOfType<eng::ui::RectTransform>()) {
-        if (rt->gameObject().name() == "MultiplierButton") video = rt->gameObject().GetComponent<eng::ui::Button>();
-        if (rt->gameObject().name() == "TrophiesCount") trophies = rt->gameObject().GetComponent<eng::ui::Text>();
+        const std::string& name = rt->gameObject().name();
+        if (name == "MultiplierButton" || name == "MenuCashVideoButton") {
+            ++videos;
+            EXPECT_FALSE(rt->gameObject().GetComponent<eng::ui::Button>()->interactable) << name << ": no video offline";
+        }
+        if (name == "TrophiesCount") trophies = rt->gameObject().GetComponent<eng::ui::Text>();
     }
-    ASSERT_NE(video, nullptr);
-    EXPECT_FALSE(video->interactable) << "no video is ready offline";
+    EXPECT_EQ(videos, 2);
     ASSERT_NE(trophies, nullptr);
     EXPECT_EQ(trophies->text, "7");
 }
