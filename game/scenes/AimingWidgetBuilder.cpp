@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/kit/NavigationGraph.h"
 #include "game/play/ball/BallBehaviour.h"
 #include "game/play/shot/ShotSelector.h"
 
@@ -44,6 +45,10 @@ ShotSelector& AimingWidgetBuilder::Build(eng::GameObject& canvas, BallBehaviour&
     }
     ball.shotSelector = &selector;
     return selector;
+}
+
+void AimingWidgetBuilder::AimOnlyOnPlayNode(ShotSelector& aiming, const eng::ui::NavigationGraph& graph) {
+    aiming.inPlay = [&graph] { return graph.IsActive("PlayNode"); };
 }
 
 }  // namespace golf

@@ -192,8 +192,7 @@ void MatchModeScene::Build(eng::World& world, MatchInfo::ModeType mode, const Co
                            : eng::ui::CreateNavigation(
                                  canvas, "MatchGraph",
                                  {LobbyNode, "PlayNode", "KillHitNode", "EliminatedNode", "FinishNode"}, LobbyNode);
-    // The widget is drawn above every node; while the lobby is up (or not yet shown) there is no shot to aim.
-    aiming.inPlay = [&graph] { return !graph.currentNode().empty() && !graph.IsActive(LobbyNode); };
+    AimingWidgetBuilder::AimOnlyOnPlayNode(aiming, graph);
 
     eng::GameObject& lobbyObject = world.CreateObject("Lobby");
     auto wire = [&](MatchLobby& lobby) {

@@ -21,7 +21,6 @@
 #include "game/play/input/PlayRigInputs.h"
 #include "game/play/level/GameController.h"
 #include "game/play/level/GameStart.h"
-#include "game/play/shot/ShotSelector.h"
 #include "game/play/tutorial/TutorialHooks.h"
 #include "game/scenes/AimingWidgetBuilder.h"
 #include "game/scenes/CameraZoneHooks.h"
@@ -101,8 +100,7 @@ void SingleMatchModeScene::Build(eng::World& world) {
     ShotSelector& aiming = AimingWidgetBuilder::Build(canvas, ball);
     auto& graph =
         eng::ui::CreateNavigation(canvas, "SinglePlayerGraph", {"PlayNode", "FinishNode", "FailNode"}, "PlayNode");
-    // The cup does not stop the ball: it comes to rest there after the hole is over and asks for the widget.
-    aiming.inPlay = [&graph] { return graph.IsActive("PlayNode"); };
+    AimingWidgetBuilder::AimOnlyOnPlayNode(aiming, graph);
     controller.singlePlayerGraph = &graph;
     // Back leaves the hole for the map, from play and from the end views alike: going back a node would show the
     // play screen of a hole that is over.

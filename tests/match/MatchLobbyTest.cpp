@@ -207,8 +207,8 @@ TEST(MatchLobby, StartsTheMatchTwoSecondsAfterTheFifthBot) {
 }
 
 // The lobby's panel is under the play canvas, so an aiming widget shown there would sit on the seats and take a
-// drag; it waits hidden through the search and the start sequence and comes up with "PlayNode".
-TEST(MatchLobby, KeepsTheAimingWidgetHiddenAndUntouchableUntilPlayStarts) {
+// drag; it waits hidden through the search and the start sequence, comes up with "PlayNode", and goes with it.
+TEST(MatchLobby, KeepsTheAimingWidgetHiddenAndUntouchableOutsideThePlayNode) {
     for (Mode mode : {Mode::Race, Mode::Closest}) {
         SCOPED_TRACE(mode == Mode::Race ? "race" : "closest");
         LobbyScene s(mode, {}, 4);
@@ -233,6 +233,13 @@ TEST(MatchLobby, KeepsTheAimingWidgetHiddenAndUntouchableUntilPlayStarts) {
         ASSERT_TRUE(s.RunUntil(1, [&] { return s.lobby->connectView->currentNode() == "PlayNode"; }));
         ASSERT_TRUE(s.RunUntil(1, shown));
         EXPECT_TRUE(circleTakesTheFinger());
+        // Knocked out, the player sees the knock-out view and then the end view, with no shot left to aim.
+        for (const char* after : {"KillHitNode", "FinishNode"}) {
+            s.lobby->connectView->GoTo(after);
+            s.Run(0.1f);
+            EXPECT_FALSE(shown()) << after;
+            EXPECT_FALSE(circleTakesTheFinger()) << after;
+        }
     }
 }
 
