@@ -5,8 +5,8 @@
 //
 // The component sits on a holder that stays active; `widget` is the visual root it shows, hides and moves, so the
 // delayed show still runs while the widget is hidden. While `inPlay` answers false (a match's lobby is still up, a
-// single-player hole is over) the widget stays hidden whatever it was asked, and it appears on the first frame
-// after, if it was asked to.
+// hole is over) the widget stays hidden whatever it was asked, and it appears on the first frame after, if it was
+// asked to.
 #include <functional>
 #include <vector>
 
@@ -46,8 +46,8 @@ public:
     std::vector<eng::GameObject*> frontArrows;  // each with an Image; at least 5
     // The view to project through; empty means the camera brain's current view.
     std::function<eng::CameraView()> ballCamera;
-    // Whether there is a shot to aim: not before a match's lobby is gone, nor over a hole's finish or fail view
-    // (the ball that came to rest in the cup asks to show the widget). Empty means always.
+    // Whether there is a shot to aim: not before a match's lobby is gone, nor over the end, fail or knock-out
+    // views after a hole (see AimingWidgetBuilder::AimOnlyOnPlayNode). Empty means always.
     std::function<bool()> inPlay;
 
     PullClamps clamps;
