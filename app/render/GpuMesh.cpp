@@ -55,8 +55,6 @@ void GpuMesh::Upload(const eng::Mesh& mesh) {
     indexCount_ = GLsizei(mesh.indices.size());
     vertexCount_ = mesh.vertices.size();
     mesh.Bounds(boundsMin_, boundsMax_);
-    centre_ = (boundsMin_ + boundsMax_) * 0.5f;
-    radius_ = glm::distance(boundsMin_, boundsMax_) * 0.5f;
 }
 
 void GpuMesh::Draw() const {

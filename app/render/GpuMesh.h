@@ -17,8 +17,8 @@ public:
     void Refresh(const eng::Mesh& mesh);
     void Draw() const;
     // The mesh's bounding sphere in its own space, as of the last upload.
-    const eng::Vector3& centre() const { return centre_; }
-    float radius() const { return radius_; }
+    eng::Vector3 centre() const { return (boundsMin_ + boundsMax_) * 0.5f; }
+    float radius() const { return glm::distance(boundsMin_, boundsMax_) * 0.5f; }
     // The mesh's box in its own space, as of the last upload.
     const eng::Vector3& boundsMin() const { return boundsMin_; }
     const eng::Vector3& boundsMax() const { return boundsMax_; }
@@ -28,8 +28,7 @@ private:
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     GLsizei indexCount_ = 0;
     size_t vertexCount_ = 0;
-    eng::Vector3 centre_{0}, boundsMin_{0}, boundsMax_{0};
-    float radius_ = 0;
+    eng::Vector3 boundsMin_{0}, boundsMax_{0};
 };
 
 }  // namespace golf::render
